@@ -28,22 +28,30 @@ function(quillary_target_defaults target)
 endfunction()
 
 # Qt-based targets share one set of precompiled Qt headers.
+# quillary_qt_pch(target [CORE]) - CORE for targets that link Qt Core only.
 function(quillary_qt_pch target)
-  if(NOT QUILLARY_NO_PCH)
-    target_precompile_headers(${target} PRIVATE
-      "$<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/qt_pch.h>")
+  if(QUILLARY_NO_PCH)
+    return()
   endif()
+  set(header qt_pch.h)
+  if("CORE" IN_LIST ARGN)
+    set(header qt_core_pch.h)
+  endif()
+  target_precompile_headers(${target} PRIVATE
+    "$<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/${header}>")
 endfunction()
 
 # A GoogleTest executable registered with CTest. Usage:
 #   quillary_add_test(NAME core_tests SOURCES a.cpp b.cpp LIBS quillary_core [QT])
 function(quillary_add_test)
-  cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT;QT_CORE" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   quillary_target_defaults(${T_NAME})
   if(T_QT)
     quillary_qt_pch(${T_NAME})
+  elseif(T_QT_CORE)
+    quillary_qt_pch(${T_NAME} CORE)
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()

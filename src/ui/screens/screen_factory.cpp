@@ -1,0 +1,37 @@
+#include "screen_factory.h"
+
+#include "dashboard_screen.h"
+#include "placeholder_screen.h"
+#include "splash/splash_screen.h"
+
+#include <QHash>
+#include <functional>
+
+namespace {
+using Maker = std::function<QWidget *()>;
+
+template<class T>
+Maker make()
+{
+    return [] { return new T(); };
+}
+
+const QHash<QString, Maker> &screenTable()
+{
+    // Pages without an entry show their page name until their screen is built.
+    static const QHash<QString, Maker> table{
+        {QStringLiteral("SplashRoute"), make<SplashScreen>()},
+        {QStringLiteral("DashboardRoute"), make<DashboardScreen>()},
+    };
+    return table;
+}
+} // namespace
+
+QWidget *createScreen(const QString &pageName)
+{
+    const auto &table = screenTable();
+    const auto it = table.find(pageName);
+    if (it != table.end())
+        return it.value()();
+    return new PlaceholderScreen(pageName);
+}

@@ -1,0 +1,62 @@
+#include "app_fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace {
+QString g_iconFamily;
+QString g_outlinedIconFamily;
+
+QString addFont(const QString &path)
+{
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id < 0)
+        return {};
+    return QFontDatabase::applicationFontFamilies(id).value(0);
+}
+} // namespace
+
+namespace AppFonts {
+
+bool load()
+{
+    bool ok = true;
+    for (const char *weight : {"400", "500", "700"})
+        ok &= !addFont(QStringLiteral(":/assets/fonts/noto-sans-latin-%1-normal.woff")
+                           .arg(QLatin1String(weight)))
+                   .isEmpty();
+    g_iconFamily = addFont(QStringLiteral(":/assets/fonts/material-icons.woff"));
+    g_outlinedIconFamily = addFont(QStringLiteral(":/assets/fonts/material-icons-outlined.woff"));
+    return ok && !g_iconFamily.isEmpty() && !g_outlinedIconFamily.isEmpty();
+}
+
+QString textFamily()
+{
+    return QStringLiteral("Noto Sans");
+}
+
+QString iconFamily()
+{
+    return g_iconFamily;
+}
+
+QString outlinedIconFamily()
+{
+    return g_outlinedIconFamily;
+}
+
+QString licenseText()
+{
+    QFile file(QStringLiteral(":/assets/fonts/OFL.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QString licensePackage()
+{
+    return QStringLiteral("google_fonts");
+}
+
+} // namespace AppFonts

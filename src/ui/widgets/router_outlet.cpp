@@ -1,0 +1,101 @@
+#include "router_outlet.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QStackedLayout>
+#include <QVariantAnimation>
+
+namespace {
+int g_transitionMs = 220;
+}
+
+void RouterOutlet::setTransitionMs(int ms)
+{
+    g_transitionMs = ms;
+}
+
+int RouterOutlet::transitionMs()
+{
+    return g_transitionMs;
+}
+
+RouterOutlet::RouterOutlet(Factory factory, QWidget *parent)
+    : QWidget(parent)
+    , m_factory(std::move(factory))
+    , m_layout(new QStackedLayout(this))
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+}
+
+QWidget *RouterOutlet::currentPage() const
+{
+    return m_pages.isEmpty() ? nullptr : m_pages.last().data();
+}
+
+QWidget *RouterOutlet::pageAt(int index) const
+{
+    return index >= 0 && index < m_pages.size() ? m_pages.at(index).data() : nullptr;
+}
+
+bool RouterOutlet::isAnimating() const
+{
+    return m_animation && m_animation->state() == QAbstractAnimation::Running;
+}
+
+void RouterOutlet::setPages(const QStringList &names, AppRouter::Transition transition)
+{
+    QWidget *before = currentPage();
+    QPixmap snapshot;
+    if (before && isVisible() && g_transitionMs > 0 && transition != AppRouter::Transition::None)
+        snapshot = before->grab();
+
+    qsizetype keep = 0;
+    while (keep < names.size() && keep < m_names.size() && names.at(keep) == m_names.at(keep)
+           && m_pages.at(keep))
+        ++keep;
+    while (m_pages.size() > keep) {
+        QPointer<QWidget> page = m_pages.takeLast();
+        m_names.removeLast();
+        if (page) {
+            m_layout->removeWidget(page);
+            page->deleteLater();
+        }
+    }
+    for (qsizetype i = keep; i < names.size(); ++i) {
+        QWidget *page = m_factory(names.at(i));
+        m_layout->addWidget(page);
+        m_pages.append(page);
+        m_names.append(names.at(i));
+    }
+    if (QWidget *top = currentPage()) {
+        m_layout->setCurrentWidget(top);
+        if (top != before && !snapshot.isNull())
+            startTransition(snapshot, transition);
+    }
+}
+
+void RouterOutlet::startTransition(const QPixmap &from, AppRouter::Transition transition)
+{
+    // The old page lies on top as a picture and fades out while the new one shows through.
+    if (!m_curtain) {
+        m_curtain = new QLabel(this);
+        m_curtain->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_curtain->setGraphicsEffect(new QGraphicsOpacityEffect(m_curtain));
+        m_animation = new QVariantAnimation(this);
+        m_animation->setStartValue(1.0);
+        m_animation->setEndValue(0.0);
+        m_animation->setEasingCurve(QEasingCurve::OutCubic);
+        connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+            static_cast<QGraphicsOpacityEffect *>(m_curtain->graphicsEffect())->setOpacity(v.toReal());
+        });
+        connect(m_animation, &QVariantAnimation::finished, m_curtain, &QWidget::hide);
+    }
+    m_animation->stop();
+    m_animation->setDuration(transition == AppRouter::Transition::Backward ? g_transitionMs * 3 / 4
+                                                                            : g_transitionMs);
+    m_curtain->setPixmap(from);
+    m_curtain->setGeometry(rect());
+    m_curtain->raise();
+    m_curtain->show();
+    m_animation->start();
+}

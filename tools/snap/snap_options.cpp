@@ -1,0 +1,79 @@
+#include "snap_options.h"
+
+#include <QRegularExpression>
+
+QString snapUsage()
+{
+    return QStringLiteral(
+        "Usage: quillary-snap --data-dir DIR --out FILE.png [options]\n"
+        "Renders one route of Quillary through the real start-up and saves it as PNG.\n\n"
+        "  --data-dir DIR     application-data directory (settings box, preferences)\n"
+        "  --path PATH        route path to open (default /dashboard)\n"
+        "  --size WxH         window size in logical pixels (default 1440x900)\n"
+        "  --mode MODE        light, dark or system (default light)\n"
+        "  --locale CODE      interface language: en, ar, es, hi, zh, bn\n"
+        "  --set KEY=VALUE    apply a theme setting before rendering (repeatable)\n"
+        "  --wait MS          time to let the page settle before the shot (default 400)\n"
+        "  --out FILE         PNG file to write\n"
+        "  --help             this text\n");
+}
+
+std::optional<SnapOptions> parseSnapOptions(const QStringList &args, QString *error)
+{
+    SnapOptions options;
+    error->clear();
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
+            return std::nullopt;
+        if (i + 1 >= args.size()) {
+            *error = QStringLiteral("%1 needs a value (see --help)").arg(arg);
+            return std::nullopt;
+        }
+        const QString value = args.at(++i);
+        if (arg == QLatin1String("--data-dir")) {
+            options.dataDir = value;
+        } else if (arg == QLatin1String("--path")) {
+            options.path = value;
+        } else if (arg == QLatin1String("--size")) {
+            const auto match = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(value);
+            if (!match.hasMatch() || match.captured(1).toInt() < 200 || match.captured(2).toInt() < 200) {
+                *error = QStringLiteral("--size must be WIDTHxHEIGHT, each at least 200: %1").arg(value);
+                return std::nullopt;
+            }
+            options.size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+        } else if (arg == QLatin1String("--mode")) {
+            if (value != QLatin1String("light") && value != QLatin1String("dark")
+                && value != QLatin1String("system")) {
+                *error = QStringLiteral("--mode must be light, dark or system: %1").arg(value);
+                return std::nullopt;
+            }
+            options.mode = value;
+        } else if (arg == QLatin1String("--locale")) {
+            options.locale = value;
+        } else if (arg == QLatin1String("--set")) {
+            if (!value.contains(QLatin1Char('='))) {
+                *error = QStringLiteral("--set needs KEY=VALUE: %1").arg(value);
+                return std::nullopt;
+            }
+            options.settings << value;
+        } else if (arg == QLatin1String("--wait")) {
+            bool ok = false;
+            options.waitMs = value.toInt(&ok);
+            if (!ok || options.waitMs < 0) {
+                *error = QStringLiteral("--wait must be a number of milliseconds: %1").arg(value);
+                return std::nullopt;
+            }
+        } else if (arg == QLatin1String("--out")) {
+            options.out = value;
+        } else {
+            *error = QStringLiteral("unknown option %1 (see --help)").arg(arg);
+            return std::nullopt;
+        }
+    }
+    if (options.dataDir.isEmpty() || options.out.isEmpty()) {
+        *error = QStringLiteral("--data-dir and --out are required (see --help)");
+        return std::nullopt;
+    }
+    return options;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+#include <optional>
+
+struct SnapOptions
+{
+    QString dataDir;
+    QString path = QStringLiteral("/dashboard");
+    QSize size{1440, 900};
+    QString mode = QStringLiteral("light"); // light, dark or system
+    QString locale;                         // empty: the start-up's own choice
+    QStringList settings;                   // KEY=VALUE, applied in order
+    QString out;
+    int waitMs = 400;
+};
+
+// Parses the command line (without the program name). Returns nothing with an empty `error`
+// for --help, and nothing with a one-line `error` for bad arguments.
+std::optional<SnapOptions> parseSnapOptions(const QStringList &args, QString *error);
+QString snapUsage();
