@@ -1,0 +1,168 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace vessa {
+
+// Runs a completion callback. The engine's default runs it on the thread that completes the
+// work (a box's disk worker); an application with an event loop installs one that posts the
+// callback to that loop (VessaImpl::setCallbackExecutor).
+using CallbackExecutor = std::function<void(std::function<void()>)>;
+
+template<typename T> class Promise;
+
+namespace detail {
+template<typename T> struct CompletionState
+{
+    using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
+    std::mutex mutex;
+    std::condition_variable readyCondition;
+    bool done = false;
+    std::exception_ptr error;
+    std::optional<Stored> value;
+    std::vector<std::function<void()>> callbacks;
+    std::shared_ptr<const CallbackExecutor> executor;
+};
+} // namespace detail
+
+// The outcome of asynchronous box work (put, putAll, compact, close, openBox).
+// Copies share one state. wait()/get() block the calling thread; then() does not.
+// Never wait on a box's completion from inside one of its callbacks run by the default
+// executor: that thread is the box's disk worker.
+template<typename T = void> class Completion
+{
+public:
+    using State = detail::CompletionState<T>;
+
+    Completion() = default; // not valid: no work behind it
+
+    bool isValid() const noexcept { return state_ != nullptr; }
+
+    bool isReady() const
+    {
+        std::lock_guard lock(state_->mutex);
+        return state_->done;
+    }
+
+    void wait() const
+    {
+        std::unique_lock lock(state_->mutex);
+        state_->readyCondition.wait(lock, [this] { return state_->done; });
+    }
+
+    template<class Rep, class Period> bool waitFor(std::chrono::duration<Rep, Period> timeout) const
+    {
+        std::unique_lock lock(state_->mutex);
+        return state_->readyCondition.wait_for(lock, timeout, [this] { return state_->done; });
+    }
+
+    // Waits, then rethrows the failure (a VessaError) or returns the result.
+    std::conditional_t<std::is_void_v<T>, void, const T &> get() const
+    {
+        wait();
+        if (state_->error)
+            std::rethrow_exception(state_->error);
+        if constexpr (!std::is_void_v<T>)
+            return *state_->value;
+    }
+
+    // Waits; the failure, or null on success.
+    std::exception_ptr error() const
+    {
+        wait();
+        return state_->error;
+    }
+
+    // Runs callback(*this) once the work has finished (at once if it already has), through the
+    // executor of the engine that made the completion.
+    const Completion &then(std::function<void(const Completion &)> callback) const
+    {
+        Completion self = *this;
+        std::function<void()> task = [self, callback = std::move(callback)] {
+            callback(self);
+        };
+        std::unique_lock lock(state_->mutex);
+        if (!state_->done) {
+            state_->callbacks.push_back(std::move(task));
+            return *this;
+        }
+        lock.unlock();
+        dispatch(state_, std::move(task));
+        return *this;
+    }
+
+    static Completion failed(std::exception_ptr error)
+    {
+        Promise<T> promise;
+        promise.reject(std::move(error));
+        return promise.completion();
+    }
+
+private:
+    friend class Promise<T>;
+    explicit Completion(std::shared_ptr<State> state)
+        : state_(std::move(state))
+    { }
+
+    static void dispatch(const std::shared_ptr<State> &state, std::function<void()> task)
+    {
+        if (state->executor && *state->executor)
+            (*state->executor)(std::move(task));
+        else
+            task();
+    }
+
+    std::shared_ptr<State> state_;
+};
+
+// The producing side of a Completion.
+template<typename T = void> class Promise
+{
+public:
+    explicit Promise(std::shared_ptr<const CallbackExecutor> executor = nullptr)
+        : state_(std::make_shared<detail::CompletionState<T>>())
+    {
+        state_->executor = std::move(executor);
+    }
+
+    Completion<T> completion() const { return Completion<T>(state_); }
+
+    template<typename... Args> void resolve(Args &&...args)
+    {
+        finish(nullptr, std::forward<Args>(args)...);
+    }
+    void reject(std::exception_ptr error) { finish(std::move(error)); }
+
+private:
+    template<typename... Args> void finish(std::exception_ptr error, Args &&...args)
+    {
+        std::vector<std::function<void()>> callbacks;
+        {
+            std::lock_guard lock(state_->mutex);
+            if (state_->done)
+                return;
+            state_->error = std::move(error);
+            if (!state_->error)
+                state_->value.emplace(std::forward<Args>(args)...);
+            state_->done = true;
+            callbacks.swap(state_->callbacks);
+        }
+        state_->readyCondition.notify_all();
+        for (auto &callback : callbacks)
+            Completion<T>::dispatch(state_, std::move(callback));
+    }
+
+    std::shared_ptr<detail::CompletionState<T>> state_;
+};
+
+} // namespace vessa
