@@ -42,9 +42,8 @@ void initLocalization(const LocaleCode &systemLocale)
     Localization &localization = Localization::instance();
     localization.initialize(systemLocale);
     auto applyDirection = [] {
-        QGuiApplication::setLayoutDirection(Localization::instance().isRightToLeft()
-                                                ? Qt::RightToLeft
-                                                : Qt::LeftToRight);
+        QGuiApplication::setLayoutDirection(
+            Localization::instance().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     };
     applyDirection();
     QObject::connect(&localization, &Localization::localeChanged, qApp, applyDirection);
@@ -62,7 +61,7 @@ void initDependencies()
 void registerLicenses()
 {
     LicenseRegistry::addLicense([] {
-        return QList<LicenseEntry>{{{AppFonts::licensePackage()}, AppFonts::licenseText()}};
+        return QList<LicenseEntry> {{{AppFonts::licensePackage()}, AppFonts::licenseText()}};
     });
 }
 

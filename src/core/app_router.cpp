@@ -5,7 +5,7 @@
 AppRouter::AppRouter(QList<RouteConfig> routes, QObject *parent)
     : QObject(parent)
     , m_routes(std::move(routes))
-{}
+{ }
 
 std::shared_ptr<const RouteCollection> AppRouter::collection() const
 {
@@ -40,8 +40,8 @@ AppRouter::Page AppRouter::pageFor(const QString &name) const
 {
     const QString parent = parentOf(name);
     if (!parent.isEmpty())
-        return Page{parent, {name}};
-    Page page{name, {}};
+        return Page {parent, {name}};
+    Page page {name, {}};
     const RouteEntry *entry = collection()->findByName(name);
     if (entry && entry->children) {
         if (const RouteEntry *child = entry->children->defaultEntry())

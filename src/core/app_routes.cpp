@@ -11,7 +11,8 @@ QList<RouteConfig> appRouteTable()
 {
     QList<RouteConfig> root;
     QList<RouteConfig> children;
-#define ROOT_ROUTE(Name, Path, Initial) root.append({QStringLiteral(#Name), pathOf(Path), Initial, {}});
+#define ROOT_ROUTE(Name, Path, Initial)                                                            \
+    root.append({QStringLiteral(#Name), pathOf(Path), Initial, {}});
 #define CHILD_ROUTE(Name, Path) children.append({QStringLiteral(#Name), pathOf(Path), false, {}});
 #include "app_routes.def"
 #undef ROOT_ROUTE

@@ -10,10 +10,12 @@ struct PageRouteInfo
     QString pageName;
 };
 
-#define ROOT_ROUTE(Name, Path, Initial) \
-    struct Name : PageRouteInfo \
-    { \
-        Name() : PageRouteInfo{QStringLiteral(#Name)} {} \
+#define ROOT_ROUTE(Name, Path, Initial)                                                            \
+    struct Name : PageRouteInfo                                                                    \
+    {                                                                                              \
+        Name()                                                                                     \
+            : PageRouteInfo {QStringLiteral(#Name)}                                                \
+        { }                                                                                        \
     };
 #define CHILD_ROUTE(Name, Path) ROOT_ROUTE(Name, Path, false)
 #include "app_routes.def"

@@ -14,7 +14,7 @@ std::optional<QVariantMap> CodegenLoader::load(const QString & /*path*/, const L
     QFile file(kCatalogueDir + QLatin1Char('/') + locale.toString() + QStringLiteral(".json"));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return std::nullopt;
@@ -24,7 +24,8 @@ std::optional<QVariantMap> CodegenLoader::load(const QString & /*path*/, const L
 QStringList CodegenLoader::languages()
 {
     QStringList out;
-    for (const QString &file : QDir(kCatalogueDir).entryList({QStringLiteral("*.json")}, QDir::Files))
+    for (const QString &file :
+         QDir(kCatalogueDir).entryList({QStringLiteral("*.json")}, QDir::Files))
         out << file.chopped(5);
     return out;
 }

@@ -7,16 +7,16 @@ namespace {
 // Deprecated ISO codes that platforms still report, mapped to their current form.
 QString canonicalLanguage(const QString &code)
 {
-    static const QHash<QString, QString> map{{"iw", "he"}, {"in", "id"}, {"ji", "yi"},
-                                             {"jw", "jv"}, {"mo", "ro"}, {"tl", "fil"}};
+    static const QHash<QString, QString> map {{"iw", "he"}, {"in", "id"}, {"ji", "yi"},
+                                              {"jw", "jv"}, {"mo", "ro"}, {"tl", "fil"}};
     const QString lower = code.toLower();
     return map.value(lower, lower);
 }
 
 QString canonicalCountry(const QString &code)
 {
-    static const QHash<QString, QString> map{{"BU", "MM"}, {"DD", "DE"}, {"FX", "FR"},
-                                             {"TP", "TL"}, {"YD", "YE"}, {"ZR", "CD"}};
+    static const QHash<QString, QString> map {{"BU", "MM"}, {"DD", "DE"}, {"FX", "FR"},
+                                              {"TP", "TL"}, {"YD", "YE"}, {"ZR", "CD"}};
     const QString upper = code.toUpper();
     return map.value(upper, upper);
 }
@@ -25,8 +25,8 @@ QString canonicalCountry(const QString &code)
 LocaleCode LocaleCode::fromName(const QString &name)
 {
     LocaleCode code;
-    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[-_]")),
-                                         Qt::SkipEmptyParts);
+    const QStringList parts
+        = name.split(QRegularExpression(QStringLiteral("[-_]")), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return code;
     code.language = canonicalLanguage(parts.first());

@@ -30,7 +30,8 @@ std::shared_ptr<const RouteCollection> RouteCollection::build(const QList<RouteC
     }
     if (initialNames.size() > 1) {
         throw RouteConfigError(
-            QStringLiteral("Invalid data\nThere are more than one initial route in this collection\n")
+            QStringLiteral(
+                "Invalid data\nThere are more than one initial route in this collection\n")
             + initialNames.join(QLatin1Char('\n')));
     }
 
@@ -53,10 +54,12 @@ std::shared_ptr<const RouteCollection> RouteCollection::build(const QList<RouteC
         } else {
             const QString &path = *route.path;
             if (nested && path.startsWith(QLatin1Char('/')))
-                throw RouteConfigError(QStringLiteral("Sub-paths can not start with a \"/\": ") + path);
+                throw RouteConfigError(QStringLiteral("Sub-paths can not start with a \"/\": ")
+                                       + path);
             if (!nested && !path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1Char('*')))
                 throw RouteConfigError(
-                    QStringLiteral("Root-paths must start with a \"/\" or be a wild-card:  ") + path);
+                    QStringLiteral("Root-paths must start with a \"/\" or be a wild-card:  ")
+                    + path);
             entry.path = path;
         }
         if (entry.path == collection->m_initialPath)

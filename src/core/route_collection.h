@@ -23,7 +23,7 @@ public:
     explicit RouteConfigError(const QString &message)
         : std::runtime_error(message.toStdString())
         , m_message(message)
-    {}
+    { }
     QString message() const { return m_message; }
 
 private:

@@ -14,8 +14,7 @@
 class ServiceLocator
 {
 public:
-    template<class T>
-    void registerSingleton(std::shared_ptr<T> instance)
+    template<class T> void registerSingleton(std::shared_ptr<T> instance)
     {
         const std::type_index key(typeid(T));
         if (m_services.contains(key))
@@ -24,8 +23,7 @@ public:
         m_order.push_back(key);
     }
 
-    template<class T>
-    T &get() const
+    template<class T> T &get() const
     {
         const auto it = m_services.find(std::type_index(typeid(T)));
         if (it == m_services.end())
@@ -33,15 +31,13 @@ public:
         return *static_cast<T *>(it->second.get());
     }
 
-    template<class T>
-    std::shared_ptr<T> shared() const
+    template<class T> std::shared_ptr<T> shared() const
     {
         const auto it = m_services.find(std::type_index(typeid(T)));
         return it == m_services.end() ? nullptr : std::static_pointer_cast<T>(it->second);
     }
 
-    template<class T>
-    bool isRegistered() const
+    template<class T> bool isRegistered() const
     {
         return m_services.contains(std::type_index(typeid(T)));
     }

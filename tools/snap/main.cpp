@@ -71,9 +71,10 @@ int main(int argc, char *argv[])
     int result = 0;
     {
         DashboardApp root;
-        root.setThemeMode(options->mode == QLatin1String("dark")    ? DashboardApp::Mode::Dark
-                          : options->mode == QLatin1String("light") ? DashboardApp::Mode::Light
-                                                                    : DashboardApp::Mode::System);
+        root.setThemeMode(options->mode == QLatin1String("dark") ? DashboardApp::Mode::Dark
+                              : options->mode == QLatin1String("light")
+                              ? DashboardApp::Mode::Light
+                              : DashboardApp::Mode::System);
         root.resize(options->size);
         RouterOutlet::setTransitionMs(0);
         if (!serviceLocator.get<AppRouter>().navigateToPath(options->path, &error)) {

@@ -37,8 +37,10 @@ std::optional<SnapOptions> parseSnapOptions(const QStringList &args, QString *er
             options.path = value;
         } else if (arg == QLatin1String("--size")) {
             const auto match = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(value);
-            if (!match.hasMatch() || match.captured(1).toInt() < 200 || match.captured(2).toInt() < 200) {
-                *error = QStringLiteral("--size must be WIDTHxHEIGHT, each at least 200: %1").arg(value);
+            if (!match.hasMatch() || match.captured(1).toInt() < 200
+                || match.captured(2).toInt() < 200) {
+                *error = QStringLiteral("--size must be WIDTHxHEIGHT, each at least 200: %1")
+                             .arg(value);
                 return std::nullopt;
             }
             options.size = QSize(match.captured(1).toInt(), match.captured(2).toInt());

@@ -8,10 +8,10 @@ struct SnapOptions
 {
     QString dataDir;
     QString path = QStringLiteral("/dashboard");
-    QSize size{1440, 900};
+    QSize size {1440, 900};
     QString mode = QStringLiteral("light"); // light, dark or system
-    QString locale;                         // empty: the start-up's own choice
-    QStringList settings;                   // KEY=VALUE, applied in order
+    QString locale; // empty: the start-up's own choice
+    QStringList settings; // KEY=VALUE, applied in order
     QString out;
     int waitMs = 400;
 };

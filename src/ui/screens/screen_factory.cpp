@@ -10,16 +10,17 @@
 namespace {
 using Maker = std::function<QWidget *()>;
 
-template<class T>
-Maker make()
+template<class T> Maker make()
 {
-    return [] { return new T(); };
+    return [] {
+        return new T();
+    };
 }
 
 const QHash<QString, Maker> &screenTable()
 {
     // Pages without an entry show their page name until their screen is built.
-    static const QHash<QString, Maker> table{
+    static const QHash<QString, Maker> table {
         {QStringLiteral("SplashRoute"), make<SplashScreen>()},
         {QStringLiteral("DashboardRoute"), make<DashboardScreen>()},
     };

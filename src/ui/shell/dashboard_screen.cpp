@@ -19,7 +19,8 @@ void DashboardScreen::setPageFactory(RouterOutlet::Factory factory)
 DashboardScreen::DashboardScreen(QWidget *parent)
     : QWidget(parent)
     , m_outlet(new RouterOutlet(
-          [](const QString &name) { return pageFactory() ? pageFactory()(name) : new QWidget; }, this))
+          [](const QString &name) { return pageFactory() ? pageFactory()(name) : new QWidget; },
+          this))
 {
     setObjectName(QStringLiteral("DashboardRoute"));
     auto *layout = new QVBoxLayout(this);

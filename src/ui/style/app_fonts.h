@@ -7,8 +7,8 @@
 namespace AppFonts {
 // Registers the embedded fonts with the font database; returns false if any failed to load.
 bool load();
-QString textFamily();         // "Noto Sans"
-QString iconFamily();         // filled Material icons
+QString textFamily(); // "Noto Sans"
+QString iconFamily(); // filled Material icons
 QString outlinedIconFamily(); // outlined Material icons
 // The Open Font License text of the carried fonts.
 QString licenseText();

@@ -55,7 +55,8 @@ bool AppScrollBehavior::isEnabled(const QAbstractScrollArea *area)
 bool AppScrollBehavior::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show) {
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(watched); area && wantsDragScroll(area))
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(watched);
+            area && wantsDragScroll(area))
             enable(area);
     }
     return false;

@@ -86,13 +86,14 @@ void RouterOutlet::startTransition(const QPixmap &from, AppRouter::Transition tr
         m_animation->setEndValue(0.0);
         m_animation->setEasingCurve(QEasingCurve::OutCubic);
         connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-            static_cast<QGraphicsOpacityEffect *>(m_curtain->graphicsEffect())->setOpacity(v.toReal());
+            static_cast<QGraphicsOpacityEffect *>(m_curtain->graphicsEffect())
+                ->setOpacity(v.toReal());
         });
         connect(m_animation, &QVariantAnimation::finished, m_curtain, &QWidget::hide);
     }
     m_animation->stop();
     m_animation->setDuration(transition == AppRouter::Transition::Backward ? g_transitionMs * 3 / 4
-                                                                            : g_transitionMs);
+                                                                           : g_transitionMs);
     m_curtain->setPixmap(from);
     m_curtain->setGeometry(rect());
     m_curtain->raise();

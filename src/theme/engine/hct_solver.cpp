@@ -1,0 +1,253 @@
+#include "theme/engine/hct_solver.h"
+
+#include "theme/engine/cam16.h"
+#include "theme/engine/cam16_core.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace quillary::engine {
+
+namespace {
+
+using cam16::Vec3;
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kGamutEpsilon = 1e-7;
+
+const Vec3 &luminanceRow() { return srgbToXyz()[1]; }
+
+double luminance(const Vec3 &linear)
+{
+    const auto &row = luminanceRow();
+    return row[0] * linear[0] + row[1] * linear[1] + row[2] * linear[2];
+}
+
+bool inGamut(const Vec3 &linear)
+{
+    for (double v : linear) {
+        if (!(v >= -kGamutEpsilon && v <= 100.0 + kGamutEpsilon))
+            return false;
+    }
+    return true;
+}
+
+Vec3 clampToCube(Vec3 linear)
+{
+    for (double &v : linear)
+        v = std::clamp(v, 0.0, 100.0);
+    return linear;
+}
+
+// Hue angle (radians, -pi..pi) of a linear sRGB colour.
+double hueRadiansOf(const Vec3 &linear)
+{
+    const auto scaled = mat3::multiply(cam16::standardLinearCone().toScaledCone, linear);
+    const Vec3 compressed = {cam16::compress(scaled[0]), cam16::compress(scaled[1]),
+                             cam16::compress(scaled[2])};
+    const auto [a, b] = cam16::opponent(compressed);
+    return std::atan2(b, a);
+}
+
+// Signed angle from `target` to `angle`, in (-pi, pi].
+double wrapAngle(double angle)
+{
+    while (angle <= -kPi)
+        angle += 2.0 * kPi;
+    while (angle > kPi)
+        angle -= 2.0 * kPi;
+    return angle;
+}
+
+Vec3 linearFromJch(double j, double chroma, double hueRadians)
+{
+    const auto &vc = ViewingConditions::standard();
+    const auto scaled = cam16::uncompressAll(cam16::compressedFromJch(j, chroma, hueRadians, vc));
+    return mat3::multiply(cam16::standardLinearCone().fromScaledCone, scaled);
+}
+
+double greyLightness(double y)
+{
+    const auto &vc = ViewingConditions::standard();
+    const auto scaled = mat3::multiply(cam16::standardLinearCone().toScaledCone, Vec3{y, y, y});
+    const double p2 = (40.0 * cam16::compress(scaled[0]) + 20.0 * cam16::compress(scaled[1])
+                       + cam16::compress(scaled[2]))
+        / 20.0;
+    return 100.0 * std::pow(std::max(0.0, p2 * vc.nbb) / vc.aw, vc.c * vc.z);
+}
+
+// The colour of hue/chroma whose luminance is y, if it lies inside the sRGB cube.
+std::optional<Vec3> solveInside(double hueRadians, double chroma, double y)
+{
+    double j0 = greyLightness(y);
+    double j1 = j0 * 1.02 + 0.1;
+    Vec3 linear = linearFromJch(j0, chroma, hueRadians);
+    double f0 = luminance(linear) - y;
+    if (!std::isfinite(f0))
+        return std::nullopt;
+    for (int i = 0; i < 30; ++i) {
+        linear = linearFromJch(j1, chroma, hueRadians);
+        const double f1 = luminance(linear) - y;
+        if (!std::isfinite(f1))
+            return std::nullopt;
+        if (std::abs(f1) < 1e-10 * std::max(1.0, y))
+            return inGamut(linear) ? std::optional(clampToCube(linear)) : std::nullopt;
+        if (f1 == f0)
+            break;
+        double j2 = j1 - f1 * (j1 - j0) / (f1 - f0);
+        j2 = std::clamp(j2, j1 * 0.5, j1 * 2.0 + 1.0);
+        j0 = j1;
+        f0 = f1;
+        j1 = std::max(1e-9, j2);
+    }
+    return std::nullopt;
+}
+
+// The corners of the plane section of luminance y through the linear sRGB cube, in order
+// around the section.
+int sectionPolygon(double y, Vec3 (&out)[12])
+{
+    const auto &row = luminanceRow();
+    int count = 0;
+    for (int free = 0; free < 3; ++free) {
+        const int a = (free + 1) % 3;
+        const int b = (free + 2) % 3;
+        for (int corner = 0; corner < 4; ++corner) {
+            Vec3 p{};
+            p[a] = (corner & 1) ? 100.0 : 0.0;
+            p[b] = (corner & 2) ? 100.0 : 0.0;
+            const double rest = y - row[a] * p[a] - row[b] * p[b];
+            const double value = rest / row[free];
+            if (value < 0.0 || value > 100.0)
+                continue;
+            p[free] = value;
+            bool duplicate = false;
+            for (int k = 0; k < count && !duplicate; ++k) {
+                duplicate = std::abs(out[k][0] - p[0]) + std::abs(out[k][1] - p[1])
+                        + std::abs(out[k][2] - p[2])
+                    < 1e-9;
+            }
+            if (!duplicate)
+                out[count++] = p;
+        }
+    }
+    // Order the corners by their angle around the centroid within the plane.
+    Vec3 centre{};
+    for (int k = 0; k < count; ++k)
+        for (int i = 0; i < 3; ++i)
+            centre[i] += out[k][i] / count;
+    const Vec3 n = row;
+    Vec3 u = {0.0, -n[2], n[1]}; // n x (1, 0, 0)
+    const Vec3 w = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
+    double angles[12];
+    for (int k = 0; k < count; ++k) {
+        const Vec3 d = {out[k][0] - centre[0], out[k][1] - centre[1], out[k][2] - centre[2]};
+        angles[k] = std::atan2(d[0] * w[0] + d[1] * w[1] + d[2] * w[2],
+                               d[0] * u[0] + d[1] * u[1] + d[2] * u[2]);
+    }
+    for (int i = 1; i < count; ++i) {
+        for (int k = i; k > 0 && angles[k] < angles[k - 1]; --k) {
+            std::swap(angles[k], angles[k - 1]);
+            std::swap(out[k], out[k - 1]);
+        }
+    }
+    return count;
+}
+
+Vec3 lerp(const Vec3 &a, const Vec3 &b, double t)
+{
+    return {a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t};
+}
+
+// Point on segment a-b where the hue equals the target, given the signed hue offsets at the ends
+// (da <= 0 <= db or the reverse). Regula falsi with the Illinois modification.
+Vec3 crossing(const Vec3 &a, const Vec3 &b, double da, double db, double target)
+{
+    double s0 = 0.0;
+    double s1 = 1.0;
+    double f0 = da;
+    double f1 = db;
+    int side = 0;
+    Vec3 p = a;
+    for (int i = 0; i < 60; ++i) {
+        const double s = (f1 == f0) ? 0.5 * (s0 + s1) : s1 - f1 * (s1 - s0) / (f1 - f0);
+        p = lerp(a, b, s);
+        const double f = wrapAngle(hueRadiansOf(p) - target);
+        if (std::abs(f) < 1e-11 || std::abs(s1 - s0) < 1e-13)
+            break;
+        if ((f < 0.0) == (f0 < 0.0)) {
+            s0 = s;
+            f0 = f;
+            if (side == -1)
+                f1 *= 0.5;
+            side = -1;
+        } else {
+            s1 = s;
+            f1 = f;
+            if (side == 1)
+                f0 *= 0.5;
+            side = 1;
+        }
+    }
+    return p;
+}
+
+// The most chromatic colour of the hue on the section of luminance y.
+Vec3 boundaryColor(double hueRadians, double y)
+{
+    Vec3 corners[12];
+    const int count = sectionPolygon(y, corners);
+    if (count == 0)
+        return {y, y, y};
+    double offsets[12];
+    for (int k = 0; k < count; ++k)
+        offsets[k] = wrapAngle(hueRadiansOf(corners[k]) - hueRadians);
+
+    std::optional<Vec3> best;
+    double bestChroma = -1.0;
+    int nearest = 0;
+    for (int k = 0; k < count; ++k) {
+        if (std::abs(offsets[k]) < std::abs(offsets[nearest]))
+            nearest = k;
+        const int next = (k + 1) % count;
+        const double d0 = offsets[k];
+        const double d1 = offsets[next];
+        const bool crosses = (d0 <= 0.0) != (d1 <= 0.0) && std::abs(d1 - d0) < kPi;
+        if (!crosses)
+            continue;
+        const Vec3 p = crossing(corners[k], corners[next], d0, d1, hueRadians);
+        const auto xyz = mat3::multiply(srgbToXyz(), p);
+        const double chroma = Cam16::fromXyz(xyz).chroma;
+        if (chroma > bestChroma) {
+            bestChroma = chroma;
+            best = p;
+        }
+    }
+    return best ? *best : corners[nearest];
+}
+
+} // namespace
+
+Argb solveHct(double hue, double chroma, double tone)
+{
+    if (chroma < 1e-4 || tone < 1e-4 || tone > 99.9999)
+        return argbFromLstar(tone);
+    const double hueRadians = sanitizeDegrees(hue) * kPi / 180.0;
+    const double y = yFromLstar(tone);
+    if (auto inside = solveInside(hueRadians, chroma, y))
+        return argbFromLinearRgb(*inside);
+    return argbFromLinearRgb(boundaryColor(hueRadians, y));
+}
+
+double maxChroma(double hue, double tone)
+{
+    if (tone < 1e-4 || tone > 99.9999)
+        return 0.0;
+    const double hueRadians = sanitizeDegrees(hue) * kPi / 180.0;
+    const auto linear = boundaryColor(hueRadians, yFromLstar(tone));
+    return Cam16::fromXyz(mat3::multiply(srgbToXyz(), linear)).chroma;
+}
+
+} // namespace quillary::engine

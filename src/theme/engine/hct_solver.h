@@ -1,0 +1,20 @@
+#pragma once
+
+// Solving HCT for sRGB: the colour with a CAM16 hue, a CAM16 chroma and an L* tone. When the
+// chroma asked for is beyond what sRGB can show at that hue and tone, the result is the most
+// chromatic sRGB colour of that hue and tone (chroma clamped to the gamut); tone is always kept.
+//
+// Method: for a tone, the colours of equal Y form a plane section of the linear-RGB cube.
+// Inside it, lightness J is found by secant iteration for the requested hue and chroma; when that
+// lands outside the cube, the hue is located on the section's boundary polygon instead.
+
+#include "theme/engine/argb.h"
+
+namespace quillary::engine {
+
+Argb solveHct(double hue, double chroma, double tone);
+
+// The largest CAM16 chroma that sRGB reaches at the hue and tone.
+double maxChroma(double hue, double tone);
+
+} // namespace quillary::engine

@@ -1,0 +1,164 @@
+#include "theme_controller.h"
+
+ThemeController::ThemeController(ThemeService &themeService, QObject *parent)
+    : QObject(parent)
+    , m_themeService(themeService)
+{}
+
+template<class T>
+void ThemeController::update(T &member, const T &value, const char *key, bool notify)
+{
+    if (member == value)
+        return;
+    member = value;
+    if (notify)
+        emit changed();
+    m_themeService.save(QLatin1String(key), quillary::toSettingValue(value));
+}
+
+// Setters of the table's settings.
+#define QUILLARY_THEME_SETTER_Plain(key, property, setter, type)                                  \
+    void ThemeController::setter(type value, bool notify)                                         \
+    {                                                                                             \
+        update(m_##property, value, key, notify);                                                 \
+    }
+#define QUILLARY_THEME_SETTER_TextField(key, property, setter, type)                              \
+    QUILLARY_THEME_SETTER_Plain(key, property, setter, type)
+#define QUILLARY_THEME_SETTER_DarkRef(key, property, setter, type)                                \
+    void ThemeController::setter(type value)                                                      \
+    {                                                                                             \
+        update(m_##property, value, key, false);                                                  \
+    }
+#define QUILLARY_THEME_SETTER_SeedFlag(key, property, setter, type)
+#define QUILLARY_THEME_SETTER_Custom(key, property, setter, type)
+#define QUILLARY_SETTING(role, key, property, setter, type, def)                                  \
+    QUILLARY_THEME_SETTER_##role(key, property, setter, type)
+#include "theme_settings.def"
+#undef QUILLARY_SETTING
+
+void ThemeController::loadAll()
+{
+#define QUILLARY_SETTING(role, key, property, setter, type, def)                                  \
+    m_##property = m_themeService.load<type>(QStringLiteral(key), type(def));
+#include "theme_settings.def"
+#undef QUILLARY_SETTING
+    m_platform.reset();
+    m_fakeIsWeb.reset();
+    emit changed();
+}
+
+void ThemeController::setTextFieldToDefaults()
+{
+#define QUILLARY_THEME_TEXT_FIELD_RESET_TextField(setter, type, def) setter(type(def), false);
+#define QUILLARY_THEME_TEXT_FIELD_RESET_Plain(setter, type, def)
+#define QUILLARY_THEME_TEXT_FIELD_RESET_SeedFlag(setter, type, def)
+#define QUILLARY_THEME_TEXT_FIELD_RESET_DarkRef(setter, type, def)
+#define QUILLARY_THEME_TEXT_FIELD_RESET_Custom(setter, type, def)
+#define QUILLARY_SETTING(role, key, property, setter, type, def)                                  \
+    QUILLARY_THEME_TEXT_FIELD_RESET_##role(setter, type, def)
+#include "theme_settings.def"
+#undef QUILLARY_SETTING
+}
+
+void ThemeController::resetAllToDefaults()
+{
+    // In catalogue order; the text-field group is restored as one step where it begins.
+    bool textFieldsDone = false;
+#define QUILLARY_THEME_RESET_Plain(setter, type, def) setter(type(def), false);
+#define QUILLARY_THEME_RESET_TextField(setter, type, def)                                         \
+    if (!textFieldsDone) {                                                                        \
+        setTextFieldToDefaults();                                                                 \
+        textFieldsDone = true;                                                                    \
+    }
+#define QUILLARY_THEME_RESET_SeedFlag(setter, type, def) setter(type(def));
+#define QUILLARY_THEME_RESET_DarkRef(setter, type, def)
+#define QUILLARY_THEME_RESET_Custom(setter, type, def)
+#define QUILLARY_SETTING(role, key, property, setter, type, def)                                  \
+    QUILLARY_THEME_RESET_##role(setter, type, def)
+#include "theme_settings.def"
+#undef QUILLARY_SETTING
+    setPlatform(std::nullopt, false);
+    setFakeIsWeb(std::nullopt, false);
+    emit changed();
+}
+
+void ThemeController::setCustomUsesDarkColorsForSeed(bool value)
+{
+    if (value || !m_customUsesDarkColorsForSeed)
+        return;
+    m_customUsesDarkColorsForSeed = false;
+    setCustomPrimaryDarkRef(m_customPrimaryLight);
+    setCustomSecondaryDarkRef(m_customSecondaryLight);
+    setCustomTertiaryDarkRef(m_customTertiaryLight);
+    m_themeService.save(QStringLiteral("customUsesDarkColorsForSeed"),
+                        quillary::toSettingValue(false));
+}
+
+void ThemeController::setPlatform(std::optional<quillary::TargetPlatform> platform, bool notify)
+{
+    if (m_platform == platform)
+        return;
+    m_platform = platform;
+    if (notify)
+        emit changed();
+}
+
+void ThemeController::setFakeIsWeb(std::optional<bool> value, bool notify)
+{
+    if (m_fakeIsWeb == value)
+        return;
+    m_fakeIsWeb = value;
+    if (notify)
+        emit changed();
+}
+
+void ThemeController::resetFakePlatform()
+{
+    setFakeIsWeb(std::nullopt, false);
+    setPlatform(std::nullopt, false);
+    emit changed();
+}
+
+void ThemeController::setRecentColors(const QList<quillary::ArgbColor> &colors)
+{
+    m_recentColors = colors;
+}
+
+void ThemeController::setLanguage()
+{
+    emit changed();
+}
+
+quillary::CustomScheme ThemeController::customScheme() const
+{
+    quillary::CustomScheme scheme;
+    scheme.name = QStringLiteral("Custom");
+    scheme.description = QStringLiteral("Define a custom color scheme");
+    scheme.light = {m_customPrimaryLight,
+                    m_customPrimaryContainerLight,
+                    m_customPrimaryLightRef,
+                    m_customSecondaryLight,
+                    m_customSecondaryContainerLight,
+                    m_customSecondaryLightRef,
+                    m_customTertiaryLight,
+                    m_customTertiaryContainerLight,
+                    m_customTertiaryLightRef,
+                    m_customSecondaryContainerLight,
+                    m_customErrorLight,
+                    m_customErrorContainerLight,
+                    false};
+    scheme.dark = {m_customPrimaryDark,
+                   m_customPrimaryContainerDark,
+                   m_customPrimaryDarkRef,
+                   m_customSecondaryDark,
+                   m_customSecondaryContainerDark,
+                   m_customSecondaryDarkRef,
+                   m_customTertiaryDark,
+                   m_customTertiaryContainerDark,
+                   m_customTertiaryDarkRef,
+                   m_customSecondaryContainerDark,
+                   m_customErrorDark,
+                   m_customErrorContainerDark,
+                   false};
+    return scheme;
+}
