@@ -1,0 +1,121 @@
+#include "app_router.h"
+#include "dashboard_app.h"
+#include "dashboard_screen.h"
+#include "license_registry.h"
+#include "localization.h"
+#include "router_outlet.h"
+#include "service_locator.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+class DashboardAppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RouterOutlet::setTransitionMs(0);
+        Startup::initDependencies();
+        root = std::make_unique<DashboardApp>();
+        root->resize(1200, 800);
+        root->show();
+    }
+    void TearDown() override
+    {
+        root.reset();
+        serviceLocator.reset();
+    }
+
+    AppRouter &router() { return serviceLocator.get<AppRouter>(); }
+
+    QWidget *contentPage()
+    {
+        QCoreApplication::processEvents();
+        auto *frame = dynamic_cast<DashboardScreen *>(root->outlet()->currentPage());
+        return frame ? frame->outlet()->currentPage() : nullptr;
+    }
+
+    std::unique_ptr<DashboardApp> root;
+};
+} // namespace
+
+TEST_F(DashboardAppTest, WindowIsTitledQuillaryAndShowsTheRoutersTopPage)
+{
+    EXPECT_EQ(root->windowTitle(), "Quillary");
+    router().navigateToPath("/login");
+    ASSERT_NE(root->outlet()->currentPage(), nullptr);
+    EXPECT_EQ(root->outlet()->currentPage()->objectName(), "LoginRoute");
+}
+
+TEST_F(DashboardAppTest, ChildPathShowsItsPageInsideTheFrame)
+{
+    router().navigateToPath("/dashboard/charts-route");
+    ASSERT_NE(contentPage(), nullptr);
+    EXPECT_EQ(contentPage()->objectName(), "ChartsRoute");
+    router().navigateToPath("/dashboard");
+    ASSERT_NE(contentPage(), nullptr);
+    EXPECT_EQ(contentPage()->objectName(), "CryptoDashboardRoute");
+}
+
+TEST_F(DashboardAppTest, FrameSurvivesAPushedPageAndBack)
+{
+    router().navigateToPath("/dashboard/charts-route");
+    QWidget *frame = root->outlet()->currentPage();
+    router().push(LoginRoute());
+    EXPECT_EQ(root->outlet()->currentPage()->objectName(), "LoginRoute");
+    EXPECT_EQ(root->outlet()->pageAt(0), frame);
+    root->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(root.get()));
+    QTest::keyClick(root.get(), Qt::Key_Left, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(root->outlet()->currentPage(), frame);
+    ASSERT_NE(contentPage(), nullptr);
+    EXPECT_EQ(contentPage()->objectName(), "ChartsRoute");
+}
+
+TEST_F(DashboardAppTest, MenuStyleSelectionKeepsTheFrameAndSwapsTheContent)
+{
+    router().navigateToPath("/dashboard");
+    QWidget *frame = root->outlet()->currentPage();
+    router().popAndPush(EmailRoute());
+    EXPECT_EQ(root->outlet()->currentPage(), frame);
+    ASSERT_NE(contentPage(), nullptr);
+    EXPECT_EQ(contentPage()->objectName(), "EmailRoute");
+}
+
+TEST_F(DashboardAppTest, SplashHandsOverToTheDashboard)
+{
+    router().navigateToPath("/");
+    EXPECT_EQ(root->outlet()->currentPage()->objectName(), "SplashRoute");
+    QTest::qWait(2200);
+    EXPECT_EQ(router().currentPath(), "/dashboard");
+    ASSERT_NE(contentPage(), nullptr);
+    EXPECT_EQ(contentPage()->objectName(), "CryptoDashboardRoute");
+    EXPECT_FALSE(router().canPop());
+}
+
+TEST(Startup, ArabicTurnsTheInterfaceRightToLeft)
+{
+    QSettings().clear();
+    Startup::initLocalization(LocaleCode::fromName("en_US"));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    Localization::instance().setLocale({"ar", {}, {}});
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    Localization::instance().setLocale({"en", {}, {}});
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QSettings().clear();
+}
+
+TEST(Startup, FontLicenceIsRegisteredLazily)
+{
+    LicenseRegistry::clear();
+    Startup::registerLicenses();
+    const QList<LicenseEntry> entries = LicenseRegistry::collect();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.first().packages, QStringList({"google_fonts"}));
+    EXPECT_TRUE(entries.first().text.contains("SIL Open Font License"));
+}

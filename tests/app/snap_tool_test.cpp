@@ -1,0 +1,82 @@
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct SnapRun
+{
+    int exitCode = -1;
+    QString errors;
+};
+
+SnapRun runSnap(const QStringList &args)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUILLARY_SNAP_PATH), args);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// Share of pixels that differ from the top-left corner: a page that shows text is not uniform.
+double inkShare(const QImage &image)
+{
+    const QRgb background = image.pixel(image.width() / 2, image.height() - 2);
+    qint64 differing = 0;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            differing += image.pixel(x, y) != background;
+    return double(differing) / ((image.width() / 3 + 1) * (image.height() / 3 + 1));
+}
+} // namespace
+
+TEST(SnapTool, RendersRoutesAtEverySizeModeAndLanguage)
+{
+    QTemporaryDir dir;
+    const QSize sizes[] = {{1440, 900}, {390, 844}};
+    for (const char *path : {"/dashboard", "/login"}) {
+        for (const QSize &size : sizes) {
+            for (const char *mode : {"light", "dark"}) {
+                for (const char *locale : {"en", "ar"}) {
+                    const QString out = dir.filePath(QStringLiteral("%1-%2-%3-%4.png")
+                                                         .arg(QString(path).mid(1), mode, locale)
+                                                         .arg(size.width()));
+                    const SnapRun run = runSnap(
+                        {"--data-dir", dir.filePath("data"), "--path", path, "--size",
+                         QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), "--mode",
+                         mode, "--locale", locale, "--wait", "50", "--out", out});
+                    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+                    const QImage image(out);
+                    ASSERT_FALSE(image.isNull()) << out.toStdString();
+                    EXPECT_EQ(image.size(), size);
+                    EXPECT_GT(inkShare(image), 0.0005) << out.toStdString();
+                    const bool darkPixels
+                        = qGray(image.pixel(size.width() / 2, size.height() - 2)) < 100;
+                    EXPECT_EQ(darkPixels, QString(mode) == "dark") << out.toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST(SnapTool, RejectsUnknownPathsAndBadArguments)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("x.png");
+    SnapRun run = runSnap({"--data-dir", dir.path(), "--path", "/nowhere", "--out", out});
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.errors.contains("No route matches the path \"/nowhere\""))
+        << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+
+    run = runSnap({"--data-dir", dir.path(), "--size", "big", "--out", out});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
+
+    run = runSnap({"--path", "/login"});
+    EXPECT_EQ(run.exitCode, 2);
+}
