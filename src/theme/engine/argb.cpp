@@ -18,7 +18,7 @@ constexpr Matrix deriveSrgbToXyz()
     constexpr double px[3] = {0.64, 0.30, 0.15};
     constexpr double py[3] = {0.33, 0.60, 0.06};
     constexpr double luminance[3] = {0.2126, 0.7152, 0.0722};
-    Matrix m{};
+    Matrix m {};
     double sumX = 0.0;
     double sumZ = 0.0;
     for (int i = 0; i < 3; ++i) {
@@ -41,7 +41,10 @@ constexpr Matrix kXyzToSrgb = mat3::invert(kSrgbToXyz);
 constexpr double kEpsilon = 216.0 / 24389.0;
 constexpr double kKappa = 24389.0 / 27.0;
 
-double labF(double t) { return t > kEpsilon ? std::cbrt(t) : (kKappa * t + 16.0) / 116.0; }
+double labF(double t)
+{
+    return t > kEpsilon ? std::cbrt(t) : (kKappa * t + 16.0) / 116.0;
+}
 
 double labInvF(double ft)
 {
@@ -51,7 +54,7 @@ double labInvF(double ft)
 
 struct LinearTable
 {
-    std::array<double, 256> values{};
+    std::array<double, 256> values {};
     LinearTable()
     {
         for (int i = 0; i < 256; ++i) {
@@ -63,8 +66,14 @@ struct LinearTable
 
 } // namespace
 
-const Matrix &srgbToXyz() { return kSrgbToXyz; }
-const Matrix &xyzToSrgb() { return kXyzToSrgb; }
+const Matrix &srgbToXyz()
+{
+    return kSrgbToXyz;
+}
+const Matrix &xyzToSrgb()
+{
+    return kXyzToSrgb;
+}
 
 double linearized(int channel)
 {
@@ -84,7 +93,7 @@ std::array<double, 3> xyzFromArgb(Argb c)
     const double r = linearized(redOf(c));
     const double g = linearized(greenOf(c));
     const double b = linearized(blueOf(c));
-    std::array<double, 3> xyz{};
+    std::array<double, 3> xyz {};
     for (int i = 0; i < 3; ++i)
         xyz[i] = kSrgbToXyz[i][0] * r + kSrgbToXyz[i][1] * g + kSrgbToXyz[i][2] * b;
     return xyz;
@@ -97,17 +106,26 @@ Argb argbFromLinearRgb(const std::array<double, 3> &linear)
 
 Argb argbFromXyz(double x, double y, double z)
 {
-    std::array<double, 3> linear{};
+    std::array<double, 3> linear {};
     for (int i = 0; i < 3; ++i)
         linear[i] = kXyzToSrgb[i][0] * x + kXyzToSrgb[i][1] * y + kXyzToSrgb[i][2] * z;
     return argbFromLinearRgb(linear);
 }
 
-double yFromLstar(double lstar) { return 100.0 * labInvF((lstar + 16.0) / 116.0); }
+double yFromLstar(double lstar)
+{
+    return 100.0 * labInvF((lstar + 16.0) / 116.0);
+}
 
-double lstarFromY(double y) { return 116.0 * labF(y / 100.0) - 16.0; }
+double lstarFromY(double y)
+{
+    return 116.0 * labF(y / 100.0) - 16.0;
+}
 
-double lstarFromArgb(Argb c) { return lstarFromY(xyzFromArgb(c)[1]); }
+double lstarFromArgb(Argb c)
+{
+    return lstarFromY(xyzFromArgb(c)[1]);
+}
 
 Argb argbFromLstar(double lstar)
 {
@@ -132,7 +150,10 @@ double sanitizeDegrees(double degrees)
     return degrees >= 360.0 ? 0.0 : degrees;
 }
 
-double differenceDegrees(double a, double b) { return 180.0 - std::abs(std::abs(a - b) - 180.0); }
+double differenceDegrees(double a, double b)
+{
+    return 180.0 - std::abs(std::abs(a - b) - 180.0);
+}
 
 double rotationDirection(double from, double to)
 {

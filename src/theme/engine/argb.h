@@ -10,18 +10,36 @@ namespace quillary::engine {
 
 using Argb = std::uint32_t;
 
-constexpr int alphaOf(Argb c) { return int((c >> 24) & 0xFFu); }
-constexpr int redOf(Argb c) { return int((c >> 16) & 0xFFu); }
-constexpr int greenOf(Argb c) { return int((c >> 8) & 0xFFu); }
-constexpr int blueOf(Argb c) { return int(c & 0xFFu); }
-constexpr bool isOpaque(Argb c) { return alphaOf(c) == 0xFF; }
+constexpr int alphaOf(Argb c)
+{
+    return int((c >> 24) & 0xFFu);
+}
+constexpr int redOf(Argb c)
+{
+    return int((c >> 16) & 0xFFu);
+}
+constexpr int greenOf(Argb c)
+{
+    return int((c >> 8) & 0xFFu);
+}
+constexpr int blueOf(Argb c)
+{
+    return int(c & 0xFFu);
+}
+constexpr bool isOpaque(Argb c)
+{
+    return alphaOf(c) == 0xFF;
+}
 
 constexpr Argb argbFromRgb(int r, int g, int b, int a = 0xFF)
 {
     return (Argb(a & 0xFF) << 24) | (Argb(r & 0xFF) << 16) | (Argb(g & 0xFF) << 8) | Argb(b & 0xFF);
 }
 
-constexpr Argb withAlpha(Argb c, int alpha) { return (c & 0x00FFFFFFu) | (Argb(alpha & 0xFF) << 24); }
+constexpr Argb withAlpha(Argb c, int alpha)
+{
+    return (c & 0x00FFFFFFu) | (Argb(alpha & 0xFF) << 24);
+}
 
 inline constexpr Argb kBlack = 0xFF000000u;
 inline constexpr Argb kWhite = 0xFFFFFFFFu;

@@ -11,7 +11,10 @@ namespace {
 
 constexpr double kRadians = std::numbers::pi / 180.0;
 
-double eccentricity(double hueRadians) { return 0.25 * (std::cos(hueRadians + 2.0) + 3.8); }
+double eccentricity(double hueRadians)
+{
+    return 0.25 * (std::cos(hueRadians + 2.0) + 3.8);
+}
 
 Cam16 fromCompressed(const cam16::Vec3 &ra, const ViewingConditions &vc)
 {
@@ -62,7 +65,7 @@ const LinearConeMatrices &standardLinearCone()
 {
     static const LinearConeMatrices matrices = [] {
         const auto &vc = ViewingConditions::standard();
-        Mat3 scale{};
+        Mat3 scale {};
         for (int i = 0; i < 3; ++i)
             scale[i][i] = vc.rgbD[i] * vc.fl / 100.0;
         LinearConeMatrices m;
@@ -78,7 +81,7 @@ const LinearConeMatrices &standardLinearCone()
 Cam16 Cam16::fromXyz(const std::array<double, 3> &xyz, const ViewingConditions &vc)
 {
     const auto cone = cam16::toCone(xyz);
-    cam16::Vec3 compressed{};
+    cam16::Vec3 compressed {};
     for (int i = 0; i < 3; ++i)
         compressed[i] = cam16::compress(vc.fl * vc.rgbD[i] * cone[i] / 100.0);
     return fromCompressed(compressed, vc);
@@ -110,8 +113,9 @@ std::array<double, 3> Cam16::toXyz(const ViewingConditions &vc) const
 {
     if (j <= 0.0)
         return {0.0, 0.0, 0.0};
-    const auto scaled = cam16::uncompressAll(cam16::compressedFromJch(j, chroma, hue * kRadians, vc));
-    cam16::Vec3 cone{};
+    const auto scaled
+        = cam16::uncompressAll(cam16::compressedFromJch(j, chroma, hue * kRadians, vc));
+    cam16::Vec3 cone {};
     for (int i = 0; i < 3; ++i)
         cone[i] = scaled[i] * 100.0 / (vc.fl * vc.rgbD[i]);
     return cam16::fromCone(cone);

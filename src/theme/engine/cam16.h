@@ -12,15 +12,15 @@ namespace quillary::engine {
 
 struct Cam16
 {
-    double hue = 0.0;    // degrees, [0, 360)
+    double hue = 0.0; // degrees, [0, 360)
     double chroma = 0.0; // C
-    double j = 0.0;      // lightness
-    double q = 0.0;      // brightness
-    double m = 0.0;      // colourfulness
-    double s = 0.0;      // saturation
-    double jstar = 0.0;  // CAM16-UCS J'
-    double astar = 0.0;  // CAM16-UCS a'
-    double bstar = 0.0;  // CAM16-UCS b'
+    double j = 0.0; // lightness
+    double q = 0.0; // brightness
+    double m = 0.0; // colourfulness
+    double s = 0.0; // saturation
+    double jstar = 0.0; // CAM16-UCS J'
+    double astar = 0.0; // CAM16-UCS a'
+    double bstar = 0.0; // CAM16-UCS b'
 
     static Cam16 fromArgb(Argb argb, const ViewingConditions &vc = ViewingConditions::standard());
     static Cam16 fromXyz(const std::array<double, 3> &xyz,

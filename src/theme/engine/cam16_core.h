@@ -23,8 +23,7 @@ inline double uncompress(double compressed)
     const double magnitude = std::abs(compressed);
     if (magnitude >= 400.0)
         return std::nan("");
-    return std::copysign(std::pow(27.13 * magnitude / (400.0 - magnitude), 1.0 / 0.42),
-                         compressed);
+    return std::copysign(std::pow(27.13 * magnitude / (400.0 - magnitude), 1.0 / 0.42), compressed);
 }
 
 struct Opponent
@@ -51,8 +50,8 @@ inline Vec3 uncompressAll(const Vec3 &compressed)
 // Matrices between linear sRGB (0..100) and scaled cone responses under `vc`.
 struct LinearConeMatrices
 {
-    Mat3 toScaledCone{};
-    Mat3 fromScaledCone{};
+    Mat3 toScaledCone {};
+    Mat3 fromScaledCone {};
 };
 const LinearConeMatrices &standardLinearCone();
 

@@ -14,7 +14,13 @@ inline constexpr Mat3 kM16 = {{{0.401288, 0.650173, -0.051461},
                                {-0.002079, 0.048952, 0.953127}}};
 inline constexpr Mat3 kM16Inverse = mat3::invert(kM16);
 
-constexpr Vec3 toCone(const Vec3 &xyz) { return mat3::multiply(kM16, xyz); }
-constexpr Vec3 fromCone(const Vec3 &rgb) { return mat3::multiply(kM16Inverse, rgb); }
+constexpr Vec3 toCone(const Vec3 &xyz)
+{
+    return mat3::multiply(kM16, xyz);
+}
+constexpr Vec3 fromCone(const Vec3 &rgb)
+{
+    return mat3::multiply(kM16Inverse, rgb);
+}
 
 } // namespace quillary::engine::cam16

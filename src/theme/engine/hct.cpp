@@ -17,6 +17,9 @@ Hct Hct::fromArgb(Argb argb)
     return hct;
 }
 
-Hct Hct::from(double hue, double chroma, double tone) { return fromArgb(solveHct(hue, chroma, tone)); }
+Hct Hct::from(double hue, double chroma, double tone)
+{
+    return fromArgb(solveHct(hue, chroma, tone));
+}
 
 } // namespace quillary::engine

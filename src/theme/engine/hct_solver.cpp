@@ -17,7 +17,10 @@ using cam16::Vec3;
 constexpr double kPi = std::numbers::pi;
 constexpr double kGamutEpsilon = 1e-7;
 
-const Vec3 &luminanceRow() { return srgbToXyz()[1]; }
+const Vec3 &luminanceRow()
+{
+    return srgbToXyz()[1];
+}
 
 double luminance(const Vec3 &linear)
 {
@@ -45,8 +48,8 @@ Vec3 clampToCube(Vec3 linear)
 double hueRadiansOf(const Vec3 &linear)
 {
     const auto scaled = mat3::multiply(cam16::standardLinearCone().toScaledCone, linear);
-    const Vec3 compressed = {cam16::compress(scaled[0]), cam16::compress(scaled[1]),
-                             cam16::compress(scaled[2])};
+    const Vec3 compressed
+        = {cam16::compress(scaled[0]), cam16::compress(scaled[1]), cam16::compress(scaled[2])};
     const auto [a, b] = cam16::opponent(compressed);
     return std::atan2(b, a);
 }
@@ -71,7 +74,7 @@ Vec3 linearFromJch(double j, double chroma, double hueRadians)
 double greyLightness(double y)
 {
     const auto &vc = ViewingConditions::standard();
-    const auto scaled = mat3::multiply(cam16::standardLinearCone().toScaledCone, Vec3{y, y, y});
+    const auto scaled = mat3::multiply(cam16::standardLinearCone().toScaledCone, Vec3 {y, y, y});
     const double p2 = (40.0 * cam16::compress(scaled[0]) + 20.0 * cam16::compress(scaled[1])
                        + cam16::compress(scaled[2]))
         / 20.0;
@@ -115,7 +118,7 @@ int sectionPolygon(double y, Vec3 (&out)[12])
         const int a = (free + 1) % 3;
         const int b = (free + 2) % 3;
         for (int corner = 0; corner < 4; ++corner) {
-            Vec3 p{};
+            Vec3 p {};
             p[a] = (corner & 1) ? 100.0 : 0.0;
             p[b] = (corner & 2) ? 100.0 : 0.0;
             const double rest = y - row[a] * p[a] - row[b] * p[b];
@@ -134,13 +137,14 @@ int sectionPolygon(double y, Vec3 (&out)[12])
         }
     }
     // Order the corners by their angle around the centroid within the plane.
-    Vec3 centre{};
+    Vec3 centre {};
     for (int k = 0; k < count; ++k)
         for (int i = 0; i < 3; ++i)
             centre[i] += out[k][i] / count;
     const Vec3 n = row;
     Vec3 u = {0.0, -n[2], n[1]}; // n x (1, 0, 0)
-    const Vec3 w = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
+    const Vec3 w
+        = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
     double angles[12];
     for (int k = 0; k < count; ++k) {
         const Vec3 d = {out[k][0] - centre[0], out[k][1] - centre[1], out[k][2] - centre[2]};
@@ -163,20 +167,23 @@ Vec3 lerp(const Vec3 &a, const Vec3 &b, double t)
 
 // Point on segment a-b where the hue equals the target, given the signed hue offsets at the ends
 // (da <= 0 <= db or the reverse). Regula falsi with the Illinois modification.
-Vec3 crossing(const Vec3 &a, const Vec3 &b, double da, double db, double target)
+// Empty when the hue jumps instead of passing the target (the segment runs past the achromatic
+// point).
+std::optional<Vec3> crossing(const Vec3 &a, const Vec3 &b, double da, double db, double target)
 {
     double s0 = 0.0;
     double s1 = 1.0;
     double f0 = da;
     double f1 = db;
     int side = 0;
-    Vec3 p = a;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 80; ++i) {
         const double s = (f1 == f0) ? 0.5 * (s0 + s1) : s1 - f1 * (s1 - s0) / (f1 - f0);
-        p = lerp(a, b, s);
+        const Vec3 p = lerp(a, b, s);
         const double f = wrapAngle(hueRadiansOf(p) - target);
-        if (std::abs(f) < 1e-11 || std::abs(s1 - s0) < 1e-13)
-            break;
+        if (std::abs(f) < 1e-11)
+            return p;
+        if (std::abs(s1 - s0) < 1e-13)
+            return std::abs(f) < 1e-7 ? std::optional(p) : std::nullopt;
         if ((f < 0.0) == (f0 < 0.0)) {
             s0 = s;
             f0 = f;
@@ -191,7 +198,42 @@ Vec3 crossing(const Vec3 &a, const Vec3 &b, double da, double db, double target)
             side = 1;
         }
     }
-    return p;
+    return std::nullopt;
+}
+
+double chromaOf(const Vec3 &linear)
+{
+    return Cam16::fromXyz(mat3::multiply(srgbToXyz(), linear)).chroma;
+}
+
+// The least chromatic colour on the section's boundary: the answer for a hue that the section
+// does not reach (near white, where sRGB white itself is slightly chromatic in CAM16).
+Vec3 leastChromatic(const Vec3 (&corners)[12], int count)
+{
+    constexpr double kInvPhi = 0.6180339887498949;
+    Vec3 best = corners[0];
+    double bestChroma = chromaOf(best);
+    for (int k = 0; k < count; ++k) {
+        const Vec3 &a = corners[k];
+        const Vec3 &b = corners[(k + 1) % count];
+        double lo = 0.0;
+        double hi = 1.0;
+        for (int i = 0; i < 40; ++i) {
+            const double m1 = hi - (hi - lo) * kInvPhi;
+            const double m2 = lo + (hi - lo) * kInvPhi;
+            if (chromaOf(lerp(a, b, m1)) < chromaOf(lerp(a, b, m2)))
+                hi = m2;
+            else
+                lo = m1;
+        }
+        const Vec3 p = lerp(a, b, 0.5 * (lo + hi));
+        const double chroma = chromaOf(p);
+        if (chroma < bestChroma) {
+            bestChroma = chroma;
+            best = p;
+        }
+    }
+    return best;
 }
 
 // The most chromatic colour of the hue on the section of luminance y.
@@ -207,25 +249,23 @@ Vec3 boundaryColor(double hueRadians, double y)
 
     std::optional<Vec3> best;
     double bestChroma = -1.0;
-    int nearest = 0;
     for (int k = 0; k < count; ++k) {
-        if (std::abs(offsets[k]) < std::abs(offsets[nearest]))
-            nearest = k;
         const int next = (k + 1) % count;
         const double d0 = offsets[k];
         const double d1 = offsets[next];
         const bool crosses = (d0 <= 0.0) != (d1 <= 0.0) && std::abs(d1 - d0) < kPi;
         if (!crosses)
             continue;
-        const Vec3 p = crossing(corners[k], corners[next], d0, d1, hueRadians);
-        const auto xyz = mat3::multiply(srgbToXyz(), p);
-        const double chroma = Cam16::fromXyz(xyz).chroma;
+        const auto p = crossing(corners[k], corners[next], d0, d1, hueRadians);
+        if (!p)
+            continue;
+        const double chroma = chromaOf(*p);
         if (chroma > bestChroma) {
             bestChroma = chroma;
             best = p;
         }
     }
-    return best ? *best : corners[nearest];
+    return best ? *best : leastChromatic(corners, count);
 }
 
 } // namespace
@@ -246,8 +286,7 @@ double maxChroma(double hue, double tone)
     if (tone < 1e-4 || tone > 99.9999)
         return 0.0;
     const double hueRadians = sanitizeDegrees(hue) * kPi / 180.0;
-    const auto linear = boundaryColor(hueRadians, yFromLstar(tone));
-    return Cam16::fromXyz(mat3::multiply(srgbToXyz(), linear)).chroma;
+    return chromaOf(boundaryColor(hueRadians, yFromLstar(tone)));
 }
 
 } // namespace quillary::engine

@@ -18,7 +18,7 @@ constexpr Vec3 multiply(const Mat3 &m, const Vec3 &v)
 
 constexpr Mat3 multiply(const Mat3 &a, const Mat3 &b)
 {
-    Mat3 r{};
+    Mat3 r {};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             r[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
@@ -31,7 +31,7 @@ constexpr Mat3 invert(const Mat3 &m)
     const double b = m[1][2] * m[2][0] - m[1][0] * m[2][2];
     const double c = m[1][0] * m[2][1] - m[1][1] * m[2][0];
     const double det = m[0][0] * a + m[0][1] * b + m[0][2] * c;
-    Mat3 r{};
+    Mat3 r {};
     r[0][0] = a / det;
     r[1][0] = b / det;
     r[2][0] = c / det;

@@ -43,7 +43,7 @@ ViewingConditions ViewingConditions::make(const std::array<double, 3> &whitePoin
     vc.nbb = 0.725 / std::pow(vc.n, 0.2);
     vc.ncb = vc.nbb;
 
-    std::array<double, 3> rgbA{};
+    std::array<double, 3> rgbA {};
     for (int i = 0; i < 3; ++i) {
         const double adapted = std::pow(vc.fl * vc.rgbD[i] * rgbW[i] / 100.0, 0.42);
         rgbA[i] = 400.0 * adapted / (adapted + 27.13);
@@ -54,9 +54,8 @@ ViewingConditions ViewingConditions::make(const std::array<double, 3> &whitePoin
 
 const ViewingConditions &ViewingConditions::standard()
 {
-    static const ViewingConditions vc
-        = make(kWhitePointD65, 200.0 / std::numbers::pi * yFromLstar(50.0) / 100.0, 50.0, 2.0,
-               false);
+    static const ViewingConditions vc = make(
+        kWhitePointD65, 200.0 / std::numbers::pi * yFromLstar(50.0) / 100.0, 50.0, 2.0, false);
     return vc;
 }
 

@@ -1,0 +1,681 @@
+// The colour roles of the dynamic colour algorithm: for each role its palette, its tone for the
+// brightness, the role it is drawn on and its contrast requirement, then the tone resolution.
+
+#include "theme/engine/contrast.h"
+#include "theme/engine/dislike.h"
+#include "theme/engine/dynamic_scheme.h"
+#include "theme/engine/hct_solver.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace quillary::engine {
+
+namespace {
+
+// Roles in ColorScheme member order: the 46 scheme roles, then the three older names.
+enum Role : int {
+    primary,
+    onPrimary,
+    primaryContainer,
+    onPrimaryContainer,
+    primaryFixed,
+    primaryFixedDim,
+    onPrimaryFixed,
+    onPrimaryFixedVariant,
+    secondary,
+    onSecondary,
+    secondaryContainer,
+    onSecondaryContainer,
+    secondaryFixed,
+    secondaryFixedDim,
+    onSecondaryFixed,
+    onSecondaryFixedVariant,
+    tertiary,
+    onTertiary,
+    tertiaryContainer,
+    onTertiaryContainer,
+    tertiaryFixed,
+    tertiaryFixedDim,
+    onTertiaryFixed,
+    onTertiaryFixedVariant,
+    error,
+    onError,
+    errorContainer,
+    onErrorContainer,
+    surface,
+    onSurface,
+    surfaceDim,
+    surfaceBright,
+    surfaceContainerLowest,
+    surfaceContainerLow,
+    surfaceContainer,
+    surfaceContainerHigh,
+    surfaceContainerHighest,
+    onSurfaceVariant,
+    outline,
+    outlineVariant,
+    shadow,
+    scrim,
+    inverseSurface,
+    onInverseSurface,
+    inversePrimary,
+    surfaceTint,
+    surfaceVariant,
+    background,
+    onBackground,
+    kRoleCount,
+    kNone = -1,
+};
+
+enum class Pal { primary, secondary, tertiary, neutral, neutralVariant, error };
+enum class Polarity { nearer, lighter };
+
+struct Context
+{
+    const DynamicSchemeSpec &spec;
+    const SchemePalettes &palettes;
+    Hct source;
+    bool dark;
+
+    bool monochrome() const { return spec.variant == SchemeVariant::monochrome; }
+    bool fidelity() const
+    {
+        return spec.variant == SchemeVariant::fidelity || spec.variant == SchemeVariant::content;
+    }
+    double level() const { return spec.contrastLevel; }
+    // light / dark pick
+    double pick(double light, double darkTone) const { return dark ? darkTone : light; }
+    const TonalPalette &palette(Pal p) const
+    {
+        switch (p) {
+        case Pal::primary:
+            return palettes.primary;
+        case Pal::secondary:
+            return palettes.secondary;
+        case Pal::tertiary:
+            return palettes.tertiary;
+        case Pal::neutral:
+            return palettes.neutral;
+        case Pal::neutralVariant:
+            return palettes.neutralVariant;
+        case Pal::error:
+            break;
+        }
+        return palettes.error;
+    }
+};
+
+struct Pair
+{
+    Role a; // with Polarity::lighter, the lighter of the two
+    Role b;
+    double delta;
+    Polarity polarity;
+    bool stayTogether;
+};
+
+using ToneFn = double (*)(const Context &);
+using BackgroundFn = Role (*)(const Context &);
+
+struct RoleSpec
+{
+    Pal palette;
+    ToneFn tone;
+    bool isBackground = false;
+    BackgroundFn background = nullptr;
+    BackgroundFn secondBackground = nullptr;
+    ContrastCurve curve {};
+    bool onContainer = false; // follows the on-container contrast of expressiveOnContainer
+    const Pair *pair = nullptr;
+};
+
+constexpr ContrastCurve kMainCurve {3.0, 4.5, 7.0, 7.0};
+constexpr ContrastCurve kOnCurve {4.5, 7.0, 11.0, 21.0};
+constexpr ContrastCurve kContainerCurve {1.0, 1.0, 3.0, 4.5};
+constexpr ContrastCurve kOnVariantCurve {3.0, 4.5, 7.0, 11.0};
+
+constexpr Pair kPrimaryPair {primaryContainer, primary, 10.0, Polarity::nearer, false};
+constexpr Pair kSecondaryPair {secondaryContainer, secondary, 10.0, Polarity::nearer, false};
+constexpr Pair kTertiaryPair {tertiaryContainer, tertiary, 10.0, Polarity::nearer, false};
+constexpr Pair kErrorPair {errorContainer, error, 10.0, Polarity::nearer, false};
+constexpr Pair kPrimaryFixedPair {primaryFixed, primaryFixedDim, 10.0, Polarity::lighter, true};
+constexpr Pair kSecondaryFixedPair {secondaryFixed, secondaryFixedDim, 10.0, Polarity::lighter,
+                                    true};
+constexpr Pair kTertiaryFixedPair {tertiaryFixed, tertiaryFixedDim, 10.0, Polarity::lighter, true};
+
+Role highestSurface(const Context &c)
+{
+    return c.dark ? surfaceBright : surfaceDim;
+}
+
+template<Role R> Role on(const Context &)
+{
+    return R;
+}
+
+double foregroundTone(double bgTone, double ratio)
+{
+    const double lighter = lighterToneUnsafe(bgTone, ratio);
+    const double darker = darkerToneUnsafe(bgTone, ratio);
+    const double lighterRatio = contrastRatioOfTones(lighter, bgTone);
+    const double darkerRatio = contrastRatioOfTones(darker, bgTone);
+    if (tonePrefersLightForeground(bgTone)) {
+        const bool negligible = std::abs(lighterRatio - darkerRatio) < 0.1 && lighterRatio < ratio
+            && darkerRatio < ratio;
+        return (lighterRatio >= ratio || lighterRatio >= darkerRatio || negligible) ? lighter
+                                                                                    : darker;
+    }
+    return (darkerRatio >= ratio || darkerRatio >= lighterRatio) ? darker : lighter;
+}
+
+// The tone nearest `start` (moving lighter or darker) where the palette's hue reaches its chroma,
+// stopping where chroma no longer grows.
+double toneReachingChroma(const TonalPalette &p, double start, bool byDecreasingTone)
+{
+    double tone = start;
+    double reached = Hct::fromArgb(p.tone(tone)).chroma();
+    while (reached < p.chroma() - 0.4) {
+        const double next = tone + (byDecreasingTone ? -1.0 : 1.0);
+        if (next < 0.0 || next > 100.0)
+            break;
+        const double chroma = Hct::fromArgb(p.tone(next)).chroma();
+        if (chroma < reached)
+            break;
+        tone = next;
+        reached = chroma;
+    }
+    return tone;
+}
+
+double primaryContainerTone(const Context &c)
+{
+    if (c.fidelity())
+        return c.source.tone();
+    return c.monochrome() ? c.pick(25, 85) : c.pick(90, 30);
+}
+
+double secondaryContainerTone(const Context &c)
+{
+    if (c.monochrome())
+        return c.pick(85, 30);
+    if (c.fidelity())
+        return toneReachingChroma(c.palettes.secondary, c.pick(90, 30), !c.dark);
+    return c.pick(90, 30);
+}
+
+double tertiaryContainerTone(const Context &c)
+{
+    if (c.monochrome())
+        return c.pick(49, 60);
+    if (c.fidelity())
+        return fixIfDisliked(c.palettes.tertiary.hct(c.source.tone())).tone();
+    return c.pick(90, 30);
+}
+
+double onContainerTone(const Context &c)
+{
+    return c.pick(c.spec.expressiveOnContainer ? 30 : 10, 90);
+}
+
+const std::array<RoleSpec, kRoleCount> &roleSpecs()
+{
+    static const std::array<RoleSpec, kRoleCount> specs = [] {
+        std::array<RoleSpec, kRoleCount> s {};
+        const BackgroundFn hs = highestSurface;
+
+        // Primary, secondary, tertiary, error and their containers.
+        s[primary] = {Pal::primary,
+                      [](const Context &c) { return c.monochrome() ? c.pick(0, 100) : c.pick(40, 80); },
+                      true,
+                      hs,
+                      nullptr,
+                      kMainCurve,
+                      false,
+                      &kPrimaryPair};
+        s[onPrimary] = {Pal::primary,
+                        [](const Context &c) { return c.monochrome() ? c.pick(90, 10) : c.pick(100, 20); },
+                        false,
+                        on<primary>,
+                        nullptr,
+                        kOnCurve};
+        s[primaryContainer] = {Pal::primary, primaryContainerTone, true,  hs,
+                               nullptr,      kContainerCurve,      false, &kPrimaryPair};
+        s[onPrimaryContainer] = {Pal::primary,
+                                 [](const Context &c) {
+                                     if (c.fidelity())
+                                         return foregroundTone(primaryContainerTone(c), 4.5);
+                                     return c.monochrome() ? c.pick(100, 0) : onContainerTone(c);
+                                 },
+                                 false,
+                                 on<primaryContainer>,
+                                 nullptr,
+                                 kOnCurve,
+                                 true};
+        s[inversePrimary] = {Pal::primary, [](const Context &c) { return c.pick(80, 40); },
+                             false,        on<inverseSurface>,
+                             nullptr,      kMainCurve};
+
+        s[secondary] = {Pal::secondary, [](const Context &c) { return c.pick(40, 80); },
+                        true,           hs,
+                        nullptr,        kMainCurve,
+                        false,          &kSecondaryPair};
+        s[onSecondary] = {Pal::secondary,
+                          [](const Context &c) { return c.monochrome() ? c.pick(100, 10) : c.pick(100, 20); },
+                          false,
+                          on<secondary>,
+                          nullptr,
+                          kOnCurve};
+        s[secondaryContainer] = {Pal::secondary, secondaryContainerTone, true,  hs,
+                                 nullptr,        kContainerCurve,        false, &kSecondaryPair};
+        s[onSecondaryContainer] = {Pal::secondary,
+                                   [](const Context &c) {
+                                       if (c.monochrome())
+                                           return c.pick(10, 90);
+                                       if (c.fidelity())
+                                           return foregroundTone(secondaryContainerTone(c), 4.5);
+                                       return onContainerTone(c);
+                                   },
+                                   false,
+                                   on<secondaryContainer>,
+                                   nullptr,
+                                   kOnCurve,
+                                   true};
+
+        s[tertiary] = {Pal::tertiary,
+                       [](const Context &c) { return c.monochrome() ? c.pick(25, 90) : c.pick(40, 80); },
+                       true,
+                       hs,
+                       nullptr,
+                       kMainCurve,
+                       false,
+                       &kTertiaryPair};
+        s[onTertiary] = {Pal::tertiary,
+                         [](const Context &c) { return c.monochrome() ? c.pick(90, 10) : c.pick(100, 20); },
+                         false,
+                         on<tertiary>,
+                         nullptr,
+                         kOnCurve};
+        s[tertiaryContainer] = {Pal::tertiary, tertiaryContainerTone, true,  hs,
+                                nullptr,       kContainerCurve,       false, &kTertiaryPair};
+        s[onTertiaryContainer] = {Pal::tertiary,
+                                  [](const Context &c) {
+                                      if (c.monochrome())
+                                          return c.pick(100, 0);
+                                      if (c.fidelity())
+                                          return foregroundTone(tertiaryContainerTone(c), 4.5);
+                                      return onContainerTone(c);
+                                  },
+                                  false,
+                                  on<tertiaryContainer>,
+                                  nullptr,
+                                  kOnCurve,
+                                  true};
+
+        s[error] = {Pal::error, [](const Context &c) { return c.pick(40, 80); },
+                    true,       hs,
+                    nullptr,    kMainCurve,
+                    false,      &kErrorPair};
+        s[onError] = {Pal::error, [](const Context &c) { return c.pick(100, 20); },
+                      false,      on<error>,
+                      nullptr,    kOnCurve};
+        s[errorContainer] = {Pal::error, [](const Context &c) { return c.pick(90, 30); },
+                             true,       hs,
+                             nullptr,    kContainerCurve,
+                             false,      &kErrorPair};
+        s[onErrorContainer]
+            = {Pal::error, onContainerTone, false, on<errorContainer>, nullptr, kOnCurve, true};
+
+        // Fixed colours: the same in light and dark.
+        s[primaryFixed]
+            = {Pal::primary, [](const Context &c) { return c.monochrome() ? 40.0 : 90.0; },
+               true,         hs,
+               nullptr,      kContainerCurve,
+               false,        &kPrimaryFixedPair};
+        s[primaryFixedDim]
+            = {Pal::primary, [](const Context &c) { return c.monochrome() ? 30.0 : 80.0; },
+               true,         hs,
+               nullptr,      kContainerCurve,
+               false,        &kPrimaryFixedPair};
+        s[onPrimaryFixed] = {Pal::primary,
+                             [](const Context &c) { return c.monochrome() ? 100.0 : 10.0; },
+                             false,
+                             on<primaryFixedDim>,
+                             on<primaryFixed>,
+                             kOnCurve};
+        s[onPrimaryFixedVariant] = {Pal::primary,
+                                    [](const Context &c) { return c.monochrome() ? 90.0 : 30.0; },
+                                    false,
+                                    on<primaryFixedDim>,
+                                    on<primaryFixed>,
+                                    kOnVariantCurve};
+        s[secondaryFixed]
+            = {Pal::secondary, [](const Context &c) { return c.monochrome() ? 80.0 : 90.0; },
+               true,           hs,
+               nullptr,        kContainerCurve,
+               false,          &kSecondaryFixedPair};
+        s[secondaryFixedDim]
+            = {Pal::secondary, [](const Context &c) { return c.monochrome() ? 70.0 : 80.0; },
+               true,           hs,
+               nullptr,        kContainerCurve,
+               false,          &kSecondaryFixedPair};
+        s[onSecondaryFixed] = {Pal::secondary,
+                               [](const Context &) { return 10.0; },
+                               false,
+                               on<secondaryFixedDim>,
+                               on<secondaryFixed>,
+                               kOnCurve};
+        s[onSecondaryFixedVariant] = {Pal::secondary,
+                                      [](const Context &c) { return c.monochrome() ? 25.0 : 30.0; },
+                                      false,
+                                      on<secondaryFixedDim>,
+                                      on<secondaryFixed>,
+                                      kOnVariantCurve};
+        s[tertiaryFixed]
+            = {Pal::tertiary, [](const Context &c) { return c.monochrome() ? 40.0 : 90.0; },
+               true,          hs,
+               nullptr,       kContainerCurve,
+               false,         &kTertiaryFixedPair};
+        s[tertiaryFixedDim]
+            = {Pal::tertiary, [](const Context &c) { return c.monochrome() ? 30.0 : 80.0; },
+               true,          hs,
+               nullptr,       kContainerCurve,
+               false,         &kTertiaryFixedPair};
+        s[onTertiaryFixed] = {Pal::tertiary,
+                              [](const Context &c) { return c.monochrome() ? 100.0 : 10.0; },
+                              false,
+                              on<tertiaryFixedDim>,
+                              on<tertiaryFixed>,
+                              kOnCurve};
+        s[onTertiaryFixedVariant] = {Pal::tertiary,
+                                     [](const Context &c) { return c.monochrome() ? 90.0 : 30.0; },
+                                     false,
+                                     on<tertiaryFixedDim>,
+                                     on<tertiaryFixed>,
+                                     kOnVariantCurve};
+
+        // Surfaces. The dim, bright and container tones spread further apart at higher contrast.
+        s[surface] = {Pal::neutral, [](const Context &c) { return c.pick(98, 6); }, true};
+        s[surfaceDim] = {Pal::neutral,
+                         [](const Context &c) {
+                             return c.dark ? 6.0 : ContrastCurve {87, 87, 80, 75}.at(c.level());
+                         },
+                         true};
+        s[surfaceBright] = {Pal::neutral,
+                            [](const Context &c) {
+                                return c.dark ? ContrastCurve {24, 24, 29, 34}.at(c.level()) : 98.0;
+                            },
+                            true};
+        s[surfaceContainerLowest]
+            = {Pal::neutral,
+               [](const Context &c) {
+                   return c.dark ? ContrastCurve {4, 4, 2, 0}.at(c.level()) : 100.0;
+               },
+               true};
+        s[surfaceContainerLow] = {Pal::neutral,
+                                  [](const Context &c) {
+                                      return c.dark ? ContrastCurve {10, 10, 11, 12}.at(c.level())
+                                                    : ContrastCurve {96, 96, 96, 95}.at(c.level());
+                                  },
+                                  true};
+        s[surfaceContainer] = {Pal::neutral,
+                               [](const Context &c) {
+                                   return c.dark ? ContrastCurve {12, 12, 16, 20}.at(c.level())
+                                                 : ContrastCurve {94, 94, 92, 90}.at(c.level());
+                               },
+                               true};
+        s[surfaceContainerHigh] = {Pal::neutral,
+                                   [](const Context &c) {
+                                       return c.dark ? ContrastCurve {17, 17, 21, 25}.at(c.level())
+                                                     : ContrastCurve {92, 92, 88, 85}.at(c.level());
+                                   },
+                                   true};
+        s[surfaceContainerHighest] = {Pal::neutral,
+                                      [](const Context &c) {
+                                          return c.dark
+                                              ? ContrastCurve {22, 22, 26, 30}.at(c.level())
+                                              : ContrastCurve {90, 90, 84, 80}.at(c.level());
+                                      },
+                                      true};
+        s[onSurface]
+            = {Pal::neutral, [](const Context &c) { return c.pick(10, 90); }, false, hs, nullptr,
+               kOnCurve};
+        s[surfaceVariant]
+            = {Pal::neutralVariant, [](const Context &c) { return c.pick(90, 30); }, true};
+        s[onSurfaceVariant] = {Pal::neutralVariant,
+                               [](const Context &c) { return c.pick(30, 80); },
+                               false,
+                               hs,
+                               nullptr,
+                               kOnVariantCurve};
+        s[outline] = {Pal::neutralVariant,
+                      [](const Context &c) { return c.pick(50, 60); },
+                      false,
+                      hs,
+                      nullptr,
+                      ContrastCurve {1.5, 3.0, 4.5, 7.0}};
+        s[outlineVariant] = {Pal::neutralVariant,
+                             [](const Context &c) { return c.pick(80, 30); },
+                             false,
+                             hs,
+                             nullptr,
+                             kContainerCurve};
+        s[shadow] = {Pal::neutral, [](const Context &) {
+                         return 0.0;
+                     }};
+        s[scrim] = {Pal::neutral, [](const Context &) {
+                        return 0.0;
+                    }};
+        s[inverseSurface] = {Pal::neutral, [](const Context &c) {
+                                 return c.pick(20, 90);
+                             }};
+        s[onInverseSurface] = {Pal::neutral, [](const Context &c) { return c.pick(95, 20); },
+                               false,        on<inverseSurface>,
+                               nullptr,      kOnCurve};
+        s[surfaceTint] = {Pal::primary, [](const Context &c) { return c.pick(40, 80); }, true};
+        s[background] = {Pal::neutral, [](const Context &c) { return c.pick(98, 6); }, true};
+        s[onBackground] = {Pal::neutral, [](const Context &c) { return c.pick(10, 90); },
+                           false,        on<background>,
+                           nullptr,      ContrastCurve {3.0, 3.0, 4.5, 7.0}};
+        return s;
+    }();
+    return specs;
+}
+
+class ToneResolver
+{
+public:
+    explicit ToneResolver(const Context &c)
+        : m_c(c)
+    {
+        m_tones.fill(std::numeric_limits<double>::quiet_NaN());
+    }
+
+    double tone(Role r)
+    {
+        if (std::isnan(m_tones[r]))
+            m_tones[r] = compute(r);
+        return m_tones[r];
+    }
+
+private:
+    const RoleSpec &spec(Role r) const { return roleSpecs()[r]; }
+
+    ContrastCurve curve(Role r) const
+    {
+        const RoleSpec &s = spec(r);
+        return (s.onContainer && m_c.spec.expressiveOnContainer) ? kOnVariantCurve : s.curve;
+    }
+
+    double compute(Role r)
+    {
+        const RoleSpec &s = spec(r);
+        if (s.pair)
+            return computePair(r, *s.pair);
+        double answer = s.tone(m_c);
+        if (!s.background)
+            return answer;
+        const double level = m_c.level();
+        const double bgTone = tone(s.background(m_c));
+        const double desired = curve(r).at(level);
+        if (contrastRatioOfTones(bgTone, answer) < desired || level < 0.0)
+            answer = foregroundTone(bgTone, desired);
+        if (s.isBackground && answer >= 50.0 && answer < 60.0)
+            answer = contrastRatioOfTones(49.0, bgTone) >= desired ? 49.0 : 60.0;
+        if (!s.secondBackground)
+            return answer;
+
+        // On two backgrounds: meet the ratio against both.
+        const double bg2 = tone(s.secondBackground(m_c));
+        const double upper = std::max(bgTone, bg2);
+        const double lower = std::min(bgTone, bg2);
+        if (contrastRatioOfTones(upper, answer) >= desired
+            && contrastRatioOfTones(lower, answer) >= desired)
+            return answer;
+        const double light = lighterTone(upper, desired);
+        const double darkOption = darkerTone(lower, desired);
+        if (tonePrefersLightForeground(bgTone) || tonePrefersLightForeground(bg2))
+            return light < 0.0 ? 100.0 : light;
+        if (light >= 0.0 && darkOption < 0.0)
+            return light;
+        return darkOption < 0.0 ? 0.0 : darkOption;
+    }
+
+    // A pair keeps `delta` between its tones, the nearer one closer to the background.
+    double computePair(Role r, const Pair &pair)
+    {
+        const bool aIsNearer = pair.polarity == Polarity::nearer || !m_c.dark;
+        const Role nearer = aIsNearer ? pair.a : pair.b;
+        const Role farther = aIsNearer ? pair.b : pair.a;
+        const double direction = m_c.dark ? 1.0 : -1.0;
+        const double level = m_c.level();
+        const double bgTone = tone(spec(r).background(m_c));
+
+        const double nearRatio = curve(nearer).at(level);
+        const double farRatio = curve(farther).at(level);
+        double nearTone = spec(nearer).tone(m_c);
+        double farTone = spec(farther).tone(m_c);
+        if (contrastRatioOfTones(bgTone, nearTone) < nearRatio || level < 0.0)
+            nearTone = foregroundTone(bgTone, nearRatio);
+        if (contrastRatioOfTones(bgTone, farTone) < farRatio || level < 0.0)
+            farTone = foregroundTone(bgTone, farRatio);
+
+        if ((farTone - nearTone) * direction < pair.delta) {
+            farTone = std::clamp(nearTone + pair.delta * direction, 0.0, 100.0);
+            if ((farTone - nearTone) * direction < pair.delta)
+                nearTone = std::clamp(farTone - pair.delta * direction, 0.0, 100.0);
+        }
+        // Tones 50..59 contrast poorly with both black and white text.
+        auto moveNearOutOfMiddle = [&] {
+            if (direction > 0) {
+                nearTone = 60.0;
+                farTone = std::max(farTone, nearTone + pair.delta * direction);
+            } else {
+                nearTone = 49.0;
+                farTone = std::min(farTone, nearTone + pair.delta * direction);
+            }
+        };
+        if (nearTone >= 50.0 && nearTone < 60.0) {
+            moveNearOutOfMiddle();
+        } else if (farTone >= 50.0 && farTone < 60.0) {
+            if (pair.stayTogether)
+                moveNearOutOfMiddle();
+            else
+                farTone = direction > 0 ? 60.0 : 49.0;
+        }
+        m_tones[nearer] = nearTone;
+        m_tones[farther] = farTone;
+        return r == nearer ? nearTone : farTone;
+    }
+
+    const Context &m_c;
+    std::array<double, kRoleCount> m_tones {};
+};
+
+using Member = Argb ColorScheme::*;
+
+// Role -> ColorScheme member, in Role order.
+constexpr std::array<Member, kRoleCount> kMembers = {
+    &ColorScheme::primary,
+    &ColorScheme::onPrimary,
+    &ColorScheme::primaryContainer,
+    &ColorScheme::onPrimaryContainer,
+    &ColorScheme::primaryFixed,
+    &ColorScheme::primaryFixedDim,
+    &ColorScheme::onPrimaryFixed,
+    &ColorScheme::onPrimaryFixedVariant,
+    &ColorScheme::secondary,
+    &ColorScheme::onSecondary,
+    &ColorScheme::secondaryContainer,
+    &ColorScheme::onSecondaryContainer,
+    &ColorScheme::secondaryFixed,
+    &ColorScheme::secondaryFixedDim,
+    &ColorScheme::onSecondaryFixed,
+    &ColorScheme::onSecondaryFixedVariant,
+    &ColorScheme::tertiary,
+    &ColorScheme::onTertiary,
+    &ColorScheme::tertiaryContainer,
+    &ColorScheme::onTertiaryContainer,
+    &ColorScheme::tertiaryFixed,
+    &ColorScheme::tertiaryFixedDim,
+    &ColorScheme::onTertiaryFixed,
+    &ColorScheme::onTertiaryFixedVariant,
+    &ColorScheme::error,
+    &ColorScheme::onError,
+    &ColorScheme::errorContainer,
+    &ColorScheme::onErrorContainer,
+    &ColorScheme::surface,
+    &ColorScheme::onSurface,
+    &ColorScheme::surfaceDim,
+    &ColorScheme::surfaceBright,
+    &ColorScheme::surfaceContainerLowest,
+    &ColorScheme::surfaceContainerLow,
+    &ColorScheme::surfaceContainer,
+    &ColorScheme::surfaceContainerHigh,
+    &ColorScheme::surfaceContainerHighest,
+    &ColorScheme::onSurfaceVariant,
+    &ColorScheme::outline,
+    &ColorScheme::outlineVariant,
+    &ColorScheme::shadow,
+    &ColorScheme::scrim,
+    &ColorScheme::inverseSurface,
+    &ColorScheme::onInverseSurface,
+    &ColorScheme::inversePrimary,
+    &ColorScheme::surfaceTint,
+    &ColorScheme::surfaceVariant,
+    &ColorScheme::background,
+    &ColorScheme::onBackground,
+};
+
+} // namespace
+
+ColorScheme dynamicScheme(const DynamicSchemeSpec &spec, const SchemePalettes &palettes,
+                          Brightness brightness)
+{
+    const Context context {spec, palettes, Hct::fromArgb(spec.sourceColor),
+                           brightness == Brightness::dark};
+    ToneResolver resolver(context);
+    ColorScheme scheme;
+    scheme.brightness = brightness;
+    for (int r = 0; r < kRoleCount; ++r) {
+        const Role role = Role(r);
+        scheme.*kMembers[r] = context.palette(roleSpecs()[r].palette).tone(resolver.tone(role));
+    }
+    return scheme;
+}
+
+ColorScheme dynamicScheme(const DynamicSchemeSpec &spec, Brightness brightness)
+{
+    return dynamicScheme(spec, dynamicPalettes(spec), brightness);
+}
+
+SchemePair dynamicSchemes(const DynamicSchemeSpec &spec)
+{
+    const SchemePalettes palettes = dynamicPalettes(spec);
+    return {dynamicScheme(spec, palettes, Brightness::light),
+            dynamicScheme(spec, palettes, Brightness::dark)};
+}
+
+} // namespace quillary::engine
