@@ -3,7 +3,6 @@
 #include "argb_color.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace quillary {

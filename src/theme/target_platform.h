@@ -12,11 +12,10 @@ namespace quillary {
 #define QUILLARY_ENUM_NAME(name) std::string_view(#name),
 // A platform whose look the themes can imitate (the theme controller's preview override).
 enum class TargetPlatform { QUILLARY_TARGET_PLATFORM(QUILLARY_ENUM_VALUE) };
-template<>
-struct EnumChoices<TargetPlatform>
+template<> struct EnumChoices<TargetPlatform>
 {
     static constexpr std::string_view typeName = "TargetPlatform";
-    static constexpr std::array names{QUILLARY_TARGET_PLATFORM(QUILLARY_ENUM_NAME)};
+    static constexpr std::array names {QUILLARY_TARGET_PLATFORM(QUILLARY_ENUM_NAME)};
 };
 #undef QUILLARY_ENUM_NAME
 #undef QUILLARY_ENUM_VALUE

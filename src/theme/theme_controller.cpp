@@ -3,7 +3,7 @@
 ThemeController::ThemeController(ThemeService &themeService, QObject *parent)
     : QObject(parent)
     , m_themeService(themeService)
-{}
+{ }
 
 template<class T>
 void ThemeController::update(T &member, const T &value, const char *key, bool notify)
@@ -17,28 +17,28 @@ void ThemeController::update(T &member, const T &value, const char *key, bool no
 }
 
 // Setters of the table's settings.
-#define QUILLARY_THEME_SETTER_Plain(key, property, setter, type)                                  \
-    void ThemeController::setter(type value, bool notify)                                         \
-    {                                                                                             \
-        update(m_##property, value, key, notify);                                                 \
+#define QUILLARY_THEME_SETTER_Plain(key, property, setter, type)                                   \
+    void ThemeController::setter(type value, bool notify)                                          \
+    {                                                                                              \
+        update(m_##property, value, key, notify);                                                  \
     }
-#define QUILLARY_THEME_SETTER_TextField(key, property, setter, type)                              \
+#define QUILLARY_THEME_SETTER_TextField(key, property, setter, type)                               \
     QUILLARY_THEME_SETTER_Plain(key, property, setter, type)
-#define QUILLARY_THEME_SETTER_DarkRef(key, property, setter, type)                                \
-    void ThemeController::setter(type value)                                                      \
-    {                                                                                             \
-        update(m_##property, value, key, false);                                                  \
+#define QUILLARY_THEME_SETTER_DarkRef(key, property, setter, type)                                 \
+    void ThemeController::setter(type value)                                                       \
+    {                                                                                              \
+        update(m_##property, value, key, false);                                                   \
     }
 #define QUILLARY_THEME_SETTER_SeedFlag(key, property, setter, type)
 #define QUILLARY_THEME_SETTER_Custom(key, property, setter, type)
-#define QUILLARY_SETTING(role, key, property, setter, type, def)                                  \
+#define QUILLARY_SETTING(role, key, property, setter, type, def)                                   \
     QUILLARY_THEME_SETTER_##role(key, property, setter, type)
 #include "theme_settings.def"
 #undef QUILLARY_SETTING
 
 void ThemeController::loadAll()
 {
-#define QUILLARY_SETTING(role, key, property, setter, type, def)                                  \
+#define QUILLARY_SETTING(role, key, property, setter, type, def)                                   \
     m_##property = m_themeService.load<type>(QStringLiteral(key), type(def));
 #include "theme_settings.def"
 #undef QUILLARY_SETTING
@@ -54,7 +54,7 @@ void ThemeController::setTextFieldToDefaults()
 #define QUILLARY_THEME_TEXT_FIELD_RESET_SeedFlag(setter, type, def)
 #define QUILLARY_THEME_TEXT_FIELD_RESET_DarkRef(setter, type, def)
 #define QUILLARY_THEME_TEXT_FIELD_RESET_Custom(setter, type, def)
-#define QUILLARY_SETTING(role, key, property, setter, type, def)                                  \
+#define QUILLARY_SETTING(role, key, property, setter, type, def)                                   \
     QUILLARY_THEME_TEXT_FIELD_RESET_##role(setter, type, def)
 #include "theme_settings.def"
 #undef QUILLARY_SETTING
@@ -65,15 +65,15 @@ void ThemeController::resetAllToDefaults()
     // In catalogue order; the text-field group is restored as one step where it begins.
     bool textFieldsDone = false;
 #define QUILLARY_THEME_RESET_Plain(setter, type, def) setter(type(def), false);
-#define QUILLARY_THEME_RESET_TextField(setter, type, def)                                         \
-    if (!textFieldsDone) {                                                                        \
-        setTextFieldToDefaults();                                                                 \
-        textFieldsDone = true;                                                                    \
+#define QUILLARY_THEME_RESET_TextField(setter, type, def)                                          \
+    if (!textFieldsDone) {                                                                         \
+        setTextFieldToDefaults();                                                                  \
+        textFieldsDone = true;                                                                     \
     }
 #define QUILLARY_THEME_RESET_SeedFlag(setter, type, def) setter(type(def));
 #define QUILLARY_THEME_RESET_DarkRef(setter, type, def)
 #define QUILLARY_THEME_RESET_Custom(setter, type, def)
-#define QUILLARY_SETTING(role, key, property, setter, type, def)                                  \
+#define QUILLARY_SETTING(role, key, property, setter, type, def)                                   \
     QUILLARY_THEME_RESET_##role(setter, type, def)
 #include "theme_settings.def"
 #undef QUILLARY_SETTING

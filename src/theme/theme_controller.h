@@ -26,15 +26,17 @@ public:
 #ifndef Q_MOC_RUN
     // The value types that theme_settings.def names.
     using ArgbColor = quillary::ArgbColor;
-    template<class T>
-    using Nullable = quillary::Nullable<T>;
+    template<class T> using Nullable = quillary::Nullable<T>;
 #define QUILLARY_THEME_USE_TYPE(T) using T = quillary::T;
     QUILLARY_SETTING_ENUM_TYPES(QUILLARY_THEME_USE_TYPE)
 #undef QUILLARY_THEME_USE_TYPE
 
     explicit ThemeController(ThemeService &themeService, QObject *parent = nullptr);
 
-    ThemeService &themeService() const { return m_themeService; }
+    ThemeService &themeService() const
+    {
+        return m_themeService;
+    }
 
     // Reads every setting from the service in catalogue order, clears the platform preview and
     // emits changed() once.
@@ -46,8 +48,11 @@ public:
     void resetAllToDefaults();
 
     // One getter per setting.
-#define QUILLARY_SETTING(role, key, property, setter, type, def)                                  \
-    type property() const { return m_##property; }
+#define QUILLARY_SETTING(role, key, property, setter, type, def)                                   \
+    type property() const                                                                          \
+    {                                                                                              \
+        return m_##property;                                                                       \
+    }
 #include "theme_settings.def"
 #undef QUILLARY_SETTING
 
@@ -57,7 +62,7 @@ public:
 #define QUILLARY_THEME_SETTER_DarkRef(setter, type) void setter(type value);
 #define QUILLARY_THEME_SETTER_SeedFlag(setter, type)
 #define QUILLARY_THEME_SETTER_Custom(setter, type)
-#define QUILLARY_SETTING(role, key, property, setter, type, def)                                  \
+#define QUILLARY_SETTING(role, key, property, setter, type, def)                                   \
     QUILLARY_THEME_SETTER_##role(setter, type)
 #include "theme_settings.def"
 #undef QUILLARY_SETTING
@@ -68,15 +73,24 @@ public:
     void setCustomUsesDarkColorsForSeed(bool value);
 
     // Platform preview: null means the real platform / no web override. Never persisted.
-    std::optional<quillary::TargetPlatform> platform() const { return m_platform; }
+    std::optional<quillary::TargetPlatform> platform() const
+    {
+        return m_platform;
+    }
     void setPlatform(std::optional<quillary::TargetPlatform> platform, bool notify = true);
-    std::optional<bool> fakeIsWeb() const { return m_fakeIsWeb; }
+    std::optional<bool> fakeIsWeb() const
+    {
+        return m_fakeIsWeb;
+    }
     void setFakeIsWeb(std::optional<bool> value, bool notify = true);
     // Ends the platform preview with one notification.
     void resetFakePlatform();
 
     // Colours recently picked in the colour picker; neither notifies nor persists.
-    const QList<quillary::ArgbColor> &recentColors() const { return m_recentColors; }
+    const QList<quillary::ArgbColor> &recentColors() const
+    {
+        return m_recentColors;
+    }
     void setRecentColors(const QList<quillary::ArgbColor> &colors);
 
     // Notifies so that everything rebuilds after the interface language changed.
@@ -91,13 +105,12 @@ signals:
 private:
     friend class ThemeSettingCatalogue;
 
-    template<class T>
-    void update(T &member, const T &value, const char *key, bool notify);
+    template<class T> void update(T &member, const T &value, const char *key, bool notify);
 
     ThemeService &m_themeService;
 
 #ifndef Q_MOC_RUN
-#define QUILLARY_SETTING(role, key, property, setter, type, def) type m_##property{def};
+#define QUILLARY_SETTING(role, key, property, setter, type, def) type m_##property {def};
 #include "theme_settings.def"
 #undef QUILLARY_SETTING
 #undef QUILLARY_THEME_SETTER_Plain

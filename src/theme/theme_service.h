@@ -23,14 +23,21 @@ public:
     // Starts storing value under key and returns without waiting for the disk.
     virtual void save(const QString &key, const quillary::SettingValue &value) = 0;
 
-    // Typed reading: T is bool, int, double, ArgbColor, an enumeration or Nullable<> of one of these.
-    template<class T>
-    T load(const QString &key, const T &defaultValue)
+    // Typed reading: T is bool, int, double, ArgbColor, an enumeration or Nullable<> of one of
+    // these. (GCC 12 wrongly reports the payload of an empty std::optional as maybe uninitialised.)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+    template<class T> T load(const QString &key, const T &defaultValue)
     {
-        const auto value = load(key, quillary::toSettingValue(defaultValue),
-                                quillary::settingTypeOf<T>());
+        const auto value
+            = load(key, quillary::toSettingValue(defaultValue), quillary::settingTypeOf<T>());
         T typed = defaultValue;
         quillary::readSettingValue(value, typed);
         return typed;
     }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 };

@@ -3,9 +3,8 @@
 #include "setting_value.h"
 #include "theme_setting_role.h"
 
+#include <QAnyStringView>
 #include <QString>
-#include <QStringView>
-
 #include <span>
 
 class ThemeController;
@@ -13,7 +12,7 @@ class ThemeController;
 // One persisted setting as seen at run time.
 struct ThemeSettingDescriptor
 {
-    const char *key;      // storage key
+    const char *key; // storage key
     const char *property; // getter name (differs from the key for five settings)
     quillary::ThemeSettingRole role;
     const quillary::SettingType *type;
@@ -30,7 +29,7 @@ class ThemeSettingCatalogue
 public:
     static std::span<const ThemeSettingDescriptor> all();
     // By storage key, or by property name for the settings whose property differs from the key.
-    static const ThemeSettingDescriptor *find(QStringView name);
+    static const ThemeSettingDescriptor *find(QAnyStringView name);
 };
 
 // Sets one setting from text, through the controller's setter (so the value is also stored):

@@ -14,7 +14,7 @@ struct ArgbColor
     constexpr ArgbColor() = default;
     constexpr explicit ArgbColor(std::uint32_t argb)
         : value(argb)
-    {}
+    { }
 
     constexpr std::uint8_t alpha() const { return static_cast<std::uint8_t>(value >> 24); }
     constexpr std::uint8_t red() const { return static_cast<std::uint8_t>(value >> 16); }

@@ -11,21 +11,22 @@
 
 namespace quillary {
 
-template<class E>
-struct EnumChoices;
+template<class E> struct EnumChoices;
 
 template<class E>
-concept SettingEnum = requires { EnumChoices<E>::names; };
+concept SettingEnum = requires
+{
+    EnumChoices<E>::names;
+};
 
 #define QUILLARY_ENUM_VALUE(name) name,
 #define QUILLARY_ENUM_NAME(name) std::string_view(#name),
-#define QUILLARY_DEFINE_ENUM(Type, LIST)                                                          \
-    enum class Type { LIST(QUILLARY_ENUM_VALUE) };                                                \
-    template<>                                                                                    \
-    struct EnumChoices<Type>                                                                      \
-    {                                                                                             \
-        static constexpr std::string_view typeName = #Type;                                       \
-        static constexpr std::array names{LIST(QUILLARY_ENUM_NAME)};                              \
+#define QUILLARY_DEFINE_ENUM(Type, LIST)                                                           \
+    enum class Type { LIST(QUILLARY_ENUM_VALUE) };                                                 \
+    template<> struct EnumChoices<Type>                                                            \
+    {                                                                                              \
+        static constexpr std::string_view typeName = #Type;                                        \
+        static constexpr std::array names {LIST(QUILLARY_ENUM_NAME)};                              \
     };
 
 // clang-format off
@@ -149,29 +150,25 @@ QUILLARY_DEFINE_ENUM(TabIndicatorAnimation, QUILLARY_TAB_INDICATOR_ANIMATION)
 #undef QUILLARY_ENUM_VALUE
 
 // Number of choices of an enumeration.
-template<SettingEnum E>
-constexpr int enumCount()
+template<SettingEnum E> constexpr int enumCount()
 {
     return static_cast<int>(EnumChoices<E>::names.size());
 }
 
 // Position of a choice in its list; this is what the settings box stores.
-template<SettingEnum E>
-constexpr int enumPosition(E value)
+template<SettingEnum E> constexpr int enumPosition(E value)
 {
     return static_cast<int>(value);
 }
 
 // The choice's name as written in its list, e.g. "materialBaseline".
-template<SettingEnum E>
-constexpr std::string_view enumName(E value)
+template<SettingEnum E> constexpr std::string_view enumName(E value)
 {
     return EnumChoices<E>::names[static_cast<std::size_t>(value)];
 }
 
 // The choice at a stored position, or nothing when the position is outside the list.
-template<SettingEnum E>
-constexpr std::optional<E> enumFromPosition(std::int64_t position)
+template<SettingEnum E> constexpr std::optional<E> enumFromPosition(std::int64_t position)
 {
     if (position < 0 || position >= enumCount<E>())
         return std::nullopt;
@@ -179,8 +176,7 @@ constexpr std::optional<E> enumFromPosition(std::int64_t position)
 }
 
 // The choice with the given name (exact spelling), or nothing.
-template<SettingEnum E>
-constexpr std::optional<E> enumFromName(std::string_view name)
+template<SettingEnum E> constexpr std::optional<E> enumFromName(std::string_view name)
 {
     for (std::size_t i = 0; i < EnumChoices<E>::names.size(); ++i) {
         if (EnumChoices<E>::names[i] == name)

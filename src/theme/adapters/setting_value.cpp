@@ -9,8 +9,7 @@ namespace quillary {
 
 namespace {
 
-template<class... Fs>
-struct Overloaded : Fs...
+template<class... Fs> struct Overloaded : Fs...
 {
     using Fs::operator()...;
 };
@@ -19,12 +18,12 @@ struct Overloaded : Fs...
 std::optional<SettingValue> enumValueAt(std::size_t alternative, int position)
 {
     std::optional<SettingValue> result;
-#define QUILLARY_TRY_ENUM(E)                                                                      \
-    if (!result && settingTypeOf<E>().alternative == alternative) {                               \
-        if (auto choice = enumFromPosition<E>(position))                                          \
-            result = SettingValue{*choice};                                                       \
-        else                                                                                      \
-            return std::nullopt;                                                                  \
+#define QUILLARY_TRY_ENUM(E)                                                                       \
+    if (!result && settingTypeOf<E>().alternative == alternative) {                                \
+        if (auto choice = enumFromPosition<E>(position))                                           \
+            result = SettingValue {*choice};                                                       \
+        else                                                                                       \
+            return std::nullopt;                                                                   \
     }
     QUILLARY_SETTING_ENUM_TYPES(QUILLARY_TRY_ENUM)
 #undef QUILLARY_TRY_ENUM
@@ -73,7 +72,7 @@ std::optional<SettingValue> parseColor(std::string_view text, std::string *error
         fail(error, "expected a colour as 0xAARRGGBB, got \"" + std::string(text) + "\"");
         return std::nullopt;
     }
-    return SettingValue{ArgbColor(argb)};
+    return SettingValue {ArgbColor(argb)};
 }
 
 std::optional<SettingValue> parseInteger(std::string_view text, std::string *error)
@@ -85,7 +84,7 @@ std::optional<SettingValue> parseInteger(std::string_view text, std::string *err
         fail(error, "expected a whole number, got \"" + std::string(text) + "\"");
         return std::nullopt;
     }
-    return SettingValue{number};
+    return SettingValue {number};
 }
 
 std::optional<SettingValue> parseDouble(std::string_view text, std::string *error)
@@ -97,7 +96,7 @@ std::optional<SettingValue> parseDouble(std::string_view text, std::string *erro
         fail(error, "expected a number, got \"" + std::string(text) + "\"");
         return std::nullopt;
     }
-    return SettingValue{number};
+    return SettingValue {number};
 }
 
 std::optional<SettingValue> parseChoice(const SettingType &type, std::string_view text,
@@ -115,8 +114,9 @@ std::optional<SettingValue> parseChoice(const SettingType &type, std::string_vie
     std::string known;
     for (const auto choice : type.choices)
         known += (known.empty() ? "" : ", ") + std::string(choice);
-    fail(error, "\"" + std::string(text) + "\" is not a " + std::string(type.name) + " (one of: "
-                    + known + ")");
+    fail(error,
+         "\"" + std::string(text) + "\" is not a " + std::string(type.name) + " (one of: " + known
+             + ")");
     return std::nullopt;
 }
 
@@ -129,27 +129,29 @@ std::string SettingType::displayName() const
 
 std::string_view settingValueKindName(const SettingValue &value)
 {
-    return std::visit(Overloaded{[](std::monostate) { return std::string_view("null"); },
-                                 [](bool) { return std::string_view("bool"); },
-                                 [](std::int64_t) { return std::string_view("int"); },
-                                 [](double) { return std::string_view("double"); },
-                                 [](ArgbColor) { return std::string_view("Color"); },
-                                 [](auto choice) { return EnumChoices<decltype(choice)>::typeName; }},
+    return std::visit(Overloaded {[](std::monostate) { return std::string_view("null"); },
+                                  [](bool) { return std::string_view("bool"); },
+                                  [](std::int64_t) { return std::string_view("int"); },
+                                  [](double) { return std::string_view("double"); },
+                                  [](ArgbColor) { return std::string_view("Color"); },
+                                  [](auto choice) {
+                                      return EnumChoices<decltype(choice)>::typeName;
+                                  }},
                       value);
 }
 
 std::string describeSettingValue(const SettingValue &value)
 {
-    return std::visit(Overloaded{[](std::monostate) { return std::string("null"); },
-                                 [](bool b) { return std::string(b ? "true" : "false"); },
-                                 [](std::int64_t i) { return std::to_string(i); },
-                                 [](double d) { return formatDouble(d); },
-                                 [](ArgbColor c) { return formatColor(c); },
-                                 [](auto choice) {
-                                     using E = decltype(choice);
-                                     return std::string(EnumChoices<E>::typeName) + "."
-                                            + std::string(enumName(choice));
-                                 }},
+    return std::visit(Overloaded {[](std::monostate) { return std::string("null"); },
+                                  [](bool b) { return std::string(b ? "true" : "false"); },
+                                  [](std::int64_t i) { return std::to_string(i); },
+                                  [](double d) { return formatDouble(d); },
+                                  [](ArgbColor c) { return formatColor(c); },
+                                  [](auto choice) {
+                                      using E = decltype(choice);
+                                      return std::string(EnumChoices<E>::typeName) + "."
+                                          + std::string(enumName(choice));
+                                  }},
                       value);
 }
 
@@ -158,7 +160,7 @@ std::optional<SettingValue> parseSettingValue(const SettingType &type, std::stri
 {
     if (text == "null") {
         if (type.nullable)
-            return SettingValue{};
+            return SettingValue {};
         fail(error, "a " + std::string(type.name) + " setting cannot be null");
         return std::nullopt;
     }
@@ -166,7 +168,7 @@ std::optional<SettingValue> parseSettingValue(const SettingType &type, std::stri
         return parseChoice(type, text, error);
     if (type.alternative == settingTypeOf<bool>().alternative) {
         if (text == "true" || text == "false")
-            return SettingValue{text == "true"};
+            return SettingValue {text == "true"};
         fail(error, "expected true or false, got \"" + std::string(text) + "\"");
         return std::nullopt;
     }

@@ -18,32 +18,32 @@
 namespace quillary {
 
 // Every enumeration a setting can hold, in the order of their adapters' registration.
-#define QUILLARY_SETTING_ENUM_TYPES(X)                                                            \
-    X(ThemeMode)                                                                                  \
-    X(FlexScheme)                                                                                 \
-    X(FlexSurfaceMode)                                                                            \
-    X(FlexInputBorderType)                                                                        \
-    X(FlexTabBarStyle)                                                                            \
-    X(FlexAppBarStyle)                                                                            \
-    X(FlexSystemNavBarStyle)                                                                      \
-    X(SchemeColor)                                                                                \
-    X(NavigationDestinationLabelBehavior)                                                         \
-    X(NavigationRailLabelType)                                                                    \
-    X(FlexSliderIndicatorType)                                                                    \
-    X(ShowValueIndicator)                                                                         \
-    X(TabBarIndicatorSize)                                                                        \
-    X(AdaptiveResponse)                                                                           \
-    X(FlexPaletteType)                                                                            \
-    X(VisualDensityEnum)                                                                          \
-    X(SplashTypeEnum)                                                                             \
-    X(TabAlignment)                                                                               \
-    X(FlexFixedColorStyle)                                                                        \
-    X(ListTileStyle)                                                                              \
-    X(ListTileTitleAlignment)                                                                     \
-    X(ListTileControlAffinity)                                                                    \
-    X(MaterialTapTargetSize)                                                                      \
-    X(FlexScaffoldBaseColor)                                                                      \
-    X(Clip)                                                                                       \
+#define QUILLARY_SETTING_ENUM_TYPES(X)                                                             \
+    X(ThemeMode)                                                                                   \
+    X(FlexScheme)                                                                                  \
+    X(FlexSurfaceMode)                                                                             \
+    X(FlexInputBorderType)                                                                         \
+    X(FlexTabBarStyle)                                                                             \
+    X(FlexAppBarStyle)                                                                             \
+    X(FlexSystemNavBarStyle)                                                                       \
+    X(SchemeColor)                                                                                 \
+    X(NavigationDestinationLabelBehavior)                                                          \
+    X(NavigationRailLabelType)                                                                     \
+    X(FlexSliderIndicatorType)                                                                     \
+    X(ShowValueIndicator)                                                                          \
+    X(TabBarIndicatorSize)                                                                         \
+    X(AdaptiveResponse)                                                                            \
+    X(FlexPaletteType)                                                                             \
+    X(VisualDensityEnum)                                                                           \
+    X(SplashTypeEnum)                                                                              \
+    X(TabAlignment)                                                                                \
+    X(FlexFixedColorStyle)                                                                         \
+    X(ListTileStyle)                                                                               \
+    X(ListTileTitleAlignment)                                                                      \
+    X(ListTileControlAffinity)                                                                     \
+    X(MaterialTapTargetSize)                                                                       \
+    X(FlexScaffoldBaseColor)                                                                       \
+    X(Clip)                                                                                        \
     X(TabIndicatorAnimation)
 
 #define QUILLARY_COMMA_TYPE(T) , T
@@ -52,15 +52,14 @@ using SettingValue = std::variant<std::monostate, bool, std::int64_t, double,
                                   ArgbColor QUILLARY_SETTING_ENUM_TYPES(QUILLARY_COMMA_TYPE)>;
 #undef QUILLARY_COMMA_TYPE
 
-template<class T>
-using Nullable = std::optional<T>;
+template<class T> using Nullable = std::optional<T>;
 
 // What a setting holds: one alternative of SettingValue, and whether null is allowed.
 struct SettingType
 {
-    std::string_view name;                    // "bool", "int", "double", "Color" or the enum name
-    std::size_t alternative = 0;              // index in SettingValue
-    bool nullable = false;                    //
+    std::string_view name; // "bool", "int", "double", "Color" or the enum name
+    std::size_t alternative = 0; // index in SettingValue
+    bool nullable = false; //
     std::span<const std::string_view> choices; // choice names of an enumeration, else empty
 
     bool accepts(const SettingValue &value) const
@@ -72,10 +71,8 @@ struct SettingType
 };
 
 namespace detail {
-template<class T, class V>
-struct AlternativeIndex;
-template<class T, class... Ts>
-struct AlternativeIndex<T, std::variant<Ts...>>
+template<class T, class V> struct AlternativeIndex;
+template<class T, class... Ts> struct AlternativeIndex<T, std::variant<Ts...>>
 {
     static constexpr std::size_t value = [] {
         constexpr bool matches[] = {std::is_same_v<T, Ts>...};
@@ -87,23 +84,19 @@ struct AlternativeIndex<T, std::variant<Ts...>>
     }();
 };
 
-template<class T>
-struct IsNullable : std::false_type
+template<class T> struct IsNullable : std::false_type
 {
     using Inner = T;
 };
-template<class T>
-struct IsNullable<std::optional<T>> : std::true_type
+template<class T> struct IsNullable<std::optional<T>> : std::true_type
 {
     using Inner = T;
 };
 
 // The SettingValue alternative that stores a C++ setting type (int is kept as a 64-bit integer).
-template<class T>
-using StoredAs = std::conditional_t<std::is_same_v<T, int>, std::int64_t, T>;
+template<class T> using StoredAs = std::conditional_t<std::is_same_v<T, int>, std::int64_t, T>;
 
-template<class T>
-constexpr std::string_view baseTypeName()
+template<class T> constexpr std::string_view baseTypeName()
 {
     if constexpr (std::is_same_v<T, bool>)
         return "bool";
@@ -120,8 +113,7 @@ constexpr std::string_view baseTypeName()
 
 // The SettingType of a C++ setting type: bool, int, double, ArgbColor, an enumeration, or
 // Nullable<> of one of these.
-template<class T>
-const SettingType &settingTypeOf()
+template<class T> const SettingType &settingTypeOf()
 {
     using Traits = detail::IsNullable<T>;
     using Base = typename Traits::Inner;
@@ -138,12 +130,11 @@ const SettingType &settingTypeOf()
 }
 
 // Typed value → SettingValue.
-template<class T>
-SettingValue toSettingValue(const T &value)
+template<class T> SettingValue toSettingValue(const T &value)
 {
     if constexpr (detail::IsNullable<T>::value) {
         if (!value)
-            return std::monostate{};
+            return std::monostate {};
         return toSettingValue(*value);
     } else if constexpr (std::is_same_v<T, int>) {
         return static_cast<std::int64_t>(value);
@@ -154,8 +145,7 @@ SettingValue toSettingValue(const T &value)
 
 // SettingValue → typed value. Returns false, leaving `out` alone, when the value is not of type T
 // (null fits only a Nullable<> type, an integer only when it fits an int).
-template<class T>
-bool readSettingValue(const SettingValue &value, T &out)
+template<class T> bool readSettingValue(const SettingValue &value, T &out)
 {
     if constexpr (detail::IsNullable<T>::value) {
         using Inner = typename detail::IsNullable<T>::Inner;
@@ -163,7 +153,7 @@ bool readSettingValue(const SettingValue &value, T &out)
             out.reset();
             return true;
         }
-        Inner inner{};
+        Inner inner {};
         if (!readSettingValue(value, inner))
             return false;
         out = inner;
