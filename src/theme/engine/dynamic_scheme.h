@@ -33,11 +33,11 @@ struct DynamicSchemeSpec
     double contrastLevel = 0.0;
     // The later Material 3 on-container colours: tone 30 instead of 10 in light schemes.
     bool expressiveOnContainer = false;
-    std::optional<Argb> secondaryKey;
-    std::optional<Argb> tertiaryKey;
-    std::optional<Argb> errorKey;
-    std::optional<Argb> neutralKey;
-    std::optional<Argb> neutralVariantKey;
+    std::optional<Argb> secondaryKey {};
+    std::optional<Argb> tertiaryKey {};
+    std::optional<Argb> errorKey {};
+    std::optional<Argb> neutralKey {};
+    std::optional<Argb> neutralVariantKey {};
 
     friend bool operator==(const DynamicSchemeSpec &, const DynamicSchemeSpec &) = default;
 };
