@@ -68,6 +68,7 @@ public:
 
 private:
     friend class VessaImpl;
+    friend class BoxState;
     explicit BoxImpl(std::shared_ptr<BoxState> state);
     std::shared_ptr<BoxState> state_;
 };

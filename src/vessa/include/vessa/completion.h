@@ -67,13 +67,13 @@ public:
     }
 
     // Waits, then rethrows the failure (a VessaError) or returns the result.
-    std::conditional_t<std::is_void_v<T>, void, const T &> get() const
+    decltype(auto) get() const
     {
         wait();
         if (state_->error)
             std::rethrow_exception(state_->error);
         if constexpr (!std::is_void_v<T>)
-            return *state_->value;
+            return static_cast<const T &>(*state_->value);
     }
 
     // Waits; the failure, or null on success.

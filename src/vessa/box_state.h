@@ -1,0 +1,96 @@
+#pragma once
+
+#include "read_write_sync.h"
+#include "storage_backend_vm.h"
+#include "vessa/binary_writer.h"
+#include "vessa/keystore.h"
+#include "vessa/vessa.h"
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace vessa {
+
+// What a box needs from its engine at the moment of an operation.
+struct EngineSnapshot
+{
+    std::shared_ptr<const TypeRegistryImpl> registry;
+    std::shared_ptr<const CallbackExecutor> executor;
+    std::shared_ptr<const WriteFaultInjector> faultInjector;
+};
+
+// The engine's shared state: maps of open and opening boxes, the registry and the hooks.
+struct VessaImpl::Shared
+{
+    std::mutex mutex;
+    std::optional<std::filesystem::path> homePath;
+    std::map<std::string, BoxPtr> boxes;
+    std::map<std::string, Completion<BoxPtr>> opening;
+    std::shared_ptr<const TypeRegistryImpl> registry;
+    std::shared_ptr<const CallbackExecutor> executor;
+    std::shared_ptr<const WriteFaultInjector> faultInjector;
+
+    EngineSnapshot snapshot()
+    {
+        std::lock_guard lock(mutex);
+        return {registry, executor, faultInjector};
+    }
+};
+
+// The state of one box behind its BoxImpl handle. The keystore and the open flag are guarded
+// by `mutex`; the backend is used only on the worker; everything queued on `sync` keeps the
+// state alive until it has run.
+class BoxState : public std::enable_shared_from_this<BoxState>
+{
+public:
+    BoxState(std::string name, std::filesystem::path home, std::weak_ptr<VessaImpl::Shared> engine);
+    ~BoxState();
+
+    // Worker: backend, lock, file into the keystore.
+    void openOnWorker(const TypeRegistryImpl *registry);
+    // Queues an exclusive task on the box's worker.
+    void runOnWorker(std::function<void()> task) { sync_.syncReadWrite(std::move(task)); }
+
+    Value get(const Key &key, const Value &defaultValue) const;
+    bool containsKey(const Key &key) const;
+    std::vector<Key> keys() const;
+    std::size_t length() const;
+    std::vector<Frame> frames() const;
+    std::uint64_t deletedEntries() const;
+    bool isOpen() const;
+
+    Completion<> write(std::vector<Frame> frames);
+    Completion<> compact();
+    Completion<> close();
+    Completion<> flush();
+    // Engine teardown: runs the queued work, then closes the files (the lock file stays).
+    void shutdown();
+
+    const std::string name;
+    const std::filesystem::path home;
+    std::filesystem::path boxFile;
+
+private:
+    EngineSnapshot engineSnapshot() const;
+    void requireOpen() const; // with `mutex` held
+    void writeGroup(std::vector<WriteRequest> &group);
+    bool compactionNeeded() const; // with `mutex` held
+    void compactOnWorker();
+    void forgetInEngine();
+
+    std::weak_ptr<VessaImpl::Shared> engine_;
+    mutable std::mutex mutex_;
+    Keystore keystore_;
+    bool open_ = true;
+    std::shared_ptr<const TypeRegistryImpl> writerRegistry_;
+    BinaryWriterImpl writer_;
+    std::unique_ptr<StorageBackendVm> backend_;
+    std::vector<std::uint8_t> groupBuffer_;
+    ReadWriteSync sync_; // last: stops (and finishes its work) before the rest goes
+};
+
+VessaError closedBoxError();
+
+} // namespace vessa

@@ -1,0 +1,29 @@
+#include "vessa/custom_value.h"
+
+#include <cstdlib>
+#include <memory>
+
+#if defined(__GNUG__)
+#include <cxxabi.h>
+#endif
+
+namespace vessa {
+
+std::string demangledTypeName(const std::type_info &type)
+{
+#if defined(__GNUG__)
+    int status = 0;
+    std::unique_ptr<char, void (*)(void *)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    if (status == 0 && name)
+        return name.get();
+#endif
+    return type.name();
+}
+
+std::string CustomValue::typeName() const
+{
+    return demangledTypeName(typeid(*this));
+}
+
+} // namespace vessa

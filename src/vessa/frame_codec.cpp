@@ -1,0 +1,131 @@
+#include "vessa/frame_codec.h"
+
+#include "vessa/type_registry.h"
+#include "vessa/vessa_error.h"
+
+#include <limits>
+#include <zlib.h>
+
+namespace vessa::frame_codec {
+
+namespace {
+
+std::uint32_t readUint32At(const std::uint8_t *p) noexcept
+{
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
+        | (std::uint32_t(p[3]) << 24);
+}
+
+void writeKey(BinaryWriterImpl &writer, const Key &key)
+{
+    if (key.isInt()) {
+        writer.writeByte(0);
+        writer.writeUint32(key.intValue());
+        return;
+    }
+    const std::string &text = key.stringValue();
+    if (text.size() > Key::maxStringBytes)
+        throw VessaError(VessaError::Kind::InvalidArgument,
+                         "String keys must not be longer than 255 UTF-8 bytes.");
+    writer.writeByte(1);
+    writer.writeByte(static_cast<std::uint8_t>(text.size()));
+    writer.writeString(text, false);
+}
+
+} // namespace
+
+std::uint32_t crc32(const std::uint8_t *data, std::size_t size, std::uint32_t crc) noexcept
+{
+    uLong value = crc;
+    while (size > 0) {
+        const auto chunk
+            = static_cast<uInt>(std::min<std::size_t>(size, std::numeric_limits<uInt>::max()));
+        value = ::crc32(value, data, chunk);
+        data += chunk;
+        size -= chunk;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+std::uint32_t encodeFrame(BinaryWriterImpl &writer, const Frame &frame)
+{
+    const std::size_t start = writer.size();
+    try {
+        writer.writeUint32(0); // the length, filled in below
+        writeKey(writer, frame.key);
+        if (!frame.deleted)
+            writer.write(frame.value);
+        const std::size_t length = writer.size() - start + 4;
+        if (length > std::numeric_limits<std::uint32_t>::max())
+            throw VessaError(VessaError::Kind::InvalidArgument,
+                             "A frame cannot be larger than 4294967295 bytes.");
+        writer.patchUint32(start, static_cast<std::uint32_t>(length));
+        writer.writeUint32(crc32(writer.data() + start, length - 4));
+        return static_cast<std::uint32_t>(length);
+    } catch (...) {
+        writer.truncate(start);
+        throw;
+    }
+}
+
+std::uint32_t checkFrame(std::span<const std::uint8_t> bytes) noexcept
+{
+    if (bytes.size() < 4)
+        return 0;
+    const std::uint32_t length = readUint32At(bytes.data());
+    if (length < minFrameLength || bytes.size() < length)
+        return 0;
+    const std::uint32_t stored = readUint32At(bytes.data() + length - 4);
+    if (crc32(bytes.data(), length - 4) != stored)
+        return 0;
+    return length;
+}
+
+Frame decodeFrame(std::span<const std::uint8_t> frameBytes, const TypeRegistryImpl *registry,
+                  const BinaryReaderImpl::UnknownTypeHandler &unknownTypeHandler)
+{
+    BinaryReaderImpl reader(frameBytes, registry);
+    if (unknownTypeHandler)
+        reader.setUnknownTypeHandler(unknownTypeHandler);
+    reader.skip(4);
+    reader.limitAvailableBytes(frameBytes.size() - 8);
+
+    Frame frame(Key(0u));
+    const std::uint8_t keyType = reader.readByte();
+    if (keyType == 0) {
+        frame.key = Key(reader.readUint32());
+    } else if (keyType == 1) {
+        const std::size_t count = reader.readByte();
+        frame.key = Key(reader.readString(count));
+    } else {
+        throw VessaError(VessaError::Kind::Decode,
+                         "Unsupported key type. Frame might be corrupted.");
+    }
+    if (reader.availableBytes() == 0)
+        frame.deleted = true;
+    else
+        frame.value = reader.read(); // bytes left before the checksum are ignored
+    frame.length = static_cast<std::uint32_t>(frameBytes.size());
+    return frame;
+}
+
+std::optional<std::uint64_t>
+parseFrames(std::span<const std::uint8_t> file, const TypeRegistryImpl *registry,
+            const std::function<void(Frame &&)> &onFrame,
+            const BinaryReaderImpl::UnknownTypeHandler &unknownTypeHandler)
+{
+    std::size_t position = 0;
+    while (position < file.size()) {
+        const auto rest = file.subspan(position);
+        const std::uint32_t length = checkFrame(rest);
+        if (length == 0)
+            return position;
+        Frame frame = decodeFrame(rest.first(length), registry, unknownTypeHandler);
+        frame.offset = static_cast<std::int64_t>(position);
+        onFrame(std::move(frame));
+        position += length;
+    }
+    return std::nullopt;
+}
+
+} // namespace vessa::frame_codec

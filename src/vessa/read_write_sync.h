@@ -1,0 +1,67 @@
+#pragma once
+
+#include "vessa/completion.h"
+#include "vessa/frame.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <variant>
+#include <vector>
+
+namespace vessa {
+
+// One batch of encoded frames waiting for the disk.
+struct WriteRequest
+{
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::shared_ptr<Frame>> frames;
+    Promise<> promise;
+};
+
+// Orders the disk work of one box on a worker thread of its own. Writes run in call order;
+// an exclusive task (open, compaction, close) runs after everything queued before it and before
+// anything queued after it. Consecutive queued writes are handed over together so that they can
+// go to the file in one call.
+class ReadWriteSync
+{
+public:
+    using WriteHandler = std::function<void(std::vector<WriteRequest> &)>;
+
+    static constexpr std::size_t maxGroupBytes = 1 << 20;
+    static constexpr std::size_t maxGroupRequests = 4096;
+
+    explicit ReadWriteSync(WriteHandler handler);
+    // Runs what is queued, then stops the worker.
+    ~ReadWriteSync();
+    ReadWriteSync(const ReadWriteSync &) = delete;
+    ReadWriteSync &operator=(const ReadWriteSync &) = delete;
+
+    void syncWrite(WriteRequest request);
+    void syncReadWrite(std::function<void()> task);
+    bool isWorkerThread() const noexcept;
+    // Runs what is queued, then stops and joins the worker (detaches when called on it).
+    void stop();
+
+private:
+    using Task = std::variant<WriteRequest, std::function<void()>>;
+    struct Queue
+    {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<Task> tasks;
+        bool stopping = false;
+        WriteHandler handler;
+    };
+    static void run(std::shared_ptr<Queue> queue);
+    void push(Task task);
+
+    std::shared_ptr<Queue> queue_;
+    std::thread thread_;
+};
+
+} // namespace vessa

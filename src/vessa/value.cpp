@@ -1,0 +1,452 @@
+#include "vessa/value.h"
+
+#include "vessa/default_value_types.h"
+#include "vessa/vessa_error.h"
+
+#include <cmath>
+#include <cstdio>
+#include <unordered_set>
+
+namespace vessa {
+
+namespace {
+
+[[noreturn]] void wrongKind(ValueKind actual, const char *wanted)
+{
+    throw VessaError(VessaError::Kind::InvalidArgument,
+                     std::string("Value of kind ") + valueKindName(actual) + " is not " + wanted
+                         + ".");
+}
+
+template<typename T> std::vector<T> uniqueInOrder(std::vector<T> values)
+{
+    std::vector<T> out;
+    out.reserve(values.size());
+    std::unordered_set<T> seen;
+    for (auto &v : values)
+        if (seen.insert(v).second)
+            out.push_back(std::move(v));
+    return out;
+}
+
+std::vector<double> uniqueDoubles(std::vector<double> values)
+{
+    std::vector<double> out;
+    out.reserve(values.size());
+    for (double v : values) {
+        bool found = false;
+        for (double o : out)
+            if (o == v) {
+                found = true;
+                break;
+            }
+        if (!found)
+            out.push_back(v);
+    }
+    return out;
+}
+
+std::string doubleText(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value > 0 ? "Infinity" : "-Infinity";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    // Shortest form that reads back to the same double.
+    for (int precision = 1; precision <= 17; ++precision) {
+        char shorter[32];
+        std::snprintf(shorter, sizeof shorter, "%.*g", precision, value);
+        if (std::strtod(shorter, nullptr) == value) {
+            std::string text = shorter;
+            if (text.find_first_of(".eE") == std::string::npos)
+                text += ".0";
+            return text;
+        }
+    }
+    return buffer;
+}
+
+template<typename List, typename Format>
+std::string joined(const List &items, const char *open, const char *close, Format format)
+{
+    std::string out = open;
+    bool first = true;
+    for (const auto &item : items) {
+        if (!first)
+            out += ", ";
+        first = false;
+        out += format(item);
+    }
+    return out + close;
+}
+
+} // namespace
+
+const char *valueKindName(ValueKind kind) noexcept
+{
+    switch (kind) {
+    case ValueKind::Null:
+        return "null";
+    case ValueKind::Int:
+        return "int";
+    case ValueKind::Double:
+        return "double";
+    case ValueKind::Bool:
+        return "bool";
+    case ValueKind::String:
+        return "string";
+    case ValueKind::Bytes:
+        return "bytes";
+    case ValueKind::IntList:
+        return "intList";
+    case ValueKind::DoubleList:
+        return "doubleList";
+    case ValueKind::BoolList:
+        return "boolList";
+    case ValueKind::StringList:
+        return "stringList";
+    case ValueKind::List:
+        return "list";
+    case ValueKind::Map:
+        return "map";
+    case ValueKind::IntSet:
+        return "intSet";
+    case ValueKind::DoubleSet:
+        return "doubleSet";
+    case ValueKind::StringSet:
+        return "stringSet";
+    case ValueKind::Set:
+        return "set";
+    case ValueKind::Custom:
+        return "custom";
+    }
+    return "unknown";
+}
+
+Value Value::bytes(std::vector<std::uint8_t> bytes)
+{
+    return Value(ValueKind::Bytes,
+                 std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)));
+}
+
+Value Value::intList(std::vector<std::int64_t> values)
+{
+    return Value(ValueKind::IntList,
+                 std::make_shared<const std::vector<std::int64_t>>(std::move(values)));
+}
+
+Value Value::doubleList(std::vector<double> values)
+{
+    return Value(ValueKind::DoubleList,
+                 std::make_shared<const std::vector<double>>(std::move(values)));
+}
+
+Value Value::boolList(std::vector<bool> values)
+{
+    return Value(ValueKind::BoolList, std::make_shared<const std::vector<bool>>(std::move(values)));
+}
+
+Value Value::stringList(std::vector<std::string> values)
+{
+    return Value(ValueKind::StringList,
+                 std::make_shared<const std::vector<std::string>>(std::move(values)));
+}
+
+Value Value::list(ValueList values)
+{
+    return Value(ValueKind::List, std::make_shared<const ValueList>(std::move(values)));
+}
+
+Value Value::map(MapEntries entries)
+{
+    MapEntries unique;
+    unique.reserve(entries.size());
+    for (auto &entry : entries) {
+        bool replaced = false;
+        for (auto &existing : unique)
+            if (existing.first == entry.first) {
+                existing.second = std::move(entry.second);
+                replaced = true;
+                break;
+            }
+        if (!replaced)
+            unique.push_back(std::move(entry));
+    }
+    return Value(ValueKind::Map, std::make_shared<const MapEntries>(std::move(unique)));
+}
+
+Value Value::intSet(std::vector<std::int64_t> values)
+{
+    return Value(
+        ValueKind::IntSet,
+        std::make_shared<const std::vector<std::int64_t>>(uniqueInOrder(std::move(values))));
+}
+
+Value Value::doubleSet(std::vector<double> values)
+{
+    return Value(ValueKind::DoubleSet,
+                 std::make_shared<const std::vector<double>>(uniqueDoubles(std::move(values))));
+}
+
+Value Value::stringSet(std::vector<std::string> values)
+{
+    return Value(
+        ValueKind::StringSet,
+        std::make_shared<const std::vector<std::string>>(uniqueInOrder(std::move(values))));
+}
+
+Value Value::set(ValueList values)
+{
+    ValueList unique;
+    unique.reserve(values.size());
+    for (auto &v : values) {
+        bool found = false;
+        for (const auto &u : unique)
+            if (u == v) {
+                found = true;
+                break;
+            }
+        if (!found)
+            unique.push_back(std::move(v));
+    }
+    return Value(ValueKind::Set, std::make_shared<const ValueList>(std::move(unique)));
+}
+
+Value Value::dateTime(std::int64_t millisecondsSinceEpoch, bool isUtc)
+{
+    return custom(std::make_shared<const DateTime>(millisecondsSinceEpoch, isUtc));
+}
+
+Value Value::dateTimeWithoutTimeZone(std::int64_t millisecondsSinceEpoch)
+{
+    return custom(std::make_shared<const DateTimeWithoutTimeZone>(millisecondsSinceEpoch));
+}
+
+Value Value::bigInt(std::string decimalText)
+{
+    return custom(std::make_shared<const BigInt>(std::move(decimalText)));
+}
+
+Value Value::duration(std::chrono::microseconds duration)
+{
+    return custom(std::make_shared<const Duration>(duration));
+}
+
+Value Value::custom(std::shared_ptr<const CustomValue> value)
+{
+    if (!value)
+        return Value();
+    return Value(ValueKind::Custom, std::move(value));
+}
+
+bool Value::isSetKind() const noexcept
+{
+    return kind_ == ValueKind::IntSet || kind_ == ValueKind::DoubleSet
+        || kind_ == ValueKind::StringSet || kind_ == ValueKind::Set;
+}
+
+bool Value::isListKind() const noexcept
+{
+    return kind_ >= ValueKind::Bytes && kind_ <= ValueKind::List;
+}
+
+std::int64_t Value::intValue() const
+{
+    if (kind_ != ValueKind::Int)
+        wrongKind(kind_, "an int");
+    return std::get<std::int64_t>(data_);
+}
+
+double Value::doubleValue() const
+{
+    if (kind_ != ValueKind::Double)
+        wrongKind(kind_, "a double");
+    return std::get<double>(data_);
+}
+
+bool Value::boolValue() const
+{
+    if (kind_ != ValueKind::Bool)
+        wrongKind(kind_, "a bool");
+    return std::get<bool>(data_);
+}
+
+const std::string &Value::stringValue() const
+{
+    if (kind_ != ValueKind::String)
+        wrongKind(kind_, "a string");
+    return std::get<std::string>(data_);
+}
+
+const std::vector<std::uint8_t> &Value::bytesValue() const
+{
+    if (kind_ != ValueKind::Bytes)
+        wrongKind(kind_, "a byte list");
+    return *std::get<std::shared_ptr<const std::vector<std::uint8_t>>>(data_);
+}
+
+const std::vector<std::int64_t> &Value::intList() const
+{
+    if (kind_ != ValueKind::IntList && kind_ != ValueKind::IntSet)
+        wrongKind(kind_, "a list or set of ints");
+    return *std::get<std::shared_ptr<const std::vector<std::int64_t>>>(data_);
+}
+
+const std::vector<double> &Value::doubleList() const
+{
+    if (kind_ != ValueKind::DoubleList && kind_ != ValueKind::DoubleSet)
+        wrongKind(kind_, "a list or set of doubles");
+    return *std::get<std::shared_ptr<const std::vector<double>>>(data_);
+}
+
+const std::vector<bool> &Value::boolList() const
+{
+    if (kind_ != ValueKind::BoolList)
+        wrongKind(kind_, "a list of bools");
+    return *std::get<std::shared_ptr<const std::vector<bool>>>(data_);
+}
+
+const std::vector<std::string> &Value::stringList() const
+{
+    if (kind_ != ValueKind::StringList && kind_ != ValueKind::StringSet)
+        wrongKind(kind_, "a list or set of strings");
+    return *std::get<std::shared_ptr<const std::vector<std::string>>>(data_);
+}
+
+const ValueList &Value::list() const
+{
+    if (kind_ != ValueKind::List && kind_ != ValueKind::Set)
+        wrongKind(kind_, "a list or set");
+    return *std::get<std::shared_ptr<const ValueList>>(data_);
+}
+
+const MapEntries &Value::mapEntries() const
+{
+    if (kind_ != ValueKind::Map)
+        wrongKind(kind_, "a map");
+    return *std::get<std::shared_ptr<const MapEntries>>(data_);
+}
+
+const std::shared_ptr<const CustomValue> &Value::customValue() const
+{
+    if (kind_ != ValueKind::Custom)
+        wrongKind(kind_, "a custom value");
+    return std::get<std::shared_ptr<const CustomValue>>(data_);
+}
+
+const CustomValue *Value::customPointer() const noexcept
+{
+    return std::get<std::shared_ptr<const CustomValue>>(data_).get();
+}
+
+std::string Value::toString() const
+{
+    switch (kind_) {
+    case ValueKind::Null:
+        return "null";
+    case ValueKind::Int:
+        return std::to_string(intValue());
+    case ValueKind::Double:
+        return doubleText(doubleValue());
+    case ValueKind::Bool:
+        return boolValue() ? "true" : "false";
+    case ValueKind::String:
+        return stringValue();
+    case ValueKind::Bytes:
+        return joined(bytesValue(), "[", "]", [](auto b) { return std::to_string(b); });
+    case ValueKind::IntList:
+    case ValueKind::IntSet: {
+        const bool set = kind_ == ValueKind::IntSet;
+        return joined(intList(), set ? "{" : "[", set ? "}" : "]",
+                      [](auto v) { return std::to_string(v); });
+    }
+    case ValueKind::DoubleList:
+    case ValueKind::DoubleSet: {
+        const bool set = kind_ == ValueKind::DoubleSet;
+        return joined(doubleList(), set ? "{" : "[", set ? "}" : "]", doubleText);
+    }
+    case ValueKind::BoolList:
+        return joined(boolList(), "[", "]",
+                      [](bool v) { return std::string(v ? "true" : "false"); });
+    case ValueKind::StringList:
+    case ValueKind::StringSet: {
+        const bool set = kind_ == ValueKind::StringSet;
+        return joined(stringList(), set ? "{" : "[", set ? "}" : "]",
+                      [](const std::string &v) { return v; });
+    }
+    case ValueKind::List:
+    case ValueKind::Set: {
+        const bool set = kind_ == ValueKind::Set;
+        return joined(list(), set ? "{" : "[", set ? "}" : "]",
+                      [](const Value &v) { return v.toString(); });
+    }
+    case ValueKind::Map:
+        return joined(mapEntries(), "{", "}", [](const auto &e) {
+            return e.first.toString() + ": " + e.second.toString();
+        });
+    case ValueKind::Custom:
+        return customPointer()->toString();
+    }
+    return {};
+}
+
+template<typename List> bool sameElements(const List &a, const List &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (const auto &x : a) {
+        bool found = false;
+        for (const auto &y : b)
+            if (x == y) {
+                found = true;
+                break;
+            }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+bool operator==(const Value &a, const Value &b)
+{
+    if (a.kind_ != b.kind_)
+        return false;
+    switch (a.kind_) {
+    case ValueKind::IntSet:
+        return sameElements(a.intList(), b.intList());
+    case ValueKind::DoubleSet:
+        return sameElements(a.doubleList(), b.doubleList());
+    case ValueKind::StringSet:
+        return sameElements(a.stringList(), b.stringList());
+    case ValueKind::Set:
+        return sameElements(a.list(), b.list());
+    case ValueKind::Null:
+        return true;
+    case ValueKind::Int:
+    case ValueKind::Double:
+    case ValueKind::Bool:
+    case ValueKind::String:
+        return a.data_ == b.data_;
+    case ValueKind::Bytes:
+        return a.bytesValue() == b.bytesValue();
+    case ValueKind::IntList:
+        return a.intList() == b.intList();
+    case ValueKind::DoubleList:
+        return a.doubleList() == b.doubleList();
+    case ValueKind::BoolList:
+        return a.boolList() == b.boolList();
+    case ValueKind::StringList:
+        return a.stringList() == b.stringList();
+    case ValueKind::List:
+        return a.list() == b.list();
+    case ValueKind::Map:
+        return a.mapEntries() == b.mapEntries();
+    case ValueKind::Custom:
+        return a.customPointer()->equals(*b.customPointer());
+    }
+    return false;
+}
+
+} // namespace vessa
