@@ -1,7 +1,6 @@
 #include "toast_blur.h"
 
 #include <QPainter>
-
 #include <algorithm>
 #include <vector>
 
@@ -21,7 +20,9 @@ void boxPass(QRgb *line, int count, int step, int radius, std::vector<QRgb> &scr
         sum[2] += sign * int(qGreen(px));
         sum[3] += sign * int(qBlue(px));
     };
-    auto at = [&](int i) { return scratch[std::clamp(i, 0, count - 1)]; };
+    auto at = [&](int i) {
+        return scratch[std::clamp(i, 0, count - 1)];
+    };
     for (int i = -radius; i <= radius; ++i)
         add(at(i), 1);
     for (int i = 0; i < count; ++i) {

@@ -27,11 +27,13 @@ constexpr int shadowBlur = 14;
 constexpr int shadowOffset = 5;
 
 // The title broken into at most `maxLines` lines of `width`, the last one elided if needed.
-QStringList wrapTitle(const QString &title, const QFont &font, int width)
+QStringList wrapTitle(const QString &title, const QFont &font, int width,
+                      Qt::LayoutDirection direction)
 {
     QStringList lines;
     QTextLayout layout(title, font);
     QTextOption option;
+    option.setTextDirection(direction);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
@@ -83,10 +85,11 @@ QFont ToastCard::titleFont() const
 
 int ToastCard::faceHeightForWidth(int width) const
 {
-    const int textWidth = width - (padStart + iconSize + iconGap)
-                          - (textCloseGap + closeSize + padEnd);
+    const int textWidth
+        = width - (padStart + iconSize + iconGap) - (textCloseGap + closeSize + padEnd);
     const QFont font = titleFont();
-    const int lines = std::max<int>(1, wrapTitle(m_options.title, font, std::max(textWidth, 1)).size());
+    const int lines = std::max<int>(
+        1, wrapTitle(m_options.title, font, std::max(textWidth, 1), layoutDirection()).size());
     const int textHeight = lines * QFontMetrics(font).lineSpacing();
     return std::max(iconSize, textHeight) + 2 * padVertical;
 }
@@ -110,8 +113,8 @@ QRect ToastCard::logical(const QRect &r) const
 QRect ToastCard::iconRect() const
 {
     const QRect face = faceRect();
-    return logical(QRect(face.left() + padStart, face.center().y() - iconSize / 2 + 1, iconSize,
-                         iconSize));
+    return logical(
+        QRect(face.left() + padStart, face.center().y() - iconSize / 2 + 1, iconSize, iconSize));
 }
 
 QRect ToastCard::closeButtonRect() const
@@ -160,8 +163,8 @@ void ToastCard::paintShadow(QPainter &painter, const QPainterPath &face)
     outside.addRect(QRectF(rect()));
     painter.setClipPath(outside.subtracted(face));
     painter.setOpacity(painter.opacity() * (dark ? 0.55 : 0.2));
-    painter.drawImage(QPointF(faceBox.left() - shadowBlur, faceBox.top() - shadowBlur + shadowOffset),
-                      m_shadow);
+    painter.drawImage(
+        QPointF(faceBox.left() - shadowBlur, faceBox.top() - shadowBlur + shadowOffset), m_shadow);
     painter.restore();
 }
 
@@ -209,9 +212,11 @@ void ToastCard::paintEvent(QPaintEvent *)
 
     p.setFont(titleFont());
     p.setPen(c.text);
+    p.setLayoutDirection(layoutDirection()); // the paragraph runs in the window's direction
     const QRect text = textRect();
-    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-               wrapTitle(m_options.title, p.font(), text.width()).join(QLatin1Char('\n')));
+    p.drawText(text, QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) | Qt::AlignVCenter,
+               wrapTitle(m_options.title, p.font(), text.width(), layoutDirection())
+                   .join(QLatin1Char('\n')));
 
     const QRect close = closeButtonRect();
     if (m_closeHovered) {
@@ -253,13 +258,13 @@ void ToastCard::mouseMoveEvent(QMouseEvent *event)
 void ToastCard::mousePressEvent(QMouseEvent *event)
 {
     m_closePressed = event->button() == Qt::LeftButton
-                     && closeButtonRect().contains(event->position().toPoint());
+        && closeButtonRect().contains(event->position().toPoint());
 }
 
 void ToastCard::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool clicked = m_closePressed && event->button() == Qt::LeftButton
-                         && closeButtonRect().contains(event->position().toPoint());
+        && closeButtonRect().contains(event->position().toPoint());
     m_closePressed = false;
     if (clicked)
         emit closeRequested(this);

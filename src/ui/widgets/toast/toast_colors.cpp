@@ -1,7 +1,6 @@
 #include "toast_colors.h"
 
 #include <QPalette>
-
 #include <cmath>
 
 namespace {
@@ -66,11 +65,11 @@ ToastColors toastColors(ToastType type, ToastStyle style, const QPalette &palett
         c.iconGlyph = kind;
         c.close = withAlpha(Qt::white, 0.9);
         c.closeHover = withAlpha(Qt::white, 0.22);
-        c.progress = withAlpha(Qt::white, 0.85);
-        c.progressTrack = withAlpha(Qt::white, 0.28);
+        c.progress = withAlpha(Qt::white, 0.75);
+        c.progressTrack = withAlpha(Qt::white, 0.22);
         break;
     case ToastStyle::flat:
-        c.background = withAlpha(surface, blurred ? 0.62 : 1.0);
+        c.background = withAlpha(surface, blurred ? 0.7 : 1.0);
         c.border = withAlpha(onSurface, dark ? 0.16 : 0.12);
         c.text = onSurface;
         c.iconDisc = kind;

@@ -11,7 +11,7 @@ class QPalette;
 struct ToastColors
 {
     QColor background; // translucent when the card sits on a blurred backdrop
-    QColor border;     // fully transparent when the style has none
+    QColor border; // fully transparent when the style has none
     QColor text;
     QColor iconDisc;
     QColor iconGlyph;

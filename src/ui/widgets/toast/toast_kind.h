@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QRgb>
-
 #include <array>
 
 // The four kinds of toast and the three visual styles the application uses.
@@ -9,7 +8,7 @@ enum class ToastType { success, error, warning, info };
 
 enum class ToastStyle {
     fillColored, // card filled with the kind's colour, white content (the default)
-    flat,        // surface-coloured card with a hairline border, coloured icon
+    flat, // surface-coloured card with a hairline border, coloured icon
     flatColored, // light tint of the kind's colour, coloured border, icon and text
 };
 
@@ -24,7 +23,7 @@ struct ToastKind
     const char *name; // for logs and accessibility
 };
 
-inline constexpr std::array<ToastKind, 4> toastKinds{{
+inline constexpr std::array<ToastKind, 4> toastKinds {{
     {ToastType::success, 0xFF32BC32, ToastGlyph::check, "success"},
     {ToastType::error, 0xFFFF3A30, ToastGlyph::cross, "error"},
     {ToastType::warning, 0xFFFFB600, ToastGlyph::exclamation, "warning"},

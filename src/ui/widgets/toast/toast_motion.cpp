@@ -15,21 +15,28 @@ qreal easeInCubic(qreal t)
     return t * t * t;
 }
 
+// Moves a 0..1 progress on by `dtMs` of a `durationMs` animation; lands exactly on 1.
+qreal stepped(qreal progress, qreal dtMs, qreal durationMs)
+{
+    const qreal next = progress + dtMs / durationMs;
+    return next >= 1 - 1e-9 ? 1 : next;
+}
+
 } // namespace
 
 ToastMotion::ToastMotion(qreal displayMs)
     : m_displayMs(std::max<qreal>(displayMs, 1))
-{}
+{ }
 
 void ToastMotion::advance(qreal dtMs)
 {
     if (m_move < 1) {
-        m_move = std::min<qreal>(1, m_move + dtMs / moveMs);
+        m_move = stepped(m_move, dtMs, moveMs);
         m_y = m_fromY + (m_toY - m_fromY) * easeOutCubic(m_move);
     }
     switch (m_phase) {
     case Phase::entering:
-        m_enter = std::min<qreal>(1, m_enter + dtMs / enterMs);
+        m_enter = stepped(m_enter, dtMs, enterMs);
         if (m_enter >= 1)
             m_phase = Phase::shown;
         [[fallthrough]];
@@ -40,7 +47,7 @@ void ToastMotion::advance(qreal dtMs)
             dismiss();
         break;
     case Phase::leaving:
-        m_leave = std::min<qreal>(1, m_leave + dtMs / leaveMs);
+        m_leave = stepped(m_leave, dtMs, leaveMs);
         if (m_leave >= 1)
             m_phase = Phase::gone;
         break;
