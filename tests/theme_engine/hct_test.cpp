@@ -147,3 +147,23 @@ TEST(ThemeEngineHctSolver, MaxChromaPeaksAtMiddleTonesForBlueAndHighTonesForYell
 
 } // namespace
 } // namespace quillary::engine
+
+namespace quillary::engine {
+namespace {
+
+// The per-thread answer cache must never change an answer, also when slots are reused.
+TEST(ThemeEngineHctSolverCache, GivesTheUncachedAnswer)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        for (double hue = 0.0; hue < 360.0; hue += 7.5) {
+            for (double tone : {0.0, 10.0, 40.0, 40.000001, 90.0, 99.0}) {
+                for (double chroma : {0.0, 16.0, 36.0, 200.0})
+                    ASSERT_EQ(solveHct(hue, chroma, tone), solveHctUncached(hue, chroma, tone))
+                        << hue << " " << chroma << " " << tone;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace quillary::engine

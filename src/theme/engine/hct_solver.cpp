@@ -4,7 +4,10 @@
 #include "theme/engine/cam16_core.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 
@@ -64,12 +67,43 @@ double wrapAngle(double angle)
     return angle;
 }
 
-Vec3 linearFromJch(double j, double chroma, double hueRadians)
+// Lightness -> linear sRGB for one hue and chroma; the terms that do not depend on lightness are
+// worked out once.
+class ConstantHueChroma
 {
-    const auto &vc = ViewingConditions::standard();
-    const auto scaled = cam16::uncompressAll(cam16::compressedFromJch(j, chroma, hueRadians, vc));
-    return mat3::multiply(cam16::standardLinearCone().fromScaledCone, scaled);
-}
+public:
+    ConstantHueChroma(double chroma, double hueRadians)
+        : m_vc(ViewingConditions::standard())
+        , m_cos(std::cos(hueRadians))
+        , m_sin(std::sin(hueRadians))
+        , m_p1(0.25 * (std::cos(hueRadians + 2.0) + 3.8) * (50000.0 / 13.0) * m_vc.nc * m_vc.ncb)
+        , m_tScale(std::pow(chroma / std::pow(1.64 - std::pow(0.29, m_vc.n), 0.73), 1.0 / 0.9))
+    { }
+
+    Vec3 linear(double j) const
+    {
+        const double logJ = std::log(j / 100.0);
+        // alpha = C / sqrt(J / 100), t = (alpha / k)^(1 / 0.9)
+        const double t = m_tScale * std::exp(-0.5 / 0.9 * logJ);
+        const double p2 = m_vc.aw * std::exp(logJ / (m_vc.c * m_vc.z)) / m_vc.nbb;
+        const double gamma
+            = 23.0 * (p2 + 0.305) * t / (23.0 * m_p1 + 11.0 * t * m_cos + 108.0 * t * m_sin);
+        const double a = gamma * m_cos;
+        const double b = gamma * m_sin;
+        const Vec3 compressed = {(460.0 * p2 + 451.0 * a + 288.0 * b) / 1403.0,
+                                 (460.0 * p2 - 891.0 * a - 261.0 * b) / 1403.0,
+                                 (460.0 * p2 - 220.0 * a - 6300.0 * b) / 1403.0};
+        return mat3::multiply(cam16::standardLinearCone().fromScaledCone,
+                              cam16::uncompressAll(compressed));
+    }
+
+private:
+    const ViewingConditions &m_vc;
+    double m_cos;
+    double m_sin;
+    double m_p1;
+    double m_tScale;
+};
 
 double greyLightness(double y)
 {
@@ -84,14 +118,15 @@ double greyLightness(double y)
 // The colour of hue/chroma whose luminance is y, if it lies inside the sRGB cube.
 std::optional<Vec3> solveInside(double hueRadians, double chroma, double y)
 {
+    const ConstantHueChroma curve(chroma, hueRadians);
     double j0 = greyLightness(y);
     double j1 = j0 * 1.02 + 0.1;
-    Vec3 linear = linearFromJch(j0, chroma, hueRadians);
+    Vec3 linear = curve.linear(j0);
     double f0 = luminance(linear) - y;
     if (!std::isfinite(f0))
         return std::nullopt;
     for (int i = 0; i < 30; ++i) {
-        linear = linearFromJch(j1, chroma, hueRadians);
+        linear = curve.linear(j1);
         const double f1 = luminance(linear) - y;
         if (!std::isfinite(f1))
             return std::nullopt;
@@ -270,7 +305,7 @@ Vec3 boundaryColor(double hueRadians, double y)
 
 } // namespace
 
-Argb solveHct(double hue, double chroma, double tone)
+Argb solveHctUncached(double hue, double chroma, double tone)
 {
     if (chroma < 1e-4 || tone < 1e-4 || tone > 99.9999)
         return argbFromLstar(tone);
@@ -279,6 +314,54 @@ Argb solveHct(double hue, double chroma, double tone)
     if (auto inside = solveInside(hueRadians, chroma, y))
         return argbFromLinearRgb(*inside);
     return argbFromLinearRgb(boundaryColor(hueRadians, y));
+}
+
+namespace {
+
+// Themes are rebuilt from the same palettes over and over (every setting change, every slider
+// step), so recent answers are kept, keyed by the exact request.
+struct SolveCache
+{
+    struct Entry
+    {
+        double hue = -1.0;
+        double chroma = -1.0;
+        double tone = -1.0;
+        Argb argb = 0;
+    };
+    static constexpr std::size_t kSize = 4096;
+    std::array<Entry, kSize> entries;
+
+    static std::uint64_t mix(std::uint64_t x)
+    {
+        // splitmix64 finaliser: every input bit reaches the low bits used as the slot.
+        x ^= x >> 30;
+        x *= 0xBF58476D1CE4E5B9ull;
+        x ^= x >> 27;
+        x *= 0x94D049BB133111EBull;
+        return x ^ (x >> 31);
+    }
+
+    static std::size_t slot(double hue, double chroma, double tone)
+    {
+        std::uint64_t h = mix(std::bit_cast<std::uint64_t>(hue));
+        h = mix(h ^ std::bit_cast<std::uint64_t>(chroma));
+        h = mix(h ^ std::bit_cast<std::uint64_t>(tone));
+        return std::size_t(h % kSize);
+    }
+};
+
+} // namespace
+
+Argb solveHct(double hue, double chroma, double tone)
+{
+    thread_local SolveCache cache;
+    SolveCache::Entry &entry = cache.entries[SolveCache::slot(hue, chroma, tone)];
+    if (entry.hue == hue && entry.chroma == chroma && entry.tone == tone)
+        return entry.argb;
+    const Argb argb = solveHctUncached(hue, chroma, tone);
+    entry = {hue, chroma, tone, argb};
+    return argb;
 }
 
 double maxChroma(double hue, double tone)

@@ -12,7 +12,10 @@
 
 namespace quillary::engine {
 
+// Recent answers are kept per thread (a pure function of the request, so results are identical).
 Argb solveHct(double hue, double chroma, double tone);
+// The same without the cache.
+Argb solveHctUncached(double hue, double chroma, double tone);
 
 // The largest CAM16 chroma that sRGB reaches at the hue and tone.
 double maxChroma(double hue, double tone);

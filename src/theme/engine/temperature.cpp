@@ -1,5 +1,7 @@
 #include "theme/engine/temperature.h"
 
+#include "theme/engine/hct_solver.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -20,9 +22,9 @@ bool onArc(int hue, int from, int to)
 
 } // namespace
 
-double rawTemperature(const Hct &color)
+double rawTemperature(Argb color)
 {
-    const auto lab = labFromArgb(color.argb());
+    const auto lab = labFromArgb(color);
     const double hue = sanitizeDegrees(std::atan2(lab[2], lab[1]) * 180.0 / std::numbers::pi);
     const double chroma = std::hypot(lab[1], lab[2]);
     return -0.5
@@ -34,7 +36,7 @@ TemperatureCache::TemperatureCache(const Hct &input)
     : m_input(input)
 {
     for (int hue = 0; hue < 360; ++hue) {
-        m_byHue[hue] = Hct::from(hue, input.chroma(), input.tone());
+        m_byHue[hue] = solveHct(hue, input.chroma(), input.tone());
         m_temps[hue] = rawTemperature(m_byHue[hue]);
         if (m_temps[hue] < m_temps[m_coldestHue])
             m_coldestHue = hue;
@@ -48,7 +50,7 @@ double TemperatureCache::relativeTemperature(const Hct &color) const
     const double range = m_temps[m_warmestHue] - m_temps[m_coldestHue];
     if (range == 0.0)
         return 0.5;
-    return (rawTemperature(color) - m_temps[m_coldestHue]) / range;
+    return (rawTemperature(color.argb()) - m_temps[m_coldestHue]) / range;
 }
 
 Hct TemperatureCache::complement() const
@@ -61,7 +63,7 @@ Hct TemperatureCache::complement() const
     const double target = 1.0 - relativeTemperature(m_input);
     const double range = m_temps[m_warmestHue] - m_temps[m_coldestHue];
 
-    Hct best = m_byHue[inputHue];
+    Argb best = m_byHue[inputHue];
     double bestError = 1e9;
     for (int step = 0; step <= wrapHue(to - from); ++step) {
         const int hue = wrapHue(from + step);
@@ -72,7 +74,7 @@ Hct TemperatureCache::complement() const
             best = m_byHue[hue];
         }
     }
-    return best;
+    return Hct::fromArgb(best);
 }
 
 Hct TemperatureCache::analogousStep(int divisions) const
@@ -80,7 +82,7 @@ Hct TemperatureCache::analogousStep(int divisions) const
     const int start = wrapHue(int(std::lround(m_input.hue())));
     const double range = m_temps[m_warmestHue] - m_temps[m_coldestHue];
     if (range == 0.0 || divisions <= 0)
-        return m_byHue[wrapHue(start + 360 / std::max(1, divisions))];
+        return Hct::fromArgb(m_byHue[wrapHue(start + 360 / std::max(1, divisions))]);
     auto relative = [&](int hue) {
         return (m_temps[hue] - m_temps[m_coldestHue]) / range;
     };
@@ -95,9 +97,9 @@ Hct TemperatureCache::analogousStep(int divisions) const
         const int hue = wrapHue(start + i + 1);
         travelled += std::abs(relative(hue) - relative(wrapHue(start + i)));
         if (travelled >= step)
-            return m_byHue[hue];
+            return Hct::fromArgb(m_byHue[hue]);
     }
-    return m_byHue[start];
+    return Hct::fromArgb(m_byHue[start]);
 }
 
 } // namespace quillary::engine

@@ -10,7 +10,7 @@
 
 namespace quillary::engine {
 
-double rawTemperature(const Hct &color);
+double rawTemperature(Argb color);
 
 class TemperatureCache
 {
@@ -28,7 +28,7 @@ public:
 
 private:
     Hct m_input;
-    std::array<Hct, 360> m_byHue;
+    std::array<Argb, 360> m_byHue {};
     std::array<double, 360> m_temps {};
     int m_coldestHue = 0;
     int m_warmestHue = 0;

@@ -1,0 +1,154 @@
+// Colour engine benchmark: the cost of building both colour schemes (light and dark) for one
+// settings change, as a ratio to a plain baseline measured in the same run: reading the 49 colour
+// roles of both schemes from already built tables.
+//
+//   theme_engine_bench [--benchmark_filter=...]
+#include "theme/engine/dynamic_scheme.h"
+#include "theme/engine/harmonize.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace quillary::engine;
+
+// Seeds cycled through so that no run sees the same input twice in a row.
+constexpr std::array<Argb, 8> kSeeds = {0xFF6750A4, 0xFF004881, 0xFFAC3306, 0xFF006875,
+                                        0xFF2E7D32, 0xFFFFC107, 0xFFE91E63, 0xFF795548};
+
+void BM_BaselineRoleLookups(benchmark::State &state)
+{
+    std::array<SchemePair, kSeeds.size()> built {};
+    for (std::size_t i = 0; i < kSeeds.size(); ++i)
+        built[i] = dynamicSchemes(DynamicSchemeSpec {.sourceColor = kSeeds[i]});
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const SchemePair &pair = built[i++ % built.size()];
+        Argb sum = 0;
+        for (int role = 0; role < kSchemeColorCount; ++role) {
+            sum += pair.light.color(SchemeColor(role));
+            sum += pair.dark.color(SchemeColor(role));
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_BaselineRoleLookups);
+
+void BM_BuildSchemePair(benchmark::State &state)
+{
+    const auto variant = SchemeVariant(state.range(0));
+    const double level = state.range(1) / 10.0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const SchemePair pair
+            = dynamicSchemes(DynamicSchemeSpec {.sourceColor = kSeeds[i++ % kSeeds.size()],
+                                                .variant = variant,
+                                                .contrastLevel = level});
+        benchmark::DoNotOptimize(pair);
+    }
+    state.SetLabel(std::string(schemeVariantName(variant)));
+}
+BENCHMARK(BM_BuildSchemePair)
+    ->Args({int(SchemeVariant::tonalSpot), 0})
+    ->Args({int(SchemeVariant::tonalSpot), 10})
+    ->Args({int(SchemeVariant::vibrant), 0})
+    ->Args({int(SchemeVariant::monochrome), 0})
+    ->Args({int(SchemeVariant::fidelity), 0})
+    ->Args({int(SchemeVariant::content), 0});
+
+// A settings change that keeps the seed (the usual case while dragging a slider).
+void BM_BuildSchemePairSameSeed(benchmark::State &state)
+{
+    const auto variant = SchemeVariant(state.range(0));
+    for (auto _ : state) {
+        const SchemePair pair
+            = dynamicSchemes(DynamicSchemeSpec {.sourceColor = kSeeds[0], .variant = variant});
+        benchmark::DoNotOptimize(pair);
+    }
+    state.SetLabel(std::string(schemeVariantName(variant)));
+}
+BENCHMARK(BM_BuildSchemePairSameSeed)
+    ->Arg(int(SchemeVariant::tonalSpot))
+    ->Arg(int(SchemeVariant::fidelity));
+
+// The two theme extensions harmonise 17 colours toward the source on every rebuild.
+void BM_HarmonizeSeventeen(benchmark::State &state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Argb source = kSeeds[i++ % kSeeds.size()];
+        Argb sum = 0;
+        for (int k = 0; k < 17; ++k)
+            sum += harmonize(0xFF092249u + Argb(k) * 0x0A0B0C, source);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_HarmonizeSeventeen);
+
+// Prints every result's time as a multiple of the baseline after the usual table.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            std::string name = run.benchmark_name();
+            if (!run.report_label.empty())
+                name += " (" + run.report_label + ")";
+            m_times.emplace_back(name, run.GetAdjustedRealTime() * unitFactor(run.time_unit));
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        double baseline = 0.0;
+        for (const auto &[name, ns] : m_times) {
+            if (name.rfind("BM_BaselineRoleLookups", 0) == 0)
+                baseline = ns;
+        }
+        if (baseline <= 0.0)
+            return;
+        std::printf("\nRatio to the baseline (98 role reads of two built schemes, %.1f ns):\n",
+                    baseline);
+        for (const auto &[name, ns] : m_times)
+            std::printf("  %-58s %10.1f us  %8.0fx\n", name.c_str(), ns / 1000.0, ns / baseline);
+    }
+
+private:
+    static double unitFactor(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kSecond:
+            return 1e9;
+        case benchmark::kMillisecond:
+            return 1e6;
+        case benchmark::kMicrosecond:
+            return 1e3;
+        default:
+            return 1.0;
+        }
+    }
+
+    std::vector<std::pair<std::string, double>> m_times;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
