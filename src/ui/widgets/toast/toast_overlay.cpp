@@ -3,7 +3,6 @@
 #include "toast_blur.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -283,18 +282,4 @@ void ToastOverlay::changeEvent(QEvent *event)
     if (event->type() == QEvent::LayoutDirectionChange)
         relayout(false);
     QWidget::changeEvent(event);
-}
-
-void ToastOverlay::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        for (ToastCard *card : std::as_const(m_cards)) {
-            if (card->motion().phase() != ToastMotion::Phase::leaving) {
-                dismiss(card);
-                event->accept();
-                return;
-            }
-        }
-    }
-    QWidget::keyPressEvent(event);
 }

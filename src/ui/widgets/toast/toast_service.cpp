@@ -6,9 +6,9 @@
 #include <QLoggingCategory>
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcToast, "quillary.toast")
-
 namespace {
+
+Q_LOGGING_CATEGORY(lcToast, "quillary.toast")
 
 AppRouter &requireRouter(AppRouter *router)
 {
