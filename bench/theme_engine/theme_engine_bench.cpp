@@ -3,8 +3,7 @@
 // roles of both schemes from already built tables.
 //
 //   theme_engine_bench [--benchmark_filter=...]
-#include "theme/engine/dynamic_scheme.h"
-#include "theme/engine/harmonize.h"
+#include "theme/engine/theme_engine.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -59,6 +58,23 @@ BENCHMARK(BM_BuildSchemePair)
     ->Args({int(SchemeVariant::monochrome), 0})
     ->Args({int(SchemeVariant::fidelity), 0})
     ->Args({int(SchemeVariant::content), 0});
+
+// A fixed tone setup (no contrast solving) with modifiers, both brightnesses.
+void BM_BuildSeededPair(benchmark::State &state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const SeedKeys keys {.primary = kSeeds[i++ % kSeeds.size()]};
+        const ToneModifiers modifiers {.monochromeSurfaces = true, .onMainsUseBlackWhite = true};
+        const ColorScheme light = seededScheme(
+            keys, withModifiers(toneSetup(SchemeVariant::vivid, Brightness::light), modifiers));
+        const ColorScheme dark = seededScheme(
+            keys, withModifiers(toneSetup(SchemeVariant::vivid, Brightness::dark), modifiers));
+        benchmark::DoNotOptimize(light);
+        benchmark::DoNotOptimize(dark);
+    }
+}
+BENCHMARK(BM_BuildSeededPair);
 
 // A settings change that keeps the seed (the usual case while dragging a slider).
 void BM_BuildSchemePairSameSeed(benchmark::State &state)
