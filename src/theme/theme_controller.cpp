@@ -5,17 +5,6 @@ ThemeController::ThemeController(ThemeService &themeService, QObject *parent)
     , m_themeService(themeService)
 { }
 
-template<class T>
-void ThemeController::update(T &member, const T &value, const char *key, bool notify)
-{
-    if (member == value)
-        return;
-    member = value;
-    if (notify)
-        emit changed();
-    m_themeService.save(QLatin1String(key), quillary::toSettingValue(value));
-}
-
 // Setters of the table's settings.
 #define QUILLARY_THEME_SETTER_Plain(key, property, setter, type)                                   \
     void ThemeController::setter(type value, bool notify)                                          \

@@ -124,3 +124,16 @@ private:
     std::optional<bool> m_fakeIsWeb;
     QList<quillary::ArgbColor> m_recentColors;
 };
+
+#ifndef Q_MOC_RUN
+template<class T>
+void ThemeController::update(T &member, const T &value, const char *key, bool notify)
+{
+    if (member == value)
+        return;
+    member = value;
+    if (notify)
+        emit changed();
+    m_themeService.save(QLatin1String(key), quillary::toSettingValue(value));
+}
+#endif

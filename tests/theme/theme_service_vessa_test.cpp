@@ -202,3 +202,18 @@ TEST(ThemeServiceVessa, InitPassesOnTheDirectoryProvidersError)
         []() -> QString { throw std::runtime_error("no application-support directory"); }, &engine);
     EXPECT_THROW(service.init(), std::runtime_error);
 }
+
+TEST(ThemeServiceVessaLock, InitSurfacesABoxLockedByAnotherOpenerAsLocked)
+{
+    TestBox holder; // keeps the box open, as a running Quillary would
+    vessa::VessaImpl engine;
+    const QString dir = holder.directory();
+    ThemeServiceVessa second(
+        QStringLiteral("corvello_dashboard"), [dir] { return dir; }, &engine);
+    try {
+        second.init();
+        FAIL() << "opened a box that another engine holds";
+    } catch (const vessa::VessaError &error) {
+        EXPECT_EQ(error.kind(), vessa::VessaError::Kind::Locked) << error.what();
+    }
+}
