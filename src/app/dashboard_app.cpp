@@ -5,6 +5,7 @@
 #include "router_outlet.h"
 #include "screen_factory.h"
 #include "service_locator.h"
+#include "theme_controller.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -50,6 +51,7 @@ bool systemPrefersDark()
 DashboardApp::DashboardApp(QWidget *parent)
     : QMainWindow(parent)
     , m_router(serviceLocator.get<AppRouter>())
+    , m_controller(serviceLocator.get<ThemeController>())
     , m_outlet(new RouterOutlet(createScreen, this))
 {
     qCDebug(lcRoot) << "DashboardApp built";
@@ -69,6 +71,7 @@ DashboardApp::DashboardApp(QWidget *parent)
     connect(back, &QShortcut::activated, &m_router, &AppRouter::back);
     qApp->installEventFilter(this);
 
+    connect(&m_controller, &ThemeController::changed, this, &DashboardApp::rebuildTheme);
     rebuildTheme();
 }
 
@@ -85,14 +88,6 @@ void DashboardApp::syncWithRouter(AppRouter::Transition transition)
     }
 }
 
-void DashboardApp::setThemeMode(Mode mode)
-{
-    if (m_mode == mode)
-        return;
-    m_mode = mode;
-    rebuildTheme();
-}
-
 void DashboardApp::rebuildTheme()
 {
     qCDebug(lcRoot) << "DashboardApp rebuilds the themed application";
@@ -101,8 +96,11 @@ void DashboardApp::rebuildTheme()
         return true;
     }();
     Q_UNUSED(fusionSet);
-    const bool dark = m_mode == Mode::Dark || (m_mode == Mode::System && systemPrefersDark());
-    QApplication::setPalette(paletteFor(dark));
+    ++m_rebuilds;
+    using quillary::ThemeMode;
+    const ThemeMode mode = m_controller.themeMode();
+    m_dark = mode == ThemeMode::dark || (mode == ThemeMode::system && systemPrefersDark());
+    QApplication::setPalette(paletteFor(m_dark));
 }
 
 bool DashboardApp::eventFilter(QObject *watched, QEvent *event)

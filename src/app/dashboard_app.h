@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class RouterOutlet;
+class ThemeController;
 
 // The application root: the main window whose content is the router's outlet. It follows the
 // router's stack and re-themes the whole window when the theme changes.
@@ -13,15 +14,14 @@ class DashboardApp : public QMainWindow
     Q_OBJECT
 
 public:
-    enum class Mode { System, Light, Dark };
-
     explicit DashboardApp(QWidget *parent = nullptr);
 
     RouterOutlet *outlet() const { return m_outlet; }
 
-    // Theme mode in effect until the theme settings drive it.
-    void setThemeMode(Mode mode);
-    Mode themeMode() const { return m_mode; }
+    // Whether the theme in effect is the dark one (theme mode, or the system's choice).
+    bool isDark() const { return m_dark; }
+    // Number of theme rebuilds so far (one per controller notification).
+    int rebuildCount() const { return m_rebuilds; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,6 +31,8 @@ private:
     void rebuildTheme();
 
     AppRouter &m_router;
+    ThemeController &m_controller;
     RouterOutlet *m_outlet;
-    Mode m_mode = Mode::System;
+    bool m_dark = false;
+    int m_rebuilds = 0;
 };

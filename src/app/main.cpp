@@ -3,6 +3,7 @@
 #include "localization.h"
 #include "service_locator.h"
 #include "startup.h"
+#include "startup_prompt.h"
 
 #include <QApplication>
 
@@ -12,7 +13,11 @@ int main(int argc, char *argv[])
     Startup::configureApplication();
     Startup::prepareToolkit();
     Startup::initLocalization(LocaleCode::fromQLocale(QLocale::system()));
-    Startup::initDependencies();
+    MessageBoxStartupPrompt prompt;
+    if (!Startup::initDependencies(prompt)) {
+        serviceLocator.reset();
+        return 0;
+    }
     Startup::registerLicenses();
 
     int result = 0;

@@ -1,20 +1,25 @@
 #include "startup.h"
 
+#include "app_data_dir.h"
 #include "app_fonts.h"
 #include "app_router.h"
 #include "app_scroll_behavior.h"
 #include "license_registry.h"
 #include "localization.h"
 #include "service_locator.h"
+#include "settings_recovery.h"
+#include "startup_prompt.h"
+#include "theme_controller.h"
+#include "theme_service_vessa.h"
+#include "toast_service.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFont>
 #include <QLoggingCategory>
-
-#if __has_include("toast_service.h")
-#include "toast_service.h"
-#define QUILLARY_HAS_TOASTS 1
-#endif
+#include <filesystem>
+#include <vessa/vessa_error.h>
 
 Q_LOGGING_CATEGORY(lcStartup, "quillary.startup")
 
@@ -49,13 +54,101 @@ void initLocalization(const LocaleCode &systemLocale)
     QObject::connect(&localization, &Localization::localeChanged, qApp, applyDirection);
 }
 
-void initDependencies()
+namespace {
+void registerRouterAndThemeService(vessa::VessaImpl *engine)
 {
     serviceLocator.registerSingleton<AppRouter>(std::make_shared<AppRouter>());
-#ifdef QUILLARY_HAS_TOASTS
+    serviceLocator.registerSingleton<ThemeService>(std::make_shared<ThemeServiceVessa>(
+        QString::fromLatin1(kSettingsBoxName), [] { return getAppDataDir(); }, engine));
+}
+
+void registerControllerAndToasts()
+{
+    serviceLocator.registerSingleton<ThemeController>(
+        std::make_shared<ThemeController>(serviceLocator.get<ThemeService>()));
+    serviceLocator.get<ThemeController>().loadAll();
     serviceLocator.registerSingleton<ToastService>(
         std::make_shared<ToastService>(serviceLocator.get<AppRouter>()));
-#endif
+}
+
+bool isUnreadableFile(vessa::VessaError::Kind kind)
+{
+    using Kind = vessa::VessaError::Kind;
+    return kind == Kind::Decode || kind == Kind::Range || kind == Kind::UnknownTypeId;
+}
+
+QString boxFilePath()
+{
+    return QDir(getAppDataDir()).filePath(QString::fromLatin1(kSettingsBoxName) + ".vessa");
+}
+} // namespace
+
+void initDependencies(vessa::VessaImpl *engine)
+{
+    registerRouterAndThemeService(engine);
+    serviceLocator.get<ThemeService>().init();
+    registerControllerAndToasts();
+}
+
+bool initDependencies(StartupPrompt &prompt, vessa::VessaImpl *engine)
+{
+    registerRouterAndThemeService(engine);
+    ThemeService &service = serviceLocator.get<ThemeService>();
+    bool usingSessionDir = false;
+    for (;;) {
+        QString failure;
+        try {
+            service.init();
+            break;
+        } catch (const vessa::VessaError &error) {
+            if (error.kind() == vessa::VessaError::Kind::Locked) {
+                qCWarning(lcStartup) << error.what();
+                prompt.showAlreadyRunning();
+                return false;
+            }
+            if (isUnreadableFile(error.kind())) {
+                const QString file = QDir::toNativeSeparators(boxFilePath());
+                qCWarning(lcStartup) << "Settings file cannot be read:" << file << error.what();
+                if (!prompt.offerDefaults(
+                        QStringLiteral("Quillary cannot read its settings file\n%1").arg(file),
+                        QString::fromStdString(error.message()),
+                        QStringLiteral("Starting with default settings keeps the damaged file "
+                                       "next to it under a new name.")))
+                    return false;
+                QString moveError;
+                if (moveDamagedFileAside(file, QDateTime::currentDateTime(), &moveError)
+                        .isEmpty()) {
+                    prompt.showFatal(QStringLiteral("The damaged settings file %1 could not be "
+                                                    "moved aside: %2")
+                                         .arg(file, moveError));
+                    return false;
+                }
+                continue;
+            }
+            failure = QString::fromStdString(error.message());
+        } catch (const std::exception &error) {
+            failure = QString::fromLocal8Bit(error.what());
+        }
+        // The folder itself cannot be used: keep the settings for this session only.
+        QString dir;
+        try {
+            dir = getAppDataDir();
+        } catch (const std::exception &) { }
+        qCWarning(lcStartup) << "Settings folder cannot be used:" << dir << failure;
+        if (usingSessionDir) {
+            prompt.showFatal(QStringLiteral("Quillary cannot store its settings: %1").arg(failure));
+            return false;
+        }
+        if (!prompt.offerDefaults(
+                QStringLiteral("Quillary cannot use its settings folder\n%1").arg(dir), failure,
+                QStringLiteral("Starting with default settings keeps changes only until Quillary "
+                               "closes.")))
+            return false;
+        overrideAppDataDir(sessionOnlySettingsDir());
+        usingSessionDir = true;
+    }
+    registerControllerAndToasts();
+    return true;
 }
 
 void registerLicenses()

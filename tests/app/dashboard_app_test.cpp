@@ -1,3 +1,4 @@
+#include "app_data_dir.h"
 #include "app_router.h"
 #include "dashboard_app.h"
 #include "dashboard_screen.h"
@@ -6,11 +7,14 @@
 #include "router_outlet.h"
 #include "service_locator.h"
 #include "startup.h"
+#include "theme_controller.h"
 
 #include <QApplication>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vessa/vessa.h>
 
 namespace {
 class DashboardAppTest : public ::testing::Test
@@ -19,7 +23,8 @@ protected:
     void SetUp() override
     {
         RouterOutlet::setTransitionMs(0);
-        Startup::initDependencies();
+        overrideAppDataDir(dataDir.path());
+        Startup::initDependencies(&engine);
         root = std::make_unique<DashboardApp>();
         root->resize(1200, 800);
         root->show();
@@ -39,6 +44,8 @@ protected:
         return frame ? frame->outlet()->currentPage() : nullptr;
     }
 
+    QTemporaryDir dataDir;
+    vessa::VessaImpl engine;
     std::unique_ptr<DashboardApp> root;
 };
 } // namespace
@@ -96,6 +103,23 @@ TEST_F(DashboardAppTest, SplashHandsOverToTheDashboard)
     ASSERT_NE(contentPage(), nullptr);
     EXPECT_EQ(contentPage()->objectName(), "CryptoDashboardRoute");
     EXPECT_FALSE(router().canPop());
+}
+
+TEST_F(DashboardAppTest, EveryNotificationRebuildsTheThemeOnce)
+{
+    ThemeController &controller = serviceLocator.get<ThemeController>();
+    const int before = root->rebuildCount();
+    controller.setThemeMode(quillary::ThemeMode::dark);
+    EXPECT_EQ(root->rebuildCount(), before + 1);
+    EXPECT_TRUE(root->isDark());
+    EXPECT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128);
+    controller.setThemeMode(quillary::ThemeMode::dark); // unchanged: no notification
+    EXPECT_EQ(root->rebuildCount(), before + 1);
+    controller.setThemeMode(quillary::ThemeMode::light, false); // stored without notifying
+    EXPECT_EQ(root->rebuildCount(), before + 1);
+    controller.setUseSubThemes(false);
+    EXPECT_EQ(root->rebuildCount(), before + 2);
+    EXPECT_FALSE(root->isDark());
 }
 
 TEST(Startup, ArabicTurnsTheInterfaceRightToLeft)

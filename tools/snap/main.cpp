@@ -7,6 +7,9 @@
 #include "service_locator.h"
 #include "snap_options.h"
 #include "startup.h"
+#include "theme_controller.h"
+#include "theme_service_vessa.h"
+#include "theme_setting_catalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,16 +68,30 @@ int main(int argc, char *argv[])
     Startup::initLocalization(LocaleCode::fromQLocale(QLocale::system()));
     if (!options->locale.isEmpty())
         Localization::instance().setLocale(LocaleCode::fromName(options->locale));
-    Startup::initDependencies();
+    try {
+        Startup::initDependencies();
+    } catch (const std::exception &error) {
+        return fail(QStringLiteral("start-up failed: %1").arg(QString::fromLocal8Bit(error.what())),
+                    5);
+    }
     Startup::registerLicenses();
+
+    // Settings go through the controller's setters, so they are stored like the user's own.
+    ThemeController &controller = serviceLocator.get<ThemeController>();
+    QStringList settings = options->settings;
+    if (!options->mode.isEmpty())
+        settings.prepend(QStringLiteral("themeMode=") + options->mode);
+    for (const QString &setting : settings) {
+        const qsizetype eq = setting.indexOf(QLatin1Char('='));
+        if (!applySettingFromString(controller, setting.left(eq), setting.mid(eq + 1), &error)) {
+            serviceLocator.reset();
+            return fail(error);
+        }
+    }
 
     int result = 0;
     {
         DashboardApp root;
-        root.setThemeMode(options->mode == QLatin1String("dark") ? DashboardApp::Mode::Dark
-                              : options->mode == QLatin1String("light")
-                              ? DashboardApp::Mode::Light
-                              : DashboardApp::Mode::System);
         root.resize(options->size);
         RouterOutlet::setTransitionMs(0);
         if (!serviceLocator.get<AppRouter>().navigateToPath(options->path, &error)) {
@@ -87,6 +104,10 @@ int main(int argc, char *argv[])
                 result = fail(QStringLiteral("cannot write %1").arg(options->out), 4);
         }
     }
+    if (auto *service = dynamic_cast<ThemeServiceVessa *>(&serviceLocator.get<ThemeService>()))
+        service->flush();
+    if (auto *service = dynamic_cast<ThemeServiceVessa *>(&serviceLocator.get<ThemeService>()))
+        service->flush();
     serviceLocator.reset();
     return result;
 }

@@ -10,7 +10,7 @@ QString snapUsage()
         "  --data-dir DIR     application-data directory (settings box, preferences)\n"
         "  --path PATH        route path to open (default /dashboard)\n"
         "  --size WxH         window size in logical pixels (default 1440x900)\n"
-        "  --mode MODE        light, dark or system (default light)\n"
+        "  --mode MODE        light, dark or system (stored like --set themeMode=MODE)\n"
         "  --locale CODE      interface language: en, ar, es, hi, zh, bn\n"
         "  --set KEY=VALUE    apply a theme setting before rendering (repeatable)\n"
         "  --wait MS          time to let the page settle before the shot (default 400)\n"

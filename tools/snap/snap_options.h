@@ -9,7 +9,7 @@ struct SnapOptions
     QString dataDir;
     QString path = QStringLiteral("/dashboard");
     QSize size {1440, 900};
-    QString mode = QStringLiteral("light"); // light, dark or system
+    QString mode; // light, dark or system; empty keeps the stored theme mode
     QString locale; // empty: the start-up's own choice
     QStringList settings; // KEY=VALUE, applied in order
     QString out;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Keeps a settings box file that cannot be read: renames it to a timestamped name next to it,
+// e.g. "corvello_dashboard.vessa" -> "corvello_dashboard.vessa.20261215-093000.damaged".
+// Returns the new path, or an empty string (and `error`) when the file could not be moved.
+QString moveDamagedFileAside(const QString &path, const QDateTime &now, QString *error);
+
+// Directory in which the settings live for this session only, when the usual one is unusable.
+QString sessionOnlySettingsDir();
