@@ -7,6 +7,7 @@
 
 #include <array>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -15,7 +16,7 @@ namespace {
 
 using namespace quillary::engine;
 
-// Seeds cycled through so that no run sees the same input twice in a row.
+// Seeds of the baseline's prebuilt schemes and of the harmonisation benchmark.
 constexpr std::array<Argb, 8> kSeeds = {0xFF6750A4, 0xFF004881, 0xFFAC3306, 0xFF006875,
                                         0xFF2E7D32, 0xFFFFC107, 0xFFE91E63, 0xFF795548};
 
@@ -37,16 +38,20 @@ void BM_BaselineRoleLookups(benchmark::State &state)
 }
 BENCHMARK(BM_BaselineRoleLookups);
 
+// A new seed every time (dragging the seed colour in a picker): no answer is cached.
+Argb freshSeed(std::uint32_t i)
+{
+    return 0xFF000000u | ((i * 2654435761u) & 0xFFFFFFu);
+}
+
 void BM_BuildSchemePair(benchmark::State &state)
 {
     const auto variant = SchemeVariant(state.range(0));
     const double level = state.range(1) / 10.0;
-    std::size_t i = 0;
+    std::uint32_t i = 0;
     for (auto _ : state) {
-        const SchemePair pair
-            = dynamicSchemes(DynamicSchemeSpec {.sourceColor = kSeeds[i++ % kSeeds.size()],
-                                                .variant = variant,
-                                                .contrastLevel = level});
+        const SchemePair pair = dynamicSchemes(DynamicSchemeSpec {
+            .sourceColor = freshSeed(++i), .variant = variant, .contrastLevel = level});
         benchmark::DoNotOptimize(pair);
     }
     state.SetLabel(std::string(schemeVariantName(variant)));
@@ -62,9 +67,9 @@ BENCHMARK(BM_BuildSchemePair)
 // A fixed tone setup (no contrast solving) with modifiers, both brightnesses.
 void BM_BuildSeededPair(benchmark::State &state)
 {
-    std::size_t i = 0;
+    std::uint32_t i = 0;
     for (auto _ : state) {
-        const SeedKeys keys {.primary = kSeeds[i++ % kSeeds.size()]};
+        const SeedKeys keys {.primary = freshSeed(++i)};
         const ToneModifiers modifiers {.monochromeSurfaces = true, .onMainsUseBlackWhite = true};
         const ColorScheme light = seededScheme(
             keys, withModifiers(toneSetup(SchemeVariant::vivid, Brightness::light), modifiers));
@@ -117,7 +122,8 @@ public:
             std::string name = run.benchmark_name();
             if (!run.report_label.empty())
                 name += " (" + run.report_label + ")";
-            m_times.emplace_back(name, run.GetAdjustedRealTime() * unitFactor(run.time_unit));
+            // CPU time: other work on the machine inflates wall time unevenly.
+            m_times.emplace_back(name, run.GetAdjustedCPUTime() * unitFactor(run.time_unit));
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -132,8 +138,9 @@ public:
         }
         if (baseline <= 0.0)
             return;
-        std::printf("\nRatio to the baseline (98 role reads of two built schemes, %.1f ns):\n",
-                    baseline);
+        std::printf(
+            "\nCPU time and ratio to the baseline (98 role reads of two built schemes, %.1f ns):\n",
+            baseline);
         for (const auto &[name, ns] : m_times)
             std::printf("  %-58s %10.1f us  %8.0fx\n", name.c_str(), ns / 1000.0, ns / baseline);
     }

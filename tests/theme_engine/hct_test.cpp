@@ -3,8 +3,10 @@
 #include "theme/engine/hct_solver.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace quillary::engine {
 namespace {
@@ -162,6 +164,25 @@ TEST(ThemeEngineHctSolverCache, GivesTheUncachedAnswer)
                         << hue << " " << chroma << " " << tone;
             }
         }
+    }
+}
+
+} // namespace
+} // namespace quillary::engine
+
+namespace quillary::engine {
+namespace {
+
+TEST(ThemeEngineHctSolverCache, HueCircleGivesTheSingleAnswers)
+{
+    std::array<Argb, 360> circle {};
+    for (auto [chroma, tone] :
+         {std::pair {48.0, 40.0}, std::pair {200.0, 70.0}, std::pair {16.0, 98.5},
+          std::pair {0.0, 50.0}, std::pair {90.0, 5.0}}) {
+        solveHueCircle(chroma, tone, circle);
+        for (int hue = 0; hue < 360; ++hue)
+            ASSERT_EQ(circle[hue], solveHctUncached(hue, chroma, tone))
+                << hue << " " << chroma << " " << tone;
     }
 }
 

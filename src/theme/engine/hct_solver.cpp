@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <numbers>
 #include <optional>
+#include <span>
 
 namespace quillary::engine {
 
@@ -116,11 +117,15 @@ double greyLightness(double y)
 }
 
 // The colour of hue/chroma whose luminance is y, if it lies inside the sRGB cube.
-std::optional<Vec3> solveInside(double hueRadians, double chroma, double y)
+// `lightness`, when positive, is a starting guess for J (a neighbouring hue's answer); it
+// receives the J of the answer.
+std::optional<Vec3> solveInside(double hueRadians, double chroma, double y,
+                                double *lightness = nullptr)
 {
     const ConstantHueChroma curve(chroma, hueRadians);
-    double j0 = greyLightness(y);
-    double j1 = j0 * 1.02 + 0.1;
+    const bool hinted = lightness && *lightness > 0.0;
+    double j0 = hinted ? *lightness : greyLightness(y);
+    double j1 = hinted ? j0 * 1.001 : j0 * 1.02 + 0.1;
     Vec3 linear = curve.linear(j0);
     double f0 = luminance(linear) - y;
     if (!std::isfinite(f0))
@@ -130,8 +135,13 @@ std::optional<Vec3> solveInside(double hueRadians, double chroma, double y)
         const double f1 = luminance(linear) - y;
         if (!std::isfinite(f1))
             return std::nullopt;
-        if (std::abs(f1) < 1e-10 * std::max(1.0, y))
-            return inGamut(linear) ? std::optional(clampToCube(linear)) : std::nullopt;
+        if (std::abs(f1) < 1e-10 * std::max(1.0, y)) {
+            if (!inGamut(linear))
+                return std::nullopt;
+            if (lightness)
+                *lightness = j1;
+            return clampToCube(linear);
+        }
         if (f1 == f0)
             break;
         double j2 = j1 - f1 * (j1 - j0) / (f1 - f0);
@@ -362,6 +372,23 @@ Argb solveHct(double hue, double chroma, double tone)
     const Argb argb = solveHctUncached(hue, chroma, tone);
     entry = {hue, chroma, tone, argb};
     return argb;
+}
+
+void solveHueCircle(double chroma, double tone, std::span<Argb, 360> out)
+{
+    if (chroma < 1e-4 || tone < 1e-4 || tone > 99.9999) {
+        std::fill(out.begin(), out.end(), argbFromLstar(tone));
+        return;
+    }
+    const double y = yFromLstar(tone);
+    double lightness = 0.0;
+    for (int hue = 0; hue < 360; ++hue) {
+        const double hueRadians = hue * kPi / 180.0;
+        if (auto inside = solveInside(hueRadians, chroma, y, &lightness))
+            out[hue] = argbFromLinearRgb(*inside);
+        else
+            out[hue] = argbFromLinearRgb(boundaryColor(hueRadians, y));
+    }
 }
 
 double maxChroma(double hue, double tone)

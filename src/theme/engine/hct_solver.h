@@ -10,12 +10,18 @@
 
 #include "theme/engine/argb.h"
 
+#include <span>
+
 namespace quillary::engine {
 
 // Recent answers are kept per thread (a pure function of the request, so results are identical).
 Argb solveHct(double hue, double chroma, double tone);
 // The same without the cache.
 Argb solveHctUncached(double hue, double chroma, double tone);
+
+// Every whole-degree hue (index = hue) at one chroma and tone: the same answers as solveHct, found
+// faster by starting each hue from its neighbour's lightness.
+void solveHueCircle(double chroma, double tone, std::span<Argb, 360> out);
 
 // The largest CAM16 chroma that sRGB reaches at the hue and tone.
 double maxChroma(double hue, double tone);

@@ -35,8 +35,8 @@ double rawTemperature(Argb color)
 TemperatureCache::TemperatureCache(const Hct &input)
     : m_input(input)
 {
+    solveHueCircle(input.chroma(), input.tone(), m_byHue);
     for (int hue = 0; hue < 360; ++hue) {
-        m_byHue[hue] = solveHct(hue, input.chroma(), input.tone());
         m_temps[hue] = rawTemperature(m_byHue[hue]);
         if (m_temps[hue] < m_temps[m_coldestHue])
             m_coldestHue = hue;
