@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <vessa/value_json.h>
 #include <vessa/vessa_error.h>
 
 using namespace quillary;
@@ -216,4 +217,16 @@ TEST(ThemeServiceVessaLock, InitSurfacesABoxLockedByAnotherOpenerAsLocked)
     } catch (const vessa::VessaError &error) {
         EXPECT_EQ(error.kind(), vessa::VessaError::Kind::Locked) << error.what();
     }
+}
+
+TEST(ThemeServiceVessa, StoredChoicesAndColoursDescribeThemselvesByName)
+{
+    TestBox box;
+    box.service().save(QStringLiteral("themeMode"), SettingValue {ThemeMode::dark});
+    box.service().save(QStringLiteral("surfaceTintLight"), SettingValue {ArgbColor(0xFF004881)});
+    box.reopen();
+    const auto registry = box.engine().registry();
+    EXPECT_EQ(vessa::toJson(box.box().get(vessa::Key("themeMode")), registry.get()), "\"dark\"");
+    EXPECT_EQ(vessa::toJson(box.box().get(vessa::Key("surfaceTintLight")), registry.get()),
+              "\"0xFF004881\"");
 }
