@@ -48,12 +48,13 @@ void BoxState::requireOpen() const
         throw closedBoxError();
 }
 
-void BoxState::openOnWorker(const TypeRegistryImpl *registry)
+void BoxState::openOnWorker(const TypeRegistryImpl *registry,
+                            const BinaryReaderImpl::UnknownTypeHandler &unknownTypeHandler)
 {
     backend_ = BackendManager::open(name, home);
     try {
         std::lock_guard lock(mutex_);
-        backend_->initialize(registry, keystore_);
+        backend_->initialize(registry, keystore_, unknownTypeHandler);
     } catch (...) {
         backend_->close(true);
         backend_.reset();

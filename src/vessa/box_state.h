@@ -31,6 +31,7 @@ struct VessaImpl::Shared
     std::shared_ptr<const TypeRegistryImpl> registry;
     std::shared_ptr<const CallbackExecutor> executor;
     std::shared_ptr<const WriteFaultInjector> faultInjector;
+    BinaryReaderImpl::UnknownTypeHandler unknownTypeHandler;
 
     EngineSnapshot snapshot()
     {
@@ -49,7 +50,8 @@ public:
     ~BoxState();
 
     // Worker: backend, lock, file into the keystore.
-    void openOnWorker(const TypeRegistryImpl *registry);
+    void openOnWorker(const TypeRegistryImpl *registry,
+                      const BinaryReaderImpl::UnknownTypeHandler &unknownTypeHandler);
     // Queues an exclusive task on the box's worker.
     void runOnWorker(std::function<void()> task) { sync_.syncReadWrite(std::move(task)); }
 

@@ -148,7 +148,8 @@ void StorageBackendVm::openHandles()
     writeOffset_ = writeFile_.size();
 }
 
-void StorageBackendVm::initialize(const TypeRegistryImpl *registry, Keystore &keystore)
+void StorageBackendVm::initialize(const TypeRegistryImpl *registry, Keystore &keystore,
+                                  const BinaryReaderImpl::UnknownTypeHandler &unknownTypeHandler)
 {
     const std::uint64_t fileSize = readFile_.size();
     FileWindow window(readFile_, fileSize, readChunkSize);
@@ -170,7 +171,8 @@ void StorageBackendVm::initialize(const TypeRegistryImpl *registry, Keystore &ke
             damaged = true;
             break;
         }
-        auto frame = std::make_shared<Frame>(frame_codec::decodeFrame(bytes, registry));
+        auto frame = std::make_shared<Frame>(
+            frame_codec::decodeFrame(bytes, registry, unknownTypeHandler));
         frame->offset = static_cast<std::int64_t>(position);
         keystore.insert(std::move(frame));
         position += length;

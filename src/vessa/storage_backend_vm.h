@@ -42,7 +42,8 @@ public:
     // an empty box file is created when there is none.
     void openBoxFile();
     // Reads the whole box file into the keystore and cuts off a damaged tail.
-    void initialize(const TypeRegistryImpl *registry, Keystore &keystore);
+    void initialize(const TypeRegistryImpl *registry, Keystore &keystore,
+                    const BinaryReaderImpl::UnknownTypeHandler &unknownTypeHandler = {});
 
     // Writes the bytes at the write offset in one call and returns that offset. On failure the
     // partly written bytes are cut off again and the error is thrown.

@@ -144,24 +144,30 @@ Completion<BoxPtr> VessaImpl::openBox(std::string_view boxName)
 
     std::weak_ptr<Shared> weakShared = shared_;
     const std::shared_ptr<const TypeRegistryImpl> registry = engine.registry;
-    state->runOnWorker([state, box, promise, registry, weakShared, name]() mutable {
-        std::exception_ptr error;
-        try {
-            state->openOnWorker(registry.get());
-        } catch (...) {
-            error = std::current_exception();
-        }
-        if (auto shared = weakShared.lock()) {
-            std::lock_guard lock(shared->mutex);
-            shared->opening.erase(name);
-            if (!error)
-                shared->boxes.emplace(name, box);
-        }
-        if (error)
-            promise.reject(error);
-        else
-            promise.resolve(box);
-    });
+    BinaryReaderImpl::UnknownTypeHandler unknownTypeHandler;
+    {
+        std::lock_guard lock(shared_->mutex);
+        unknownTypeHandler = shared_->unknownTypeHandler;
+    }
+    state->runOnWorker(
+        [state, box, promise, registry, weakShared, name, unknownTypeHandler]() mutable {
+            std::exception_ptr error;
+            try {
+                state->openOnWorker(registry.get(), unknownTypeHandler);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            if (auto shared = weakShared.lock()) {
+                std::lock_guard lock(shared->mutex);
+                shared->opening.erase(name);
+                if (!error)
+                    shared->boxes.emplace(name, box);
+            }
+            if (error)
+                promise.reject(error);
+            else
+                promise.resolve(box);
+        });
     return promise.completion();
 }
 
@@ -217,6 +223,12 @@ void VessaImpl::setWriteFaultInjector(WriteFaultInjector injector)
     std::lock_guard lock(shared_->mutex);
     shared_->faultInjector
         = injector ? std::make_shared<const WriteFaultInjector>(std::move(injector)) : nullptr;
+}
+
+void VessaImpl::setUnknownTypeHandler(BinaryReaderImpl::UnknownTypeHandler handler)
+{
+    std::lock_guard lock(shared_->mutex);
+    shared_->unknownTypeHandler = std::move(handler);
 }
 
 VessaImpl &Vessa()

@@ -67,6 +67,10 @@ public:
     // How completion callbacks run (default: on the worker that finished the work).
     void setCallbackExecutor(CallbackExecutor executor);
     void setWriteFaultInjector(WriteFaultInjector injector);
+    // Decodes values of unregistered type ids while boxes are opened, instead of failing the
+    // open (inspection tools keep them as raw payloads; compaction copies their bytes as they
+    // are). Applications leave this unset.
+    void setUnknownTypeHandler(BinaryReaderImpl::UnknownTypeHandler handler);
 
     struct Shared;
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vessa/keystore.h>
+#include <vessa/type_registry.h>
+
+// Reads a box file without changing it: every frame, the live entries, and where the file
+// stops being readable.
+struct BoxInspection
+{
+    std::uint64_t fileSize = 0;
+    std::uint64_t frameCount = 0;
+    std::uint64_t deletionFrames = 0;
+    vessa::Keystore live; // each entry with its offset and length
+    // Where a damaged tail starts (bad length, short frame or wrong checksum).
+    std::optional<std::uint64_t> damagedTailAt;
+    // An intact frame whose content cannot be decoded stops the reading too.
+    std::optional<std::uint64_t> undecodableAt;
+    std::string undecodableError;
+};
+
+// Values of unknown adapters are kept as RawPayload. Throws VessaError (Io) when the file
+// cannot be read.
+BoxInspection inspectBoxFile(const std::filesystem::path &file,
+                             const vessa::TypeRegistryImpl &registry);

@@ -1,0 +1,16 @@
+#include "tool_adapters.h"
+
+#include <vessa/vessa.h>
+
+#ifdef QUILLARY_HAS_THEME_ADAPTERS
+#include "theme_adapters.h"
+#endif
+
+void registerToolAdapters(vessa::VessaImpl &engine)
+{
+#ifdef QUILLARY_HAS_THEME_ADAPTERS
+    quillary::registerThemeSettingAdapters(engine);
+#else
+    (void)engine;
+#endif
+}
