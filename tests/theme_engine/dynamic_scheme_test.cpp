@@ -17,6 +17,11 @@ struct RoleCase
     Argb dark;
 };
 
+void PrintTo(const RoleCase &c, std::ostream *os)
+{
+    *os << schemeColorName(c.role);
+}
+
 // The Material 3 scheme that Material Theme Builder and Flutter's ColorScheme.fromSeed publish
 // for the baseline seed 0xFF6750A4 (tonal spot, standard contrast).
 class ThemeEngineBaselineTonalSpot : public testing::TestWithParam<RoleCase>

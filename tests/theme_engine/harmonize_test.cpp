@@ -2,6 +2,7 @@
 #include "theme/engine/hct.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace quillary::engine {
 namespace {
@@ -12,6 +13,11 @@ struct HarmonizeCase
     Argb source;
     Argb expected;
 };
+
+void PrintTo(const HarmonizeCase &c, std::ostream *os)
+{
+    *os << std::hex << c.design << " to " << c.source;
+}
 
 // Reference results of Material 3 harmonisation for the sRGB primaries.
 class ThemeEngineHarmonizePublished : public testing::TestWithParam<HarmonizeCase>

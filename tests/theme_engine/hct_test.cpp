@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <utility>
 
 namespace quillary::engine {
@@ -19,6 +20,11 @@ struct CamCase
 
 // Published CAM16 coordinates of the sRGB primaries and white under the standard viewing
 // conditions (D65 white, L_A = 200/pi * Y(L* 50) / 100, background L* 50, average surround).
+void PrintTo(const CamCase &c, std::ostream *os)
+{
+    *os << std::hex << c.argb;
+}
+
 class ThemeEngineCam16 : public testing::TestWithParam<CamCase>
 {
 };
@@ -111,6 +117,11 @@ struct SolveCase
     double hue, chroma, tone;
 };
 
+void PrintTo(const SolveCase &c, std::ostream *os)
+{
+    *os << "h" << c.hue << " c" << c.chroma << " t" << c.tone;
+}
+
 class ThemeEngineHctSolver : public testing::TestWithParam<SolveCase>
 {
 };
@@ -147,12 +158,6 @@ TEST(ThemeEngineHctSolver, MaxChromaPeaksAtMiddleTonesForBlueAndHighTonesForYell
     EXPECT_LT(maxChroma(282.0, 99.0), 10.0);
 }
 
-} // namespace
-} // namespace quillary::engine
-
-namespace quillary::engine {
-namespace {
-
 // The per-thread answer cache must never change an answer, also when slots are reused.
 TEST(ThemeEngineHctSolverCache, GivesTheUncachedAnswer)
 {
@@ -166,12 +171,6 @@ TEST(ThemeEngineHctSolverCache, GivesTheUncachedAnswer)
         }
     }
 }
-
-} // namespace
-} // namespace quillary::engine
-
-namespace quillary::engine {
-namespace {
 
 TEST(ThemeEngineHctSolverCache, HueCircleGivesTheSingleAnswers)
 {

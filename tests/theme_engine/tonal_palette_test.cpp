@@ -1,6 +1,7 @@
 #include "theme/engine/tonal_palette.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace quillary::engine {
 namespace {
@@ -10,6 +11,11 @@ struct ToneCase
     int tone;
     Argb argb;
 };
+
+void PrintTo(const ToneCase &c, std::ostream *os)
+{
+    *os << "tone " << c.tone;
+}
 
 // Material Theme Builder palettes for the seed 0xFF6750A4: the primary palette of the baseline
 // (seed hue, chroma 48; its tone 40 is the baseline primary itself) and the error palette
