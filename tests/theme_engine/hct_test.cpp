@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 #include <utility>
 
@@ -110,6 +111,19 @@ TEST(ThemeEngineHct, ZeroChromaGivesGreyOfTheTone)
         EXPECT_EQ(greenOf(grey), blueOf(grey));
         EXPECT_NEAR(lstarFromArgb(grey), tone, 0.5);
     }
+}
+
+TEST(ThemeEngineHct, OutOfRangeAndNonFiniteRequestsStillGiveColours)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(Hct::from(30.0, 40.0, 150.0).argb(), kWhite);
+    EXPECT_EQ(Hct::from(30.0, 40.0, -10.0).argb(), kBlack);
+    EXPECT_EQ(Hct::from(30.0, 40.0, nan).argb(), kBlack);
+    EXPECT_EQ(Hct::from(nan, 40.0, 50.0).argb(), Hct::from(0.0, 40.0, 50.0).argb());
+    EXPECT_EQ(Hct::from(30.0, inf, 50.0).argb(), Hct::from(30.0, 200.0, 50.0).argb());
+    EXPECT_EQ(Hct::from(30.0, nan, 50.0).argb(), argbFromLstar(50.0));
+    EXPECT_EQ(Hct::from(-330.0, 40.0, 50.0).argb(), Hct::from(30.0, 40.0, 50.0).argb());
 }
 
 struct SolveCase

@@ -317,6 +317,14 @@ Vec3 boundaryColor(double hueRadians, double y)
 
 Argb solveHctUncached(double hue, double chroma, double tone)
 {
+    // Garbage in (a corrupted setting, a division by zero upstream) still gives a colour.
+    if (!std::isfinite(tone))
+        tone = 0.0;
+    if (std::isnan(chroma))
+        chroma = 0.0;
+    chroma = std::min(chroma, 1000.0); // far beyond any sRGB colour: the most chromatic one
+    if (!std::isfinite(hue))
+        hue = 0.0;
     if (chroma < 1e-4 || tone < 1e-4 || tone > 99.9999)
         return argbFromLstar(tone);
     const double hueRadians = sanitizeDegrees(hue) * kPi / 180.0;
