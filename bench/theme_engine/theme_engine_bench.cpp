@@ -24,7 +24,7 @@ void BM_BaselineRoleLookups(benchmark::State &state)
 {
     std::array<SchemePair, kSeeds.size()> built {};
     for (std::size_t i = 0; i < kSeeds.size(); ++i)
-        built[i] = dynamicSchemes(DynamicSchemeSpec {.sourceColor = kSeeds[i]});
+        built[i] = dynamicSchemes(DynamicSchemeOptions {.sourceColor = kSeeds[i]});
     std::size_t i = 0;
     for (auto _ : state) {
         const SchemePair &pair = built[i++ % built.size()];
@@ -50,7 +50,7 @@ void BM_BuildSchemePair(benchmark::State &state)
     const double level = state.range(1) / 10.0;
     std::uint32_t i = 0;
     for (auto _ : state) {
-        const SchemePair pair = dynamicSchemes(DynamicSchemeSpec {
+        const SchemePair pair = dynamicSchemes(DynamicSchemeOptions {
             .sourceColor = freshSeed(++i), .variant = variant, .contrastLevel = level});
         benchmark::DoNotOptimize(pair);
     }
@@ -87,7 +87,7 @@ void BM_BuildSchemePairSameSeed(benchmark::State &state)
     const auto variant = SchemeVariant(state.range(0));
     for (auto _ : state) {
         const SchemePair pair
-            = dynamicSchemes(DynamicSchemeSpec {.sourceColor = kSeeds[0], .variant = variant});
+            = dynamicSchemes(DynamicSchemeOptions {.sourceColor = kSeeds[0], .variant = variant});
         benchmark::DoNotOptimize(pair);
     }
     state.SetLabel(std::string(schemeVariantName(variant)));

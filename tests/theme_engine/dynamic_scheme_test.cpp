@@ -30,7 +30,7 @@ protected:
     static const SchemePair &schemes()
     {
         static const SchemePair pair
-            = dynamicSchemes(DynamicSchemeSpec {.sourceColor = 0xFF6750A4});
+            = dynamicSchemes(DynamicSchemeOptions {.sourceColor = 0xFF6750A4});
         return pair;
     }
 };
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ThemeEngineBaselineTonalSpotLegacyRoles, BackgroundAndSurfaceVariant)
 {
-    const SchemePair pair = dynamicSchemes(DynamicSchemeSpec {.sourceColor = 0xFF6750A4});
+    const SchemePair pair = dynamicSchemes(DynamicSchemeOptions {.sourceColor = 0xFF6750A4});
     EXPECT_EQ(pair.light.background, 0xFFFDF7FFu);
     EXPECT_EQ(pair.light.onBackground, 0xFF1D1B20u);
     EXPECT_EQ(pair.light.surfaceVariant, 0xFFE7E0EBu);
@@ -98,7 +98,7 @@ TEST(ThemeEngineBaselineTonalSpotLegacyRoles, BackgroundAndSurfaceVariant)
 TEST(ThemeEngineExpressiveOnContainer, LightOnContainersMoveToToneThirty)
 {
     const SchemePair pair = dynamicSchemes(
-        DynamicSchemeSpec {.sourceColor = 0xFF6750A4, .expressiveOnContainer = true});
+        DynamicSchemeOptions {.sourceColor = 0xFF6750A4, .expressiveOnContainer = true});
     EXPECT_EQ(pair.light.onPrimaryContainer, 0xFF4D3D75u);
     EXPECT_EQ(pair.light.onSecondaryContainer, 0xFF4A4458u);
     EXPECT_EQ(pair.light.onErrorContainer, 0xFF93000Au);
@@ -185,7 +185,7 @@ TEST_P(ThemeEngineDynamicContrast, RolesMeetTheirRequirementAtEveryLevel)
     const VariantCase c = GetParam();
     double previousOnSurface = 0.0;
     for (double level : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
-        const SchemePair pair = dynamicSchemes(DynamicSchemeSpec {
+        const SchemePair pair = dynamicSchemes(DynamicSchemeOptions {
             .sourceColor = c.seed, .variant = c.variant, .contrastLevel = level});
         for (const ColorScheme *scheme : {&pair.light, &pair.dark}) {
             for (const ContrastRule &rule : contrastRules()) {
@@ -221,7 +221,7 @@ TEST(ThemeEngineDynamicContrastLevel, MovesTonesTheRightWay)
 {
     auto at = [](double level) {
         return dynamicSchemes(
-            DynamicSchemeSpec {.sourceColor = 0xFF6750A4, .contrastLevel = level});
+            DynamicSchemeOptions {.sourceColor = 0xFF6750A4, .contrastLevel = level});
     };
     const SchemePair reduced = at(-1.0);
     const SchemePair standard = at(0.0);
@@ -245,7 +245,7 @@ TEST(ThemeEngineDynamicVariants, PaletteCharacter)
     const Argb seed = 0xFF6750A4;
     const Hct source = Hct::fromArgb(seed);
     auto palettes = [&](SchemeVariant v) {
-        return dynamicPalettes(DynamicSchemeSpec {.sourceColor = seed, .variant = v});
+        return dynamicPalettes(DynamicSchemeOptions {.sourceColor = seed, .variant = v});
     };
     const SchemePalettes mono = palettes(SchemeVariant::monochrome);
     EXPECT_EQ(mono.primary.chroma(), 0.0);
@@ -270,7 +270,7 @@ TEST(ThemeEngineDynamicVariants, PaletteCharacter)
 TEST(ThemeEngineDynamicVariants, MonochromeSchemeIsGreyBlackAndWhite)
 {
     const SchemePair pair = dynamicSchemes(
-        DynamicSchemeSpec {.sourceColor = 0xFF6750A4, .variant = SchemeVariant::monochrome});
+        DynamicSchemeOptions {.sourceColor = 0xFF6750A4, .variant = SchemeVariant::monochrome});
     EXPECT_EQ(pair.light.primary, kBlack);
     EXPECT_EQ(pair.dark.primary, kWhite);
     for (Argb c : {pair.light.secondary, pair.light.surface, pair.dark.tertiaryContainer}) {
@@ -283,13 +283,13 @@ TEST(ThemeEngineDynamicVariants, MonochromeSchemeIsGreyBlackAndWhite)
 TEST(ThemeEngineDynamicKeys, KeyColoursReplaceTheirPaletteHue)
 {
     const Argb green = 0xFF2E7D32;
-    const DynamicSchemeSpec withKeys {
+    const DynamicSchemeOptions withKeys {
         .sourceColor = 0xFF6750A4, .secondaryKey = green, .errorKey = 0xFFFF9800};
     const SchemePalettes p = dynamicPalettes(withKeys);
     EXPECT_NEAR(p.secondary.hue(), Hct::fromArgb(green).hue(), 1e-9);
     EXPECT_DOUBLE_EQ(p.secondary.chroma(), 16.0); // tonal spot keeps its secondary chroma
     EXPECT_NEAR(p.error.hue(), Hct::fromArgb(0xFFFF9800).hue(), 1e-9);
-    const SchemePalettes plain = dynamicPalettes(DynamicSchemeSpec {.sourceColor = 0xFF6750A4});
+    const SchemePalettes plain = dynamicPalettes(DynamicSchemeOptions {.sourceColor = 0xFF6750A4});
     EXPECT_EQ(p.primary, plain.primary);
     EXPECT_EQ(p.tertiary, plain.tertiary);
 }
@@ -299,7 +299,7 @@ TEST(ThemeEngineDynamicScheme, FixedRolesAreTheSameInLightAndDark)
     for (SchemeVariant v :
          {SchemeVariant::tonalSpot, SchemeVariant::vibrant, SchemeVariant::monochrome}) {
         const SchemePair pair
-            = dynamicSchemes(DynamicSchemeSpec {.sourceColor = 0xFF00796B, .variant = v});
+            = dynamicSchemes(DynamicSchemeOptions {.sourceColor = 0xFF00796B, .variant = v});
         for (SchemeColor role :
              {SchemeColor::primaryFixed, SchemeColor::primaryFixedDim,
               SchemeColor::onSecondaryFixed, SchemeColor::onTertiaryFixedVariant})
@@ -313,8 +313,8 @@ TEST(ThemeEngineDynamicScheme, FixedRolesAreTheSameInLightAndDark)
 TEST(ThemeEngineDynamicScheme, SurfaceContainersStepUpInEmphasis)
 {
     for (double level : {-1.0, 0.0, 1.0}) {
-        const SchemePair pair
-            = dynamicSchemes(DynamicSchemeSpec {.sourceColor = 0xFF6750A4, .contrastLevel = level});
+        const SchemePair pair = dynamicSchemes(
+            DynamicSchemeOptions {.sourceColor = 0xFF6750A4, .contrastLevel = level});
         const Argb light[] = {pair.light.surfaceContainerLowest,  pair.light.surfaceContainerLow,
                               pair.light.surfaceContainer,        pair.light.surfaceContainerHigh,
                               pair.light.surfaceContainerHighest, pair.light.surfaceDim};

@@ -111,10 +111,10 @@ Hct temperatureTertiary(const Hct &source, bool content)
 
 } // namespace
 
-SchemePalettes dynamicPalettes(const DynamicSchemeSpec &spec)
+SchemePalettes dynamicPalettes(const DynamicSchemeOptions &options)
 {
-    const SchemeVariant v = isDynamic(spec.variant) ? spec.variant : SchemeVariant::tonalSpot;
-    const Hct source = Hct::fromArgb(spec.sourceColor);
+    const SchemeVariant v = isDynamic(options.variant) ? options.variant : SchemeVariant::tonalSpot;
+    const Hct source = Hct::fromArgb(options.sourceColor);
     const bool byTemperature = v == SchemeVariant::fidelity || v == SchemeVariant::content;
 
     auto palette = [&](Slot slot, const std::optional<Argb> &key) {
@@ -130,12 +130,12 @@ SchemePalettes dynamicPalettes(const DynamicSchemeSpec &spec)
 
     SchemePalettes p;
     p.primary = palette(Slot::primary, std::nullopt);
-    p.secondary = palette(Slot::secondary, spec.secondaryKey);
-    p.tertiary = palette(Slot::tertiary, spec.tertiaryKey);
-    p.neutral = palette(Slot::neutral, spec.neutralKey);
-    p.neutralVariant = palette(Slot::neutralVariant, spec.neutralVariantKey);
-    if (spec.errorKey) {
-        const Hct k = Hct::fromArgb(*spec.errorKey);
+    p.secondary = palette(Slot::secondary, options.secondaryKey);
+    p.tertiary = palette(Slot::tertiary, options.tertiaryKey);
+    p.neutral = palette(Slot::neutral, options.neutralKey);
+    p.neutralVariant = palette(Slot::neutralVariant, options.neutralVariantKey);
+    if (options.errorKey) {
+        const Hct k = Hct::fromArgb(*options.errorKey);
         p.error = TonalPalette::fromHct(k);
     } else {
         p.error = TonalPalette::fromHueAndChroma(25.0, 84.0);

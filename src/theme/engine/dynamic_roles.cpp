@@ -75,17 +75,18 @@ enum class Polarity { nearer, lighter };
 
 struct Context
 {
-    const DynamicSchemeSpec &spec;
+    const DynamicSchemeOptions &options;
     const SchemePalettes &palettes;
     Hct source;
     bool dark;
 
-    bool monochrome() const { return spec.variant == SchemeVariant::monochrome; }
+    bool monochrome() const { return options.variant == SchemeVariant::monochrome; }
     bool fidelity() const
     {
-        return spec.variant == SchemeVariant::fidelity || spec.variant == SchemeVariant::content;
+        return options.variant == SchemeVariant::fidelity
+            || options.variant == SchemeVariant::content;
     }
-    double level() const { return spec.contrastLevel; }
+    double level() const { return options.contrastLevel; }
     // light / dark pick
     double pick(double light, double darkTone) const { return dark ? darkTone : light; }
     const TonalPalette &palette(Pal p) const
@@ -120,7 +121,7 @@ struct Pair
 using ToneFn = double (*)(const Context &);
 using BackgroundFn = Role (*)(const Context &);
 
-struct RoleSpec
+struct RoleRule
 {
     Pal palette;
     ToneFn tone;
@@ -217,13 +218,13 @@ double tertiaryContainerTone(const Context &c)
 
 double onContainerTone(const Context &c)
 {
-    return c.pick(c.spec.expressiveOnContainer ? 30 : 10, 90);
+    return c.pick(c.options.expressiveOnContainer ? 30 : 10, 90);
 }
 
-const std::array<RoleSpec, kRoleCount> &roleSpecs()
+const std::array<RoleRule, kRoleCount> &roleRules()
 {
-    static const std::array<RoleSpec, kRoleCount> specs = [] {
-        std::array<RoleSpec, kRoleCount> s {};
+    static const std::array<RoleRule, kRoleCount> rules = [] {
+        std::array<RoleRule, kRoleCount> s {};
         const BackgroundFn hs = highestSurface;
 
         // Primary, secondary, tertiary, error and their containers.
@@ -481,7 +482,7 @@ const std::array<RoleSpec, kRoleCount> &roleSpecs()
                            nullptr,      ContrastCurve {3.0, 3.0, 4.5, 7.0}};
         return s;
     }();
-    return specs;
+    return rules;
 }
 
 class ToneResolver
@@ -501,17 +502,17 @@ public:
     }
 
 private:
-    const RoleSpec &spec(Role r) const { return roleSpecs()[r]; }
+    const RoleRule &rule(Role r) const { return roleRules()[r]; }
 
     ContrastCurve curve(Role r) const
     {
-        const RoleSpec &s = spec(r);
-        return (s.onContainer && m_c.spec.expressiveOnContainer) ? kOnVariantCurve : s.curve;
+        const RoleRule &s = rule(r);
+        return (s.onContainer && m_c.options.expressiveOnContainer) ? kOnVariantCurve : s.curve;
     }
 
     double compute(Role r)
     {
-        const RoleSpec &s = spec(r);
+        const RoleRule &s = rule(r);
         if (s.pair)
             return computePair(r, *s.pair);
         double answer = s.tone(m_c);
@@ -551,12 +552,12 @@ private:
         const Role farther = aIsNearer ? pair.b : pair.a;
         const double direction = m_c.dark ? 1.0 : -1.0;
         const double level = m_c.level();
-        const double bgTone = tone(spec(r).background(m_c));
+        const double bgTone = tone(rule(r).background(m_c));
 
         const double nearRatio = curve(nearer).at(level);
         const double farRatio = curve(farther).at(level);
-        double nearTone = spec(nearer).tone(m_c);
-        double farTone = spec(farther).tone(m_c);
+        double nearTone = rule(nearer).tone(m_c);
+        double farTone = rule(farther).tone(m_c);
         if (contrastRatioOfTones(bgTone, nearTone) < nearRatio || level < 0.0)
             nearTone = foregroundTone(bgTone, nearRatio);
         if (contrastRatioOfTones(bgTone, farTone) < farRatio || level < 0.0)
@@ -651,31 +652,31 @@ constexpr std::array<Member, kRoleCount> kMembers = {
 
 } // namespace
 
-ColorScheme dynamicScheme(const DynamicSchemeSpec &spec, const SchemePalettes &palettes,
+ColorScheme dynamicScheme(const DynamicSchemeOptions &options, const SchemePalettes &palettes,
                           Brightness brightness)
 {
-    const Context context {spec, palettes, Hct::fromArgb(spec.sourceColor),
+    const Context context {options, palettes, Hct::fromArgb(options.sourceColor),
                            brightness == Brightness::dark};
     ToneResolver resolver(context);
     ColorScheme scheme;
     scheme.brightness = brightness;
     for (int r = 0; r < kRoleCount; ++r) {
         const Role role = Role(r);
-        scheme.*kMembers[r] = context.palette(roleSpecs()[r].palette).tone(resolver.tone(role));
+        scheme.*kMembers[r] = context.palette(roleRules()[r].palette).tone(resolver.tone(role));
     }
     return scheme;
 }
 
-ColorScheme dynamicScheme(const DynamicSchemeSpec &spec, Brightness brightness)
+ColorScheme dynamicScheme(const DynamicSchemeOptions &options, Brightness brightness)
 {
-    return dynamicScheme(spec, dynamicPalettes(spec), brightness);
+    return dynamicScheme(options, dynamicPalettes(options), brightness);
 }
 
-SchemePair dynamicSchemes(const DynamicSchemeSpec &spec)
+SchemePair dynamicSchemes(const DynamicSchemeOptions &options)
 {
-    const SchemePalettes palettes = dynamicPalettes(spec);
-    return {dynamicScheme(spec, palettes, Brightness::light),
-            dynamicScheme(spec, palettes, Brightness::dark)};
+    const SchemePalettes palettes = dynamicPalettes(options);
+    return {dynamicScheme(options, palettes, Brightness::light),
+            dynamicScheme(options, palettes, Brightness::dark)};
 }
 
 } // namespace quillary::engine

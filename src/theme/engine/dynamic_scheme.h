@@ -4,9 +4,9 @@
 // level to complete light and dark colour schemes.
 //
 // Usage (what the theme builders call):
-//     DynamicSchemeSpec spec{.sourceColor = seed, .variant = SchemeVariant::tonalSpot,
-//                            .contrastLevel = 0.0};
-//     const SchemePair pair = dynamicSchemes(spec);   // palettes built once for both
+//     DynamicSchemeOptions options{.sourceColor = seed, .variant = SchemeVariant::tonalSpot,
+//                                  .contrastLevel = 0.0};
+//     const SchemePair pair = dynamicSchemes(options);   // palettes built once for both
 //     pair.light.primary, pair.dark.surfaceContainerHigh, pair.light.color(SchemeColor::outline)
 //
 // How it works: each variant turns the source into six tonal palettes (primary, secondary,
@@ -24,7 +24,7 @@
 
 namespace quillary::engine {
 
-struct DynamicSchemeSpec
+struct DynamicSchemeOptions
 {
     Argb sourceColor = 0xFF6750A4u;
     // One of the nine dynamic variants; fixed tone setups are built with tone_setup.h.
@@ -39,7 +39,7 @@ struct DynamicSchemeSpec
     std::optional<Argb> neutralKey {};
     std::optional<Argb> neutralVariantKey {};
 
-    friend bool operator==(const DynamicSchemeSpec &, const DynamicSchemeSpec &) = default;
+    friend bool operator==(const DynamicSchemeOptions &, const DynamicSchemeOptions &) = default;
 };
 
 struct SchemePalettes
@@ -58,10 +58,10 @@ struct SchemePair
     ColorScheme dark;
 };
 
-SchemePalettes dynamicPalettes(const DynamicSchemeSpec &spec);
-ColorScheme dynamicScheme(const DynamicSchemeSpec &spec, const SchemePalettes &palettes,
+SchemePalettes dynamicPalettes(const DynamicSchemeOptions &options);
+ColorScheme dynamicScheme(const DynamicSchemeOptions &options, const SchemePalettes &palettes,
                           Brightness brightness);
-ColorScheme dynamicScheme(const DynamicSchemeSpec &spec, Brightness brightness);
-SchemePair dynamicSchemes(const DynamicSchemeSpec &spec);
+ColorScheme dynamicScheme(const DynamicSchemeOptions &options, Brightness brightness);
+SchemePair dynamicSchemes(const DynamicSchemeOptions &options);
 
 } // namespace quillary::engine

@@ -12,7 +12,7 @@
 //   scheme_color.h       SchemeColor: the 49 colour roles in stored order, names
 //   color_scheme.h       ColorScheme: every role of one brightness; color(SchemeColor)
 //   scheme_variant.h     SchemeVariant: the 21 variants, isDynamic()
-//   dynamic_scheme.h     dynamicSchemes(spec) -> light + dark by the dynamic colour algorithm
+//   dynamic_scheme.h     dynamicSchemes(options) -> light + dark by the dynamic colour algorithm
 //                        (nine variants, contrast level, optional key colours)
 //   tone_setup.h         toneSetup(variant, brightness) for the 12 fixed-tone variants,
 //                        withModifiers(), seededScheme(keys, setup), FixedColorStyle
