@@ -221,266 +221,131 @@ double onContainerTone(const Context &c)
     return c.pick(c.options.expressiveOnContainer ? 30 : 10, 90);
 }
 
+// Shorthands for the rule table.
+double light40dark80(const Context &c)
+{
+    return c.pick(40, 80);
+}
+double light100dark20(const Context &c)
+{
+    return c.pick(100, 20);
+}
+double light90dark30(const Context &c)
+{
+    return c.pick(90, 30);
+}
+double light10dark90(const Context &c)
+{
+    return c.pick(10, 90);
+}
+double light98dark6(const Context &c)
+{
+    return c.pick(98, 6);
+}
+
+double onPrimaryContainerTone(const Context &c)
+{
+    if (c.fidelity())
+        return foregroundTone(primaryContainerTone(c), 4.5);
+    return c.monochrome() ? c.pick(100, 0) : onContainerTone(c);
+}
+
+double onSecondaryContainerTone(const Context &c)
+{
+    if (c.monochrome())
+        return c.pick(10, 90);
+    if (c.fidelity())
+        return foregroundTone(secondaryContainerTone(c), 4.5);
+    return onContainerTone(c);
+}
+
+double onTertiaryContainerTone(const Context &c)
+{
+    if (c.monochrome())
+        return c.pick(100, 0);
+    if (c.fidelity())
+        return foregroundTone(tertiaryContainerTone(c), 4.5);
+    return onContainerTone(c);
+}
+
+// Surface tones that spread apart as the contrast level rises (light curve, dark curve).
+template<int L0, int L1, int L2, int L3, int D0, int D1, int D2, int D3>
+double surfaceTone(const Context &c)
+{
+    const ContrastCurve curve
+        = c.dark ? ContrastCurve {D0, D1, D2, D3} : ContrastCurve {L0, L1, L2, L3};
+    return curve.at(c.level());
+}
+
+template<int Standard, int Monochrome> double fixedTone(const Context &c)
+{
+    return c.monochrome() ? Monochrome : Standard;
+}
+
 const std::array<RoleRule, kRoleCount> &roleRules()
 {
     static const std::array<RoleRule, kRoleCount> rules = [] {
-        std::array<RoleRule, kRoleCount> s {};
-        const BackgroundFn hs = highestSurface;
+        constexpr BackgroundFn hs = highestSurface;
+        std::array<RoleRule, kRoleCount> r {};
+        // clang-format off
+        r[primary] = {Pal::primary, [](const Context &c) { return c.monochrome() ? c.pick(0, 100) : c.pick(40, 80); }, true, hs, nullptr, kMainCurve, false, &kPrimaryPair};
+        r[onPrimary] = {Pal::primary, [](const Context &c) { return c.monochrome() ? c.pick(90, 10) : c.pick(100, 20); }, false, on<primary>, nullptr, kOnCurve};
+        r[primaryContainer] = {Pal::primary, primaryContainerTone, true, hs, nullptr, kContainerCurve, false, &kPrimaryPair};
+        r[onPrimaryContainer] = {Pal::primary, onPrimaryContainerTone, false, on<primaryContainer>, nullptr, kOnCurve, true};
+        r[inversePrimary] = {Pal::primary, [](const Context &c) { return c.pick(80, 40); }, false, on<inverseSurface>, nullptr, kMainCurve};
 
-        // Primary, secondary, tertiary, error and their containers.
-        s[primary] = {Pal::primary,
-                      [](const Context &c) { return c.monochrome() ? c.pick(0, 100) : c.pick(40, 80); },
-                      true,
-                      hs,
-                      nullptr,
-                      kMainCurve,
-                      false,
-                      &kPrimaryPair};
-        s[onPrimary] = {Pal::primary,
-                        [](const Context &c) { return c.monochrome() ? c.pick(90, 10) : c.pick(100, 20); },
-                        false,
-                        on<primary>,
-                        nullptr,
-                        kOnCurve};
-        s[primaryContainer] = {Pal::primary, primaryContainerTone, true,  hs,
-                               nullptr,      kContainerCurve,      false, &kPrimaryPair};
-        s[onPrimaryContainer] = {Pal::primary,
-                                 [](const Context &c) {
-                                     if (c.fidelity())
-                                         return foregroundTone(primaryContainerTone(c), 4.5);
-                                     return c.monochrome() ? c.pick(100, 0) : onContainerTone(c);
-                                 },
-                                 false,
-                                 on<primaryContainer>,
-                                 nullptr,
-                                 kOnCurve,
-                                 true};
-        s[inversePrimary] = {Pal::primary, [](const Context &c) { return c.pick(80, 40); },
-                             false,        on<inverseSurface>,
-                             nullptr,      kMainCurve};
+        r[secondary] = {Pal::secondary, light40dark80, true, hs, nullptr, kMainCurve, false, &kSecondaryPair};
+        r[onSecondary] = {Pal::secondary, [](const Context &c) { return c.monochrome() ? c.pick(100, 10) : c.pick(100, 20); }, false, on<secondary>, nullptr, kOnCurve};
+        r[secondaryContainer] = {Pal::secondary, secondaryContainerTone, true, hs, nullptr, kContainerCurve, false, &kSecondaryPair};
+        r[onSecondaryContainer] = {Pal::secondary, onSecondaryContainerTone, false, on<secondaryContainer>, nullptr, kOnCurve, true};
 
-        s[secondary] = {Pal::secondary, [](const Context &c) { return c.pick(40, 80); },
-                        true,           hs,
-                        nullptr,        kMainCurve,
-                        false,          &kSecondaryPair};
-        s[onSecondary] = {Pal::secondary,
-                          [](const Context &c) { return c.monochrome() ? c.pick(100, 10) : c.pick(100, 20); },
-                          false,
-                          on<secondary>,
-                          nullptr,
-                          kOnCurve};
-        s[secondaryContainer] = {Pal::secondary, secondaryContainerTone, true,  hs,
-                                 nullptr,        kContainerCurve,        false, &kSecondaryPair};
-        s[onSecondaryContainer] = {Pal::secondary,
-                                   [](const Context &c) {
-                                       if (c.monochrome())
-                                           return c.pick(10, 90);
-                                       if (c.fidelity())
-                                           return foregroundTone(secondaryContainerTone(c), 4.5);
-                                       return onContainerTone(c);
-                                   },
-                                   false,
-                                   on<secondaryContainer>,
-                                   nullptr,
-                                   kOnCurve,
-                                   true};
+        r[tertiary] = {Pal::tertiary, [](const Context &c) { return c.monochrome() ? c.pick(25, 90) : c.pick(40, 80); }, true, hs, nullptr, kMainCurve, false, &kTertiaryPair};
+        r[onTertiary] = {Pal::tertiary, [](const Context &c) { return c.monochrome() ? c.pick(90, 10) : c.pick(100, 20); }, false, on<tertiary>, nullptr, kOnCurve};
+        r[tertiaryContainer] = {Pal::tertiary, tertiaryContainerTone, true, hs, nullptr, kContainerCurve, false, &kTertiaryPair};
+        r[onTertiaryContainer] = {Pal::tertiary, onTertiaryContainerTone, false, on<tertiaryContainer>, nullptr, kOnCurve, true};
 
-        s[tertiary] = {Pal::tertiary,
-                       [](const Context &c) { return c.monochrome() ? c.pick(25, 90) : c.pick(40, 80); },
-                       true,
-                       hs,
-                       nullptr,
-                       kMainCurve,
-                       false,
-                       &kTertiaryPair};
-        s[onTertiary] = {Pal::tertiary,
-                         [](const Context &c) { return c.monochrome() ? c.pick(90, 10) : c.pick(100, 20); },
-                         false,
-                         on<tertiary>,
-                         nullptr,
-                         kOnCurve};
-        s[tertiaryContainer] = {Pal::tertiary, tertiaryContainerTone, true,  hs,
-                                nullptr,       kContainerCurve,       false, &kTertiaryPair};
-        s[onTertiaryContainer] = {Pal::tertiary,
-                                  [](const Context &c) {
-                                      if (c.monochrome())
-                                          return c.pick(100, 0);
-                                      if (c.fidelity())
-                                          return foregroundTone(tertiaryContainerTone(c), 4.5);
-                                      return onContainerTone(c);
-                                  },
-                                  false,
-                                  on<tertiaryContainer>,
-                                  nullptr,
-                                  kOnCurve,
-                                  true};
-
-        s[error] = {Pal::error, [](const Context &c) { return c.pick(40, 80); },
-                    true,       hs,
-                    nullptr,    kMainCurve,
-                    false,      &kErrorPair};
-        s[onError] = {Pal::error, [](const Context &c) { return c.pick(100, 20); },
-                      false,      on<error>,
-                      nullptr,    kOnCurve};
-        s[errorContainer] = {Pal::error, [](const Context &c) { return c.pick(90, 30); },
-                             true,       hs,
-                             nullptr,    kContainerCurve,
-                             false,      &kErrorPair};
-        s[onErrorContainer]
-            = {Pal::error, onContainerTone, false, on<errorContainer>, nullptr, kOnCurve, true};
+        r[error] = {Pal::error, light40dark80, true, hs, nullptr, kMainCurve, false, &kErrorPair};
+        r[onError] = {Pal::error, light100dark20, false, on<error>, nullptr, kOnCurve};
+        r[errorContainer] = {Pal::error, light90dark30, true, hs, nullptr, kContainerCurve, false, &kErrorPair};
+        r[onErrorContainer] = {Pal::error, onContainerTone, false, on<errorContainer>, nullptr, kOnCurve, true};
 
         // Fixed colours: the same in light and dark.
-        s[primaryFixed]
-            = {Pal::primary, [](const Context &c) { return c.monochrome() ? 40.0 : 90.0; },
-               true,         hs,
-               nullptr,      kContainerCurve,
-               false,        &kPrimaryFixedPair};
-        s[primaryFixedDim]
-            = {Pal::primary, [](const Context &c) { return c.monochrome() ? 30.0 : 80.0; },
-               true,         hs,
-               nullptr,      kContainerCurve,
-               false,        &kPrimaryFixedPair};
-        s[onPrimaryFixed] = {Pal::primary,
-                             [](const Context &c) { return c.monochrome() ? 100.0 : 10.0; },
-                             false,
-                             on<primaryFixedDim>,
-                             on<primaryFixed>,
-                             kOnCurve};
-        s[onPrimaryFixedVariant] = {Pal::primary,
-                                    [](const Context &c) { return c.monochrome() ? 90.0 : 30.0; },
-                                    false,
-                                    on<primaryFixedDim>,
-                                    on<primaryFixed>,
-                                    kOnVariantCurve};
-        s[secondaryFixed]
-            = {Pal::secondary, [](const Context &c) { return c.monochrome() ? 80.0 : 90.0; },
-               true,           hs,
-               nullptr,        kContainerCurve,
-               false,          &kSecondaryFixedPair};
-        s[secondaryFixedDim]
-            = {Pal::secondary, [](const Context &c) { return c.monochrome() ? 70.0 : 80.0; },
-               true,           hs,
-               nullptr,        kContainerCurve,
-               false,          &kSecondaryFixedPair};
-        s[onSecondaryFixed] = {Pal::secondary,
-                               [](const Context &) { return 10.0; },
-                               false,
-                               on<secondaryFixedDim>,
-                               on<secondaryFixed>,
-                               kOnCurve};
-        s[onSecondaryFixedVariant] = {Pal::secondary,
-                                      [](const Context &c) { return c.monochrome() ? 25.0 : 30.0; },
-                                      false,
-                                      on<secondaryFixedDim>,
-                                      on<secondaryFixed>,
-                                      kOnVariantCurve};
-        s[tertiaryFixed]
-            = {Pal::tertiary, [](const Context &c) { return c.monochrome() ? 40.0 : 90.0; },
-               true,          hs,
-               nullptr,       kContainerCurve,
-               false,         &kTertiaryFixedPair};
-        s[tertiaryFixedDim]
-            = {Pal::tertiary, [](const Context &c) { return c.monochrome() ? 30.0 : 80.0; },
-               true,          hs,
-               nullptr,       kContainerCurve,
-               false,         &kTertiaryFixedPair};
-        s[onTertiaryFixed] = {Pal::tertiary,
-                              [](const Context &c) { return c.monochrome() ? 100.0 : 10.0; },
-                              false,
-                              on<tertiaryFixedDim>,
-                              on<tertiaryFixed>,
-                              kOnCurve};
-        s[onTertiaryFixedVariant] = {Pal::tertiary,
-                                     [](const Context &c) { return c.monochrome() ? 90.0 : 30.0; },
-                                     false,
-                                     on<tertiaryFixedDim>,
-                                     on<tertiaryFixed>,
-                                     kOnVariantCurve};
+        r[primaryFixed] = {Pal::primary, fixedTone<90, 40>, true, hs, nullptr, kContainerCurve, false, &kPrimaryFixedPair};
+        r[primaryFixedDim] = {Pal::primary, fixedTone<80, 30>, true, hs, nullptr, kContainerCurve, false, &kPrimaryFixedPair};
+        r[onPrimaryFixed] = {Pal::primary, fixedTone<10, 100>, false, on<primaryFixedDim>, on<primaryFixed>, kOnCurve};
+        r[onPrimaryFixedVariant] = {Pal::primary, fixedTone<30, 90>, false, on<primaryFixedDim>, on<primaryFixed>, kOnVariantCurve};
+        r[secondaryFixed] = {Pal::secondary, fixedTone<90, 80>, true, hs, nullptr, kContainerCurve, false, &kSecondaryFixedPair};
+        r[secondaryFixedDim] = {Pal::secondary, fixedTone<80, 70>, true, hs, nullptr, kContainerCurve, false, &kSecondaryFixedPair};
+        r[onSecondaryFixed] = {Pal::secondary, fixedTone<10, 10>, false, on<secondaryFixedDim>, on<secondaryFixed>, kOnCurve};
+        r[onSecondaryFixedVariant] = {Pal::secondary, fixedTone<30, 25>, false, on<secondaryFixedDim>, on<secondaryFixed>, kOnVariantCurve};
+        r[tertiaryFixed] = {Pal::tertiary, fixedTone<90, 40>, true, hs, nullptr, kContainerCurve, false, &kTertiaryFixedPair};
+        r[tertiaryFixedDim] = {Pal::tertiary, fixedTone<80, 30>, true, hs, nullptr, kContainerCurve, false, &kTertiaryFixedPair};
+        r[onTertiaryFixed] = {Pal::tertiary, fixedTone<10, 100>, false, on<tertiaryFixedDim>, on<tertiaryFixed>, kOnCurve};
+        r[onTertiaryFixedVariant] = {Pal::tertiary, fixedTone<30, 90>, false, on<tertiaryFixedDim>, on<tertiaryFixed>, kOnVariantCurve};
 
-        // Surfaces. The dim, bright and container tones spread further apart at higher contrast.
-        s[surface] = {Pal::neutral, [](const Context &c) { return c.pick(98, 6); }, true};
-        s[surfaceDim] = {Pal::neutral,
-                         [](const Context &c) {
-                             return c.dark ? 6.0 : ContrastCurve {87, 87, 80, 75}.at(c.level());
-                         },
-                         true};
-        s[surfaceBright] = {Pal::neutral,
-                            [](const Context &c) {
-                                return c.dark ? ContrastCurve {24, 24, 29, 34}.at(c.level()) : 98.0;
-                            },
-                            true};
-        s[surfaceContainerLowest]
-            = {Pal::neutral,
-               [](const Context &c) {
-                   return c.dark ? ContrastCurve {4, 4, 2, 0}.at(c.level()) : 100.0;
-               },
-               true};
-        s[surfaceContainerLow] = {Pal::neutral,
-                                  [](const Context &c) {
-                                      return c.dark ? ContrastCurve {10, 10, 11, 12}.at(c.level())
-                                                    : ContrastCurve {96, 96, 96, 95}.at(c.level());
-                                  },
-                                  true};
-        s[surfaceContainer] = {Pal::neutral,
-                               [](const Context &c) {
-                                   return c.dark ? ContrastCurve {12, 12, 16, 20}.at(c.level())
-                                                 : ContrastCurve {94, 94, 92, 90}.at(c.level());
-                               },
-                               true};
-        s[surfaceContainerHigh] = {Pal::neutral,
-                                   [](const Context &c) {
-                                       return c.dark ? ContrastCurve {17, 17, 21, 25}.at(c.level())
-                                                     : ContrastCurve {92, 92, 88, 85}.at(c.level());
-                                   },
-                                   true};
-        s[surfaceContainerHighest] = {Pal::neutral,
-                                      [](const Context &c) {
-                                          return c.dark
-                                              ? ContrastCurve {22, 22, 26, 30}.at(c.level())
-                                              : ContrastCurve {90, 90, 84, 80}.at(c.level());
-                                      },
-                                      true};
-        s[onSurface]
-            = {Pal::neutral, [](const Context &c) { return c.pick(10, 90); }, false, hs, nullptr,
-               kOnCurve};
-        s[surfaceVariant]
-            = {Pal::neutralVariant, [](const Context &c) { return c.pick(90, 30); }, true};
-        s[onSurfaceVariant] = {Pal::neutralVariant,
-                               [](const Context &c) { return c.pick(30, 80); },
-                               false,
-                               hs,
-                               nullptr,
-                               kOnVariantCurve};
-        s[outline] = {Pal::neutralVariant,
-                      [](const Context &c) { return c.pick(50, 60); },
-                      false,
-                      hs,
-                      nullptr,
-                      ContrastCurve {1.5, 3.0, 4.5, 7.0}};
-        s[outlineVariant] = {Pal::neutralVariant,
-                             [](const Context &c) { return c.pick(80, 30); },
-                             false,
-                             hs,
-                             nullptr,
-                             kContainerCurve};
-        s[shadow] = {Pal::neutral, [](const Context &) {
-                         return 0.0;
-                     }};
-        s[scrim] = {Pal::neutral, [](const Context &) {
-                        return 0.0;
-                    }};
-        s[inverseSurface] = {Pal::neutral, [](const Context &c) {
-                                 return c.pick(20, 90);
-                             }};
-        s[onInverseSurface] = {Pal::neutral, [](const Context &c) { return c.pick(95, 20); },
-                               false,        on<inverseSurface>,
-                               nullptr,      kOnCurve};
-        s[surfaceTint] = {Pal::primary, [](const Context &c) { return c.pick(40, 80); }, true};
-        s[background] = {Pal::neutral, [](const Context &c) { return c.pick(98, 6); }, true};
-        s[onBackground] = {Pal::neutral, [](const Context &c) { return c.pick(10, 90); },
-                           false,        on<background>,
-                           nullptr,      ContrastCurve {3.0, 3.0, 4.5, 7.0}};
-        return s;
+        // Surfaces.
+        r[surface] = {Pal::neutral, light98dark6, true};
+        r[surfaceDim] = {Pal::neutral, surfaceTone<87, 87, 80, 75, 6, 6, 6, 6>, true};
+        r[surfaceBright] = {Pal::neutral, surfaceTone<98, 98, 98, 98, 24, 24, 29, 34>, true};
+        r[surfaceContainerLowest] = {Pal::neutral, surfaceTone<100, 100, 100, 100, 4, 4, 2, 0>, true};
+        r[surfaceContainerLow] = {Pal::neutral, surfaceTone<96, 96, 96, 95, 10, 10, 11, 12>, true};
+        r[surfaceContainer] = {Pal::neutral, surfaceTone<94, 94, 92, 90, 12, 12, 16, 20>, true};
+        r[surfaceContainerHigh] = {Pal::neutral, surfaceTone<92, 92, 88, 85, 17, 17, 21, 25>, true};
+        r[surfaceContainerHighest] = {Pal::neutral, surfaceTone<90, 90, 84, 80, 22, 22, 26, 30>, true};
+        r[onSurface] = {Pal::neutral, light10dark90, false, hs, nullptr, kOnCurve};
+        r[surfaceVariant] = {Pal::neutralVariant, light90dark30, true};
+        r[onSurfaceVariant] = {Pal::neutralVariant, [](const Context &c) { return c.pick(30, 80); }, false, hs, nullptr, kOnVariantCurve};
+        r[outline] = {Pal::neutralVariant, [](const Context &c) { return c.pick(50, 60); }, false, hs, nullptr, ContrastCurve{1.5, 3.0, 4.5, 7.0}};
+        r[outlineVariant] = {Pal::neutralVariant, [](const Context &c) { return c.pick(80, 30); }, false, hs, nullptr, kContainerCurve};
+        r[shadow] = {Pal::neutral, [](const Context &) { return 0.0; }};
+        r[scrim] = {Pal::neutral, [](const Context &) { return 0.0; }};
+        r[inverseSurface] = {Pal::neutral, [](const Context &c) { return c.pick(20, 90); }};
+        r[onInverseSurface] = {Pal::neutral, [](const Context &c) { return c.pick(95, 20); }, false, on<inverseSurface>, nullptr, kOnCurve};
+        r[surfaceTint] = {Pal::primary, light40dark80, true};
+        r[background] = {Pal::neutral, light98dark6, true};
+        r[onBackground] = {Pal::neutral, light10dark90, false, on<background>, nullptr, ContrastCurve{3.0, 3.0, 4.5, 7.0}};
+        // clang-format on
+        return r;
     }();
     return rules;
 }
