@@ -33,7 +33,7 @@
 //     toDark(light, level, swap) for a dark set computed from a light one;
 //   - theme extensions: harmonize(colour, source); surfaces: blendPercent(surface, tint, level).
 //
-// Cost: both schemes of a seed take about 0.1 ms to build cold (tonal spot; 0.7 ms cold for
+// Cost: both schemes of a seed take about 0.05 ms to build cold (tonal spot; 0.5-0.8 ms cold for
 // fidelity and content, which search the hue circle by temperature) and a few microseconds
 // when the same palettes come back, thanks to a per-thread cache of solved colours.
 
