@@ -1,0 +1,18 @@
+#pragma once
+
+// Small colour rules the scheme engine and the component themes share.
+
+#include "theme/engine/argb.h"
+#include "theme/engine/color_scheme.h"
+
+namespace quillary {
+
+// Black or white, whichever reads better on `background`.
+engine::Argb onColorFor(engine::Argb background);
+
+// The default error colours of a mode: Material 3 (tones 40/90 light, 80/30 dark of the error
+// palette) or the Material 2 guide's colours.
+engine::Argb defaultErrorColor(engine::Brightness brightness, bool material3);
+engine::Argb defaultErrorContainerColor(engine::Brightness brightness, bool material3);
+
+} // namespace quillary
