@@ -14,11 +14,6 @@ namespace vessa {
 
 namespace {
 
-[[noreturn]] void notEnoughBytes()
-{
-    throw VessaError(VessaError::Kind::Range, "Not enough bytes available.");
-}
-
 std::string unknownTypeIdMessage(int typeId)
 {
     return "Cannot read, unknown typeId: " + std::to_string(typeId)
@@ -37,13 +32,9 @@ BinaryReaderImpl::BinaryReaderImpl(std::span<const std::uint8_t> bytes,
     , registry_(registry)
 { }
 
-const std::uint8_t *BinaryReaderImpl::take(std::size_t count)
+void BinaryReaderImpl::notEnoughBytes()
 {
-    if (count > limit_ - position_)
-        notEnoughBytes();
-    const std::uint8_t *p = bytes_.data() + position_;
-    position_ += count;
-    return p;
+    throw VessaError(VessaError::Kind::Range, "Not enough bytes available.");
 }
 
 void BinaryReaderImpl::skip(std::size_t count)
@@ -56,11 +47,6 @@ void BinaryReaderImpl::limitAvailableBytes(std::size_t count)
     if (count > bytes_.size() - position_)
         notEnoughBytes();
     limit_ = position_ + count;
-}
-
-std::uint8_t BinaryReaderImpl::readByte()
-{
-    return *take(1);
 }
 
 std::uint16_t BinaryReaderImpl::readWord()

@@ -234,7 +234,7 @@ void BoxState::compactOnWorker()
             return;
         backend_->compacting = true;
         deletedBefore = keystore_.deletedEntries();
-        for (const auto &[key, frame] : keystore_.index())
+        for (const auto &[key, frame] : keystore_.entries())
             if (frame->offset >= 0)
                 frames.push_back(frame);
         // Keys that writes still in flight have replaced or deleted keep their frame from the

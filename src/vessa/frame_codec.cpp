@@ -1,5 +1,6 @@
 #include "vessa/frame_codec.h"
 
+#include "utf8.h"
 #include "vessa/type_registry.h"
 #include "vessa/vessa_error.h"
 
@@ -32,10 +33,53 @@ void writeKey(BinaryWriterImpl &writer, const Key &key)
     writer.writeString(text, false);
 }
 
+// Slicing-by-8 tables of the reflected polynomial 0xEDB88320; table 0 is the classic
+// 256-entry table. Short frames are checksummed here, long buffers by zlib.
+struct Crc32Tables
+{
+    std::uint32_t t[8][256];
+    constexpr Crc32Tables()
+        : t()
+    {
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[0][i] = c;
+        }
+        for (int s = 1; s < 8; ++s)
+            for (std::uint32_t i = 0; i < 256; ++i)
+                t[s][i] = (t[s - 1][i] >> 8) ^ t[0][t[s - 1][i] & 0xFF];
+    }
+};
+
+constexpr Crc32Tables crcTables;
+constexpr std::size_t zlibCrcThreshold = 512;
+
+std::uint32_t crc32Short(const std::uint8_t *p, std::size_t size, std::uint32_t crc) noexcept
+{
+    const auto &t = crcTables.t;
+    std::uint32_t c = ~crc;
+    while (size >= 8) {
+        const std::uint32_t lo = (std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8)
+                                  | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24))
+            ^ c;
+        c = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24]
+            ^ t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+        p += 8;
+        size -= 8;
+    }
+    while (size--)
+        c = t[0][(c ^ *p++) & 0xFF] ^ (c >> 8);
+    return ~c;
+}
+
 } // namespace
 
 std::uint32_t crc32(const std::uint8_t *data, std::size_t size, std::uint32_t crc) noexcept
 {
+    if (size < zlibCrcThreshold)
+        return crc32Short(data, size, crc);
     uLong value = crc;
     while (size > 0) {
         const auto chunk
@@ -81,8 +125,9 @@ std::uint32_t checkFrame(std::span<const std::uint8_t> bytes) noexcept
     return length;
 }
 
-Frame decodeFrame(std::span<const std::uint8_t> frameBytes, const TypeRegistryImpl *registry,
-                  const BinaryReaderImpl::UnknownTypeHandler &unknownTypeHandler)
+FrameView decodeFrameView(std::span<const std::uint8_t> frameBytes,
+                          const TypeRegistryImpl *registry,
+                          const BinaryReaderImpl::UnknownTypeHandler &unknownTypeHandler)
 {
     BinaryReaderImpl reader(frameBytes, registry);
     if (unknownTypeHandler)
@@ -90,13 +135,16 @@ Frame decodeFrame(std::span<const std::uint8_t> frameBytes, const TypeRegistryIm
     reader.skip(4);
     reader.limitAvailableBytes(frameBytes.size() - 8);
 
-    Frame frame(Key(0u));
+    FrameView frame;
     const std::uint8_t keyType = reader.readByte();
     if (keyType == 0) {
-        frame.key = Key(reader.readUint32());
+        frame.key = reader.readUint32();
     } else if (keyType == 1) {
         const std::size_t count = reader.readByte();
-        frame.key = Key(reader.readString(count));
+        const auto bytes = reader.readBytes(count);
+        const std::string_view text(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+        utf8::requireValid(text);
+        frame.key = text;
     } else {
         throw VessaError(VessaError::Kind::Decode,
                          "Unsupported key type. Frame might be corrupted.");
@@ -105,6 +153,17 @@ Frame decodeFrame(std::span<const std::uint8_t> frameBytes, const TypeRegistryIm
         frame.deleted = true;
     else
         frame.value = reader.read(); // bytes left before the checksum are ignored
+    return frame;
+}
+
+Frame decodeFrame(std::span<const std::uint8_t> frameBytes, const TypeRegistryImpl *registry,
+                  const BinaryReaderImpl::UnknownTypeHandler &unknownTypeHandler)
+{
+    FrameView view = decodeFrameView(frameBytes, registry, unknownTypeHandler);
+    Key key = std::holds_alternative<std::uint32_t>(view.key)
+        ? Key(std::get<std::uint32_t>(view.key))
+        : Key(std::get<std::string_view>(view.key));
+    Frame frame(std::move(key), std::move(view.value), view.deleted);
     frame.length = static_cast<std::uint32_t>(frameBytes.size());
     return frame;
 }

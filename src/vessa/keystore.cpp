@@ -1,35 +1,135 @@
 #include "vessa/keystore.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string_view>
 
 namespace vessa {
 
+namespace {
+
+std::uint64_t mix(std::uint64_t h) noexcept
+{
+    h ^= h >> 31;
+    h *= 0x94d049bb133111ebull;
+    h ^= h >> 29;
+    return h;
+}
+
+std::size_t hashText(std::string_view text) noexcept
+{
+    // Keys are short: eight bytes at a time, then the tail.
+    const char *p = text.data();
+    std::size_t size = text.size();
+    std::uint64_t h = 0x9e3779b97f4a7c15ull ^ size;
+    while (size >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 32;
+        p += 8;
+        size -= 8;
+    }
+    std::uint64_t tail = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        tail |= std::uint64_t(static_cast<std::uint8_t>(p[i])) << (8 * i);
+    return mix(h ^ tail ^ 0x5555555555555555ull);
+}
+
+} // namespace
+
+std::size_t KeyHash::operator()(const Key &key) const noexcept
+{
+    return key.isInt() ? mix(key.intValue()) : hashText(key.stringValue());
+}
+
+std::size_t KeyHash::operator()(const KeyView &key) const noexcept
+{
+    if (const auto *number = std::get_if<std::uint32_t>(&key))
+        return mix(*number);
+    return hashText(std::get<std::string_view>(key));
+}
+
+bool KeyEqual::operator()(const Key &a, const KeyView &b) const noexcept
+{
+    if (const auto *number = std::get_if<std::uint32_t>(&b))
+        return a.isInt() && a.intValue() == *number;
+    return a.isString() && std::string_view(a.stringValue()) == std::get<std::string_view>(b);
+}
+
 const Frame *Keystore::frame(const Key &key) const
 {
-    auto found = index_.find(key);
-    return found == index_.end() ? nullptr : found->second.get();
+    auto found = entries_.find(key);
+    return found == entries_.end() ? nullptr : found->second.get();
+}
+
+const Keystore::Index &Keystore::index() const
+{
+    if (!ordered_)
+        ordered_.emplace(entries_.begin(), entries_.end());
+    return *ordered_;
 }
 
 std::shared_ptr<Frame> Keystore::insert(std::shared_ptr<Frame> frame)
 {
+    ordered_.reset();
     if (frame->deleted) {
-        auto found = index_.find(frame->key);
-        if (found == index_.end())
+        auto found = entries_.find(frame->key);
+        if (found == entries_.end())
             return nullptr;
         std::shared_ptr<Frame> displaced = std::move(found->second);
-        index_.erase(found);
+        entries_.erase(found);
         ++deletedEntries_;
         return displaced;
     }
     if (frame->key.isInt() && std::int64_t(frame->key.intValue()) > autoIncrement_)
         autoIncrement_ = frame->key.intValue();
-    auto [position, inserted] = index_.try_emplace(frame->key, frame);
+    auto [position, inserted] = entries_.try_emplace(frame->key, frame);
     if (inserted)
         return nullptr;
     std::shared_ptr<Frame> displaced = std::move(position->second);
     position->second = std::move(frame);
     ++deletedEntries_;
     return displaced;
+}
+
+void Keystore::load(const KeyView &key, Value &&value, bool deleted, std::int64_t offset,
+                    std::uint32_t length)
+{
+    if (!deleted) {
+        auto found = entries_.find(key);
+        if (found != entries_.end() && found->second.use_count() == 1) {
+            ordered_.reset();
+            found->second->value = std::move(value);
+            found->second->length = length;
+            found->second->offset = offset;
+            ++deletedEntries_;
+            return;
+        }
+    }
+    Key owned = std::holds_alternative<std::uint32_t>(key) ? Key(std::get<std::uint32_t>(key))
+                                                           : Key(std::get<std::string_view>(key));
+    auto frame = std::make_shared<Frame>(std::move(owned), std::move(value), deleted);
+    frame->length = length;
+    frame->offset = offset;
+    insert(std::move(frame));
+}
+
+void Keystore::load(Frame &&frame)
+{
+    if (!frame.deleted) {
+        auto found = entries_.find(frame.key);
+        if (found != entries_.end() && found->second.use_count() == 1) {
+            ordered_.reset();
+            found->second->value = std::move(frame.value);
+            found->second->length = frame.length;
+            found->second->offset = frame.offset;
+            ++deletedEntries_;
+            return;
+        }
+    }
+    insert(std::make_shared<Frame>(std::move(frame)));
 }
 
 bool Keystore::beginTransaction(const std::vector<std::shared_ptr<Frame>> &frames)
@@ -60,6 +160,7 @@ std::vector<Key> Keystore::cancelTransaction()
         return changed;
     KeyTransaction transaction = std::move(transactions_.front());
     transactions_.pop_front();
+    ordered_.reset();
 
     // Every transaction still queued began after this one.
     auto laterTouching = [this](const Key &key) -> KeyTransaction * {
@@ -75,7 +176,7 @@ std::vector<Key> Keystore::cancelTransaction()
         if (KeyTransaction *later = laterTouching(key)) {
             later->displaced.insert_or_assign(key, displaced);
         } else {
-            index_.insert_or_assign(key, displaced);
+            entries_.insert_or_assign(key, displaced);
             changed.push_back(key);
         }
     }
@@ -85,7 +186,7 @@ std::vector<Key> Keystore::cancelTransaction()
         if (KeyTransaction *later = laterTouching(key)) {
             // The key did not exist before this write: the later write displaced nothing real.
             later->displaced.erase(key);
-        } else if (index_.erase(key)) {
+        } else if (entries_.erase(key)) {
             changed.push_back(key);
         }
     }
@@ -94,7 +195,8 @@ std::vector<Key> Keystore::cancelTransaction()
 
 void Keystore::clear()
 {
-    index_.clear();
+    entries_.clear();
+    ordered_.reset();
     deletedEntries_ = 0;
     autoIncrement_ = -1;
     transactions_.clear();

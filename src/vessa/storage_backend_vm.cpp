@@ -171,10 +171,10 @@ void StorageBackendVm::initialize(const TypeRegistryImpl *registry, Keystore &ke
             damaged = true;
             break;
         }
-        auto frame = std::make_shared<Frame>(
-            frame_codec::decodeFrame(bytes, registry, unknownTypeHandler));
-        frame->offset = static_cast<std::int64_t>(position);
-        keystore.insert(std::move(frame));
+        frame_codec::FrameView frame
+            = frame_codec::decodeFrameView(bytes, registry, unknownTypeHandler);
+        keystore.load(frame.key, std::move(frame.value), frame.deleted,
+                      static_cast<std::int64_t>(position), length);
         position += length;
     }
     if (damaged) {

@@ -2,6 +2,7 @@
 
 #include "vessa/vessa_error.h"
 
+#include <cstring>
 #include <string>
 
 namespace vessa::utf8 {
@@ -10,6 +11,18 @@ std::optional<std::size_t> findInvalid(std::string_view text) noexcept
 {
     const auto *bytes = reinterpret_cast<const std::uint8_t *>(text.data());
     const std::size_t size = text.size();
+    // Plain ASCII, the common case for keys, in one pass over 8-byte words.
+    std::uint64_t any = 0;
+    std::size_t k = 0;
+    for (; k + 8 <= size; k += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + k, 8);
+        any |= word;
+    }
+    for (; k < size; ++k)
+        any |= bytes[k];
+    if ((any & 0x8080808080808080ull) == 0)
+        return std::nullopt;
     std::size_t i = 0;
     while (i < size) {
         // Eight ASCII bytes at a time.

@@ -2,6 +2,8 @@
 #include "vessa/keystore.h"
 #include "vessa/vessa_error.h"
 
+#include <zlib.h>
+
 namespace vessa::test {
 namespace {
 
@@ -26,6 +28,25 @@ TEST(VessaFrameCodec, Crc32IsTheStandardOne)
     const std::string check = "123456789";
     EXPECT_EQ(frame_codec::crc32(reinterpret_cast<const std::uint8_t *>(check.data()), 9),
               0xCBF43926u);
+}
+
+TEST(VessaFrameCodec, Crc32MatchesZlibForEveryLengthAndWhenChained)
+{
+    Bytes data(1100);
+    std::uint32_t state = 1;
+    for (auto &byte : data) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    for (std::size_t size = 0; size <= data.size(); ++size) {
+        const auto expected = static_cast<std::uint32_t>(::crc32(0, data.data(), uInt(size)));
+        ASSERT_EQ(frame_codec::crc32(data.data(), size), expected) << size;
+        const std::size_t half = size / 3;
+        ASSERT_EQ(frame_codec::crc32(data.data() + half, size - half,
+                                     frame_codec::crc32(data.data(), half)),
+                  expected)
+            << size;
+    }
 }
 
 TEST(VessaFrameCodec, IntegerKeyDeletionFrameIs13Bytes)

@@ -36,7 +36,7 @@ public:
     void limitAvailableBytes(std::size_t count);
     void resetAvailableBytes() noexcept { limit_ = bytes_.size(); }
 
-    std::uint8_t readByte();
+    std::uint8_t readByte() { return *take(1); }
     std::uint16_t readWord();
     std::int32_t readInt32();
     std::uint32_t readUint32();
@@ -66,7 +66,15 @@ public:
     const TypeRegistryImpl *registry() const noexcept { return registry_; }
 
 private:
-    const std::uint8_t *take(std::size_t count);
+    const std::uint8_t *take(std::size_t count)
+    {
+        if (count > limit_ - position_)
+            notEnoughBytes();
+        const std::uint8_t *p = bytes_.data() + position_;
+        position_ += count;
+        return p;
+    }
+    [[noreturn]] static void notEnoughBytes();
     std::uint32_t readCount(std::size_t minBytesPerElement);
     Value readValue(int depth);
     ValueList readListAt(int depth);

@@ -33,6 +33,19 @@ std::uint32_t encodeFrame(BinaryWriterImpl &writer, const Frame &frame);
 // wrong.
 std::uint32_t checkFrame(std::span<const std::uint8_t> bytes) noexcept;
 
+// A decoded frame whose string key still points into the frame's bytes.
+struct FrameView
+{
+    KeyView key;
+    Value value;
+    bool deleted = false;
+};
+
+// decodeFrame() without copying the key.
+FrameView decodeFrameView(std::span<const std::uint8_t> frameBytes,
+                          const TypeRegistryImpl *registry,
+                          const BinaryReaderImpl::UnknownTypeHandler &unknownTypeHandler = {});
+
 // Decodes an intact frame of `length` bytes. Throws VessaError for undecodable content:
 // "Unsupported key type. Frame might be corrupted.", "Not enough bytes available.", UTF-8
 // errors and the value decoder's errors.

@@ -50,6 +50,9 @@ private:
     std::variant<std::uint32_t, std::string> value_;
 };
 
+// A key as it appears in a frame, without a copy of its text.
+using KeyView = std::variant<std::uint32_t, std::string_view>;
+
 // Orders two UTF-8 strings by their UTF-16 code units (as the key order requires).
 std::strong_ordering compareUtf16(std::string_view a, std::string_view b) noexcept;
 

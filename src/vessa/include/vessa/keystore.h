@@ -6,6 +6,8 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace vessa {
@@ -17,22 +19,47 @@ struct KeyTransaction
     std::map<Key, std::shared_ptr<Frame>> displaced;
 };
 
-// All entries of a box in key order, with the bookkeeping for pending writes. Not thread-safe;
-// BoxImpl guards it.
+// Hashing and equality over Key and KeyView alike, for lookups without building a Key.
+struct KeyHash
+{
+    using is_transparent = void;
+    std::size_t operator()(const Key &key) const noexcept;
+    std::size_t operator()(const KeyView &key) const noexcept;
+};
+
+struct KeyEqual
+{
+    using is_transparent = void;
+    bool operator()(const Key &a, const Key &b) const noexcept { return a == b; }
+    bool operator()(const Key &a, const KeyView &b) const noexcept;
+    bool operator()(const KeyView &a, const Key &b) const noexcept { return (*this)(b, a); }
+};
+
+// All entries of a box, with the bookkeeping for pending writes. Lookups go through a hash
+// index; the key order is produced when asked for. Not thread-safe; BoxImpl guards it.
 class Keystore
 {
 public:
     using Index = std::map<Key, std::shared_ptr<Frame>>;
+    using HashIndex = std::unordered_map<Key, std::shared_ptr<Frame>, KeyHash, KeyEqual>;
 
-    std::size_t length() const noexcept { return index_.size(); }
-    bool containsKey(const Key &key) const { return index_.find(key) != index_.end(); }
+    std::size_t length() const noexcept { return entries_.size(); }
+    bool containsKey(const Key &key) const { return entries_.find(key) != entries_.end(); }
     const Frame *frame(const Key &key) const;
-    const Index &index() const noexcept { return index_; }
+    // The entries in key order (built on demand after changes).
+    const Index &index() const;
+    // The entries in no particular order.
+    const HashIndex &entries() const noexcept { return entries_; }
 
     // Deletion frame: removes the key (deleted entries + 1 when something was removed).
     // Value frame: inserts or replaces (deleted entries + 1 when replaced) and raises the
     // auto-increment for integer keys. Returns the displaced frame, if any.
     std::shared_ptr<Frame> insert(std::shared_ptr<Frame> frame);
+    // insert() for frames read from the box file: reuses the storage of a replaced frame that
+    // nothing else refers to.
+    void load(Frame &&frame);
+    void load(const KeyView &key, Value &&value, bool deleted, std::int64_t offset,
+              std::uint32_t length);
 
     // Inserts the frames and queues a transaction; false when nothing was added or displaced
     // (then nothing needs writing and no transaction is queued).
@@ -52,7 +79,8 @@ public:
     void clear();
 
 private:
-    Index index_;
+    HashIndex entries_;
+    mutable std::optional<Index> ordered_;
     std::uint64_t deletedEntries_ = 0;
     std::int64_t autoIncrement_ = -1;
     std::deque<KeyTransaction> transactions_;
