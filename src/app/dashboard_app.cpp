@@ -91,11 +91,6 @@ void DashboardApp::syncWithRouter(AppRouter::Transition transition)
 void DashboardApp::rebuildTheme()
 {
     qCDebug(lcRoot) << "DashboardApp rebuilds the themed application";
-    static const bool fusionSet = [] {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        return true;
-    }();
-    Q_UNUSED(fusionSet);
     ++m_rebuilds;
     using quillary::ThemeMode;
     const ThemeMode mode = m_controller.themeMode();

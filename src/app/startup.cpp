@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFont>
 #include <QLoggingCategory>
+#include <QStyleFactory>
 #include <filesystem>
 #include <vessa/vessa_error.h>
 
@@ -39,6 +40,7 @@ void prepareToolkit()
     QFont font(AppFonts::textFamily());
     font.setPointSizeF(10);
     QApplication::setFont(font);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     AppScrollBehavior::install();
 }
 

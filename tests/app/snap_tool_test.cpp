@@ -7,8 +7,17 @@ namespace {
 struct SnapRun
 {
     int exitCode = -1;
-    QString errors;
+    QString errors; // the tool's own messages ("quillary-snap: ..."), one per line
 };
+
+QString toolMessages(const QString &stderrText)
+{
+    QStringList lines;
+    for (const QString &line : stderrText.split('\n'))
+        if (line.startsWith("quillary-snap:"))
+            lines << line + '\n';
+    return lines.join(QString());
+}
 
 SnapRun runSnap(const QStringList &args)
 {
@@ -19,7 +28,7 @@ SnapRun runSnap(const QStringList &args)
     process.start(QStringLiteral(QUILLARY_SNAP_PATH), args);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
+            toolMessages(QString::fromLocal8Bit(process.readAllStandardError()))};
 }
 
 // Share of pixels that differ from the top-left corner: a page that shows text is not uniform.
@@ -79,4 +88,31 @@ TEST(SnapTool, RejectsUnknownPathsAndBadArguments)
 
     run = runSnap({"--path", "/login"});
     EXPECT_EQ(run.exitCode, 2);
+}
+
+TEST(SnapTool, SettingsAreAppliedThroughTheControllerAndStored)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data");
+    const QString out = dir.filePath("x.png");
+    SnapRun run = runSnap({"--data-dir", data, "--path", "/login", "--set", "themeMode=dark",
+                           "--set", "blendLevelLight=12", "--wait", "0", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    // The next run starts from the stored settings: dark without asking for it.
+    run = runSnap({"--data-dir", data, "--path", "/login", "--wait", "0", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QImage image(out);
+    EXPECT_LT(qGray(image.pixel(image.width() / 2, image.height() - 2)), 100);
+
+    const std::pair<const char *, const char *> bad[] = {
+        {"noSuchSetting=1", "noSuchSetting"},
+        {"blendLevelLight=high", "blendLevelLight"},
+        {"themeMode=purple", "themeMode"},
+    };
+    for (const auto &[setting, named] : bad) {
+        run = runSnap({"--data-dir", data, "--set", setting, "--out", out});
+        EXPECT_EQ(run.exitCode, 2) << setting;
+        EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(named)) << run.errors.toStdString();
+    }
 }

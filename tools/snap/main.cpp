@@ -27,10 +27,14 @@ int fail(const QString &message, int code = 2)
 
 void waitFor(int ms)
 {
+    // Palette and layout changes land on the next pass of the event loop: always run a few.
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < ms) {
+    int passes = 0;
+    while (passes < 3 || timer.elapsed() < ms) {
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ++passes;
     }
 }
 } // namespace
