@@ -190,6 +190,27 @@ int main(int argc, char **argv)
     const double liveKb = 400.0 * (13 + 9) / 1024;
     std::printf("peak memory growth while opening it: %ld kB (raw live keys and values: %.1f kB)\n",
                 boxPeakKb, liveKb);
+
+    // Memory per entry of a box with many distinct keys (the settings box has about 370).
+    {
+        std::vector<std::string> manyKeys;
+        for (int i = 0; i < 100000; ++i)
+            manyKeys.push_back("setting.key." + std::to_string(i));
+        const auto dir = root / "many";
+        const std::uint64_t bytes = writeBoxFile(dir / "bench.vessa", manyKeys, 100000);
+        double raw = 0;
+        for (const auto &key : manyKeys)
+            raw += static_cast<double>(key.size()) + 9;
+        auto store = makeVessaStore();
+        resetPeakMemory();
+        const long before = statusField("VmRSS");
+        store->openAndScan(dir);
+        const long growth = statusField("VmHWM") - before;
+        store->close();
+        std::printf("box of 100,000 distinct keys (%.1f MB file): peak memory growth %ld kB, "
+                    "raw live keys and values %.0f kB (%.1f bytes per entry over raw)\n",
+                    bytes / 1e6, growth, raw / 1024, (growth * 1024.0 - raw) / 100000);
+    }
     std::filesystem::remove_all(root);
     return 0;
 }

@@ -19,6 +19,7 @@ void ReadWriteSync::push(Task task)
     {
         std::lock_guard lock(queue_->mutex);
         queue_->tasks.push_back(std::move(task));
+        queue_->queued.store(queue_->tasks.size(), std::memory_order_release);
     }
     queue_->wake.notify_one();
 }
@@ -58,6 +59,12 @@ void ReadWriteSync::run(std::shared_ptr<Queue> queue)
     std::vector<WriteRequest> group;
     for (;;) {
         std::function<void()> task;
+        if (queue->queued.load(std::memory_order_acquire) == 0) {
+            const auto until = std::chrono::steady_clock::now() + idleSpin;
+            while (queue->queued.load(std::memory_order_acquire) == 0
+                   && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+        }
         {
             std::unique_lock lock(queue->mutex);
             queue->wake.wait(lock, [&] { return !queue->tasks.empty() || queue->stopping; });
@@ -74,9 +81,11 @@ void ReadWriteSync::run(std::shared_ptr<Queue> queue)
                     group.push_back(std::move(*write));
                     queue->tasks.pop_front();
                 }
+                queue->queued.store(queue->tasks.size(), std::memory_order_release);
             } else {
                 task = std::move(std::get<std::function<void()>>(queue->tasks.front()));
                 queue->tasks.pop_front();
+                queue->queued.store(queue->tasks.size(), std::memory_order_release);
             }
         }
         if (!group.empty()) {

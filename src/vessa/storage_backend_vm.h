@@ -20,7 +20,7 @@ class StorageBackendVm
 {
 public:
     static constexpr std::size_t compactionBufferSize = 64000;
-    static constexpr std::size_t readChunkSize = 1 << 20;
+    static constexpr std::size_t readChunkSize = 256 * 1024;
 
     struct FrameLocation
     {

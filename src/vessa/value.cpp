@@ -3,8 +3,12 @@
 #include "vessa/default_value_types.h"
 #include "vessa/vessa_error.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace vessa {
@@ -31,19 +35,43 @@ template<typename T> std::vector<T> uniqueInOrder(std::vector<T> values)
 
 std::vector<double> uniqueDoubles(std::vector<double> values)
 {
+    // Equal doubles have equal bits except for zero's sign; NaN equals nothing, so every NaN
+    // stays.
     std::vector<double> out;
     out.reserve(values.size());
+    std::unordered_set<std::uint64_t> seen;
     for (double v : values) {
-        bool found = false;
-        for (double o : out)
-            if (o == v) {
-                found = true;
-                break;
-            }
-        if (!found)
+        if (v != v) {
+            out.push_back(v);
+            continue;
+        }
+        if (seen.insert(std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v)).second)
             out.push_back(v);
     }
     return out;
+}
+
+struct ValuePointerHash
+{
+    std::size_t operator()(const Value *value) const noexcept { return value->hash(); }
+};
+
+struct ValuePointerEqual
+{
+    bool operator()(const Value *a, const Value *b) const { return *a == *b; }
+};
+
+std::uint64_t mixHash(std::uint64_t h) noexcept
+{
+    h ^= h >> 31;
+    h *= 0x94d049bb133111ebull;
+    h ^= h >> 29;
+    return h;
+}
+
+std::size_t combine(std::size_t seed, std::size_t h) noexcept
+{
+    return mixHash(seed * 31 + h + 0x9e3779b97f4a7c15ull);
 }
 
 std::string doubleText(double value)
@@ -163,16 +191,16 @@ Value Value::map(MapEntries entries)
 {
     MapEntries unique;
     unique.reserve(entries.size());
+    std::unordered_map<const Value *, std::size_t, ValuePointerHash, ValuePointerEqual> positions;
+    positions.reserve(entries.size());
     for (auto &entry : entries) {
-        bool replaced = false;
-        for (auto &existing : unique)
-            if (existing.first == entry.first) {
-                existing.second = std::move(entry.second);
-                replaced = true;
-                break;
-            }
-        if (!replaced)
-            unique.push_back(std::move(entry));
+        auto found = positions.find(&entry.first);
+        if (found != positions.end()) {
+            unique[found->second].second = std::move(entry.second);
+            continue;
+        }
+        unique.push_back(std::move(entry));
+        positions.emplace(&unique.back().first, unique.size() - 1);
     }
     return Value(ValueKind::Map, std::make_shared<const MapEntries>(std::move(unique)));
 }
@@ -201,15 +229,13 @@ Value Value::set(ValueList values)
 {
     ValueList unique;
     unique.reserve(values.size());
+    std::unordered_set<const Value *, ValuePointerHash, ValuePointerEqual> seen;
+    seen.reserve(values.size());
     for (auto &v : values) {
-        bool found = false;
-        for (const auto &u : unique)
-            if (u == v) {
-                found = true;
-                break;
-            }
-        if (!found)
-            unique.push_back(std::move(v));
+        if (seen.count(&v))
+            continue;
+        unique.push_back(std::move(v));
+        seen.insert(&unique.back());
     }
     return Value(ValueKind::Set, std::make_shared<const ValueList>(std::move(unique)));
 }
@@ -392,21 +418,115 @@ std::string Value::toString() const
     return {};
 }
 
+namespace {
+
 template<typename List> bool sameElements(const List &a, const List &b)
 {
     if (a.size() != b.size())
         return false;
-    for (const auto &x : a) {
-        bool found = false;
+    // Sets hold each element once: equal sizes and b containing every element of a suffice.
+    if constexpr (std::is_same_v<List, ValueList>) {
+        std::unordered_set<const Value *, ValuePointerHash, ValuePointerEqual> inB;
         for (const auto &y : b)
-            if (x == y) {
-                found = true;
-                break;
-            }
-        if (!found)
-            return false;
+            inB.insert(&y);
+        for (const auto &x : a)
+            if (!inB.count(&x))
+                return false;
+    } else if constexpr (std::is_same_v<List, std::vector<double>>) {
+        for (double x : a)
+            if (std::find(b.begin(), b.end(), x) == b.end())
+                return false;
+    } else {
+        std::unordered_set<typename List::value_type> inB(b.begin(), b.end());
+        for (const auto &x : a)
+            if (!inB.count(x))
+                return false;
     }
     return true;
+}
+
+template<typename List, typename Hash>
+std::size_t orderedHash(std::size_t seed, const List &items, Hash hash)
+{
+    for (const auto &item : items)
+        seed = combine(seed, hash(item));
+    return seed;
+}
+
+// Sets: the order does not matter, so the element hashes are summed.
+template<typename List, typename Hash>
+std::size_t unorderedHash(std::size_t seed, const List &items, Hash hash)
+{
+    std::size_t sum = 0;
+    for (const auto &item : items)
+        sum += hash(item);
+    return combine(seed, sum);
+}
+
+std::size_t doubleHash(double v) noexcept
+{
+    return mixHash(std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v));
+}
+
+std::size_t intHash(std::int64_t v) noexcept
+{
+    return mixHash(static_cast<std::uint64_t>(v));
+}
+
+std::size_t stringHash(const std::string &v) noexcept
+{
+    return std::hash<std::string>()(v);
+}
+
+} // namespace
+
+std::size_t Value::hash() const noexcept
+{
+    const std::size_t seed = static_cast<std::size_t>(kind_) * 0x100000001b3ull;
+    const auto valueHash = [](const Value &v) {
+        return v.hash();
+    };
+    switch (kind_) {
+    case ValueKind::Null:
+        return seed;
+    case ValueKind::Int:
+        return combine(seed, intHash(intValue()));
+    case ValueKind::Double:
+        return combine(seed, doubleHash(doubleValue()));
+    case ValueKind::Bool:
+        return combine(seed, boolValue() ? 1 : 2);
+    case ValueKind::String:
+        return combine(seed, stringHash(stringValue()));
+    case ValueKind::Bytes:
+        return orderedHash(seed, bytesValue(), [](std::uint8_t b) { return std::size_t(b); });
+    case ValueKind::IntList:
+        return orderedHash(seed, intList(), intHash);
+    case ValueKind::DoubleList:
+        return orderedHash(seed, doubleList(), doubleHash);
+    case ValueKind::BoolList:
+        return orderedHash(seed, boolList(), [](bool b) { return std::size_t(b ? 1 : 2); });
+    case ValueKind::StringList:
+        return orderedHash(seed, stringList(), stringHash);
+    case ValueKind::List:
+        return orderedHash(seed, list(), valueHash);
+    case ValueKind::Map: {
+        std::size_t h = seed;
+        for (const auto &[key, value] : mapEntries())
+            h = combine(combine(h, key.hash()), value.hash());
+        return h;
+    }
+    case ValueKind::IntSet:
+        return unorderedHash(seed, intList(), intHash);
+    case ValueKind::DoubleSet:
+        return unorderedHash(seed, doubleList(), doubleHash);
+    case ValueKind::StringSet:
+        return unorderedHash(seed, stringList(), stringHash);
+    case ValueKind::Set:
+        return unorderedHash(seed, list(), valueHash);
+    case ValueKind::Custom:
+        return combine(seed, customPointer()->type().hash_code());
+    }
+    return seed;
 }
 
 bool operator==(const Value &a, const Value &b)

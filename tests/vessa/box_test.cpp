@@ -164,6 +164,11 @@ struct ThresholdCase
     bool compacts;
 };
 
+void PrintTo(const ThresholdCase &c, std::ostream *out)
+{
+    *out << c.keys << " keys, " << c.rewrites << " rewrites";
+}
+
 class VessaCompactionRule : public BoxTest, public ::testing::WithParamInterface<ThresholdCase>
 {
 };

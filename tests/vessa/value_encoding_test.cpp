@@ -105,6 +105,27 @@ TEST(VessaValueEncoding, BoolAndSetDecodingRules)
     EXPECT_EQ(map.mapEntries()[0].second, Value());
 }
 
+TEST(VessaValueModel, SetsAndMapsHoldEachElementOnce)
+{
+    EXPECT_EQ(Value::set({Value(1), Value(2)}), Value::set({Value(2), Value(1)}));
+    EXPECT_EQ(Value::set({Value(1), Value(2)}).hash(), Value::set({Value(2), Value(1)}).hash());
+    EXPECT_NE(Value::list({Value(1), Value(2)}), Value::list({Value(2), Value(1)}));
+    EXPECT_EQ(Value::set({Value(1), Value(1.0), Value(1)}).list().size(), 2u);
+    EXPECT_EQ(Value::doubleSet({0.0, -0.0, 1.5}).doubleList().size(), 2u);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(Value::doubleSet({nan, nan}).doubleList().size(), 2u) << "NaN equals nothing";
+    const Value map
+        = Value::map({{Value("a"), Value(1)}, {Value("b"), Value(2)}, {Value("a"), Value(3)}});
+    ASSERT_EQ(map.mapEntries().size(), 2u);
+    EXPECT_EQ(map.mapEntries()[0], (std::pair<Value, Value>(Value("a"), Value(3))));
+
+    // Large collections are deduplicated by hashing, not by comparing every pair.
+    ValueList many;
+    for (int i = 0; i < 200000; ++i)
+        many.push_back(Value::list({Value(i % 100000)}));
+    EXPECT_EQ(Value::set(std::move(many)).list().size(), 100000u);
+}
+
 TEST(VessaValueEncoding, NestedValuesRoundTrip)
 {
     const Value nested = Value::map({

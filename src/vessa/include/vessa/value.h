@@ -156,6 +156,8 @@ public:
 
     // Deep equality. Doubles compare as numbers (NaN differs from itself); Int 1 != Double 1.0.
     friend bool operator==(const Value &a, const Value &b);
+    // A hash consistent with ==.
+    std::size_t hash() const noexcept;
 
 private:
     const CustomValue *customPointer() const noexcept;
