@@ -11,11 +11,11 @@ cd "$here"
 # Debian 12 packages the build, the tests and the tools need.
 packages=(
   build-essential cmake ninja-build ccache pkg-config git clang lld
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev libqt6charts6-dev qt6-l10n-tools
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-l10n-tools
   libgl-dev libvulkan-dev libxkbcommon-dev
   zlib1g-dev nlohmann-json3-dev libqrencode-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libleveldb-dev libsqlite3-dev libclang-rt-14-dev
-  nodejs npm xvfb xauth fonts-noto-core fonts-noto-cjk
+  xvfb xauth fonts-noto-core fonts-noto-cjk
 )
 
 install_missing() {
@@ -23,6 +23,10 @@ install_missing() {
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
   done
+  # Node.js may come from elsewhere with its own npm; only a machine without npm gets Debian's.
+  if ! command -v npm >/dev/null; then
+    missing+=(nodejs npm)
+  fi
   if ((${#missing[@]} == 0)); then
     return
   fi
