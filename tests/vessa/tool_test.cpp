@@ -71,7 +71,8 @@ protected:
         writeFile(dir / "settings.vessa", file);
     }
 
-    // int key 1 = 5; "a" = "abc"; "gone" = true then deleted; "mode" = adapter 150, position 2;
+    // int key 1 = 5; "a" = "abc"; "gone" = true then deleted; "mode" = adapter 100 (no adapter
+    // of this application has that id), value 2.0;
     // "a" = "abc" written again later.
     std::vector<Bytes> sampleFrames()
     {
@@ -80,7 +81,7 @@ protected:
             sealedFrame("01 01 61 04 03 00 00 00 61 62 63"), // 19 bytes at 22
             sealedFrame("01 04 67 6f 6e 65 03 01"), // 16 bytes at 41
             sealedFrame("01 04 67 6f 6e 65"), // 14 bytes at 57
-            sealedFrame("01 04 6d 6f 64 65 b6 00 00 00 00 00 00 00 40"), // 23 bytes at 71
+            sealedFrame("01 04 6d 6f 64 65 84 00 00 00 00 00 00 00 40"), // 23 bytes at 71
             sealedFrame("01 01 61 04 03 00 00 00 61 62 63"), // 19 bytes at 94
         };
     }
@@ -94,9 +95,24 @@ TEST_F(VessaTool, DumpListsLiveEntriesInKeyOrder)
     EXPECT_EQ(result.out,
               "1\tint\t5\toffset=0\tlength=22\n"
               "\"a\"\tstring\t\"abc\"\toffset=94\tlength=19\n"
-              "\"mode\"\tunknown:182\t{\"typeId\":182,\"payload\":\"00 00 00 00 00 00 00 40\"}"
+              "\"mode\"\tunknown:132\t{\"typeId\":132,\"payload\":\"00 00 00 00 00 00 00 40\"}"
               "\toffset=71\tlength=23\n");
 }
+
+#ifdef VESSA_TOOL_HAS_THEME_ADAPTERS
+TEST_F(VessaTool, SettingsEnumerationsAndColoursPrintByName)
+{
+    // themeMode = adapter 150 (byte 182) position 2; a colour = adapter 151 (byte 183).
+    writeBox({sealedFrame("01 09 74 68 65 6d 65 4d 6f 64 65 b6 00 00 00 00 00 00 00 40"),
+              sealedFrame("01 01 63 b7 00 00 20 10 09 e0 ef 41")});
+    const ToolResult result = run("dump " + box());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("\"themeMode\"\tadapter:182\t\"dark\""), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\"c\"\tadapter:183\t\"0xFF004881\""), std::string::npos)
+        << result.out;
+}
+#endif
 
 TEST_F(VessaTool, VerifyReportsIntactDamagedAndUndecodableFiles)
 {
@@ -217,7 +233,7 @@ TEST_F(VessaTool, CompactKeepsTheEntriesAndCutsTheFile)
     EXPECT_EQ(run("dump " + box()).out,
               "1\tint\t5\toffset=0\tlength=22\n"
               "\"a\"\tstring\t\"abc\"\toffset=45\tlength=19\n"
-              "\"mode\"\tunknown:182\t{\"typeId\":182,\"payload\":\"00 00 00 00 00 00 00 40\"}"
+              "\"mode\"\tunknown:132\t{\"typeId\":132,\"payload\":\"00 00 00 00 00 00 00 40\"}"
               "\toffset=22\tlength=23\n");
     EXPECT_NE(dumpBefore, "");
 }
