@@ -12,6 +12,20 @@
 #include <string>
 #include <string_view>
 
+// The box store: an embedded key-value store whose boxes live in memory and append every change
+// to a file of checksummed frames.
+//
+//   vessa::Vessa().registerAdapter(std::make_shared<MyEnumAdapter>());  // before opening
+//   vessa::Vessa().init(directory);
+//   vessa::BoxPtr box = vessa::Vessa().openBox("corvello_dashboard").get();  // or .then(...)
+//   box->put("blendLevelLight", 12).then([](const vessa::Completion<> &done) {
+//       if (auto error = done.error()) { /* log it */ }
+//   });
+//   int level = box->get("blendLevelLight", 10).intValue();  // 12 at once, from memory
+//
+// Everything that touches the disk runs on the box's own worker thread, in call order; the
+// returned Completion reports the outcome. Failures are VessaErrors (see vessa_error.h for the
+// kinds, e.g. Kind::Locked when another process has the box open).
 namespace vessa {
 
 // A simulated write failure: the first `bytesWritten` bytes reach the file, then the write
