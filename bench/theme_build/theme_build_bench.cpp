@@ -127,25 +127,12 @@ void configure(ThemeController &c, Config config)
         apply(c, "useFlexColorScheme", "false");
 }
 
-struct ThemePair
-{
-    ThemeData light;
-    ThemeData dark;
-};
-
-ThemePair buildPair(const ThemeController &c)
-{
-    if (c.useFlexColorScheme())
-        return {flexThemeLight(c), flexThemeDark(c)};
-    return {themeDataLight(c), themeDataDark(c)};
-}
-
 void BM_BaselineCopyThemePair(benchmark::State &state)
 {
     MemoryThemeService service;
     ThemeController c(service);
     configure(c, Config::heavyDynamic);
-    const ThemePair built = buildPair(c);
+    const ThemePair built = buildThemePair(c);
     for (auto _ : state) {
         ThemePair copy = built;
         benchmark::DoNotOptimize(copy);
@@ -164,7 +151,7 @@ void BM_BuildThemePair(benchmark::State &state)
     int level = 0;
     for (auto _ : state) {
         c.setBlendLevelLight(level++ % 40, false);
-        const ThemePair pair = buildPair(c);
+        const ThemePair pair = buildThemePair(c);
         benchmark::DoNotOptimize(pair);
     }
     state.SetLabel(labelOf(config));
@@ -192,7 +179,7 @@ void BM_BuildThemePairFreshSeed(benchmark::State &state)
         primary->set(c, seed, false);
         reference->set(c, seed, false);
         tint->set(c, ArgbColor(0xFF000000u | ((i * 40503u) & 0xFFFFFFu)), false);
-        const ThemePair pair = buildPair(c);
+        const ThemePair pair = buildThemePair(c);
         benchmark::DoNotOptimize(pair);
     }
     state.SetLabel(labelOf(config));

@@ -7,13 +7,16 @@
 #include "service_locator.h"
 #include "snap_options.h"
 #include "startup.h"
+#include "theme_builders.h"
 #include "theme_controller.h"
+#include "theme_json.h"
 #include "theme_service_vessa.h"
 #include "theme_setting_catalogue.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
 #include <cstdio>
@@ -94,7 +97,15 @@ int main(int argc, char *argv[])
     }
 
     int result = 0;
-    {
+    if (!options->themeJson.isEmpty()) {
+        const quillary::ThemePair themes = quillary::buildThemePair(controller);
+        QSaveFile file(options->themeJson);
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(quillary::themePairToJson(themes.light, themes.dark)) < 0
+            || !file.commit())
+            result = fail(QStringLiteral("cannot write %1").arg(options->themeJson), 4);
+    }
+    if (result == 0 && !options->out.isEmpty()) {
         DashboardApp root;
         root.resize(options->size);
         RouterOutlet::setTransitionMs(0);

@@ -15,6 +15,8 @@ QString snapUsage()
         "  --set KEY=VALUE    apply a theme setting before rendering (repeatable)\n"
         "  --wait MS          time to let the page settle before the shot (default 400)\n"
         "  --out FILE         PNG file to write\n"
+        "  --theme-json FILE  write the light and dark themes in effect (after --set) as JSON;\n"
+        "                     without --out nothing is rendered\n"
         "  --help             this text\n");
 }
 
@@ -68,13 +70,15 @@ std::optional<SnapOptions> parseSnapOptions(const QStringList &args, QString *er
             }
         } else if (arg == QLatin1String("--out")) {
             options.out = value;
+        } else if (arg == QLatin1String("--theme-json")) {
+            options.themeJson = value;
         } else {
             *error = QStringLiteral("unknown option %1 (see --help)").arg(arg);
             return std::nullopt;
         }
     }
-    if (options.dataDir.isEmpty() || options.out.isEmpty()) {
-        *error = QStringLiteral("--data-dir and --out are required (see --help)");
+    if (options.dataDir.isEmpty() || (options.out.isEmpty() && options.themeJson.isEmpty())) {
+        *error = QStringLiteral("--data-dir and --out (or --theme-json) are required (see --help)");
         return std::nullopt;
     }
     return options;

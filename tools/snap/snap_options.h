@@ -13,6 +13,7 @@ struct SnapOptions
     QString locale; // empty: the start-up's own choice
     QStringList settings; // KEY=VALUE, applied in order
     QString out;
+    QString themeJson; // when set: the light and dark themes in effect are written here as JSON
     int waitMs = 400;
 };
 

@@ -6,8 +6,11 @@ namespace quillary {
 
 engine::Argb onColorFor(engine::Argb background)
 {
-    return engine::tonePrefersLightForeground(engine::lstarFromArgb(background)) ? engine::kWhite
-                                                                                 : engine::kBlack;
+    // White reads best on mid and dark tones; black where white would not reach 4.5:1.
+    const double tone = engine::lstarFromArgb(background);
+    const double onWhite = engine::contrastRatioOfTones(100.0, tone);
+    const double onBlack = engine::contrastRatioOfTones(0.0, tone);
+    return onWhite >= 4.5 || onWhite >= onBlack ? engine::kWhite : engine::kBlack;
 }
 
 engine::Argb defaultErrorColor(engine::Brightness brightness, bool material3)

@@ -7,7 +7,8 @@
 
 namespace quillary {
 
-// Black or white, whichever reads better on `background`.
+// White, or black where white would not reach a 4.5:1 contrast on `background` and black
+// reads better.
 engine::Argb onColorFor(engine::Argb background);
 
 // The default error colours of a mode: Material 3 (tones 40/90 light, 80/30 dark of the error

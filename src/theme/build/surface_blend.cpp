@@ -6,8 +6,8 @@ namespace quillary {
 
 namespace {
 
-// Each level step blends half a percent; the multipliers are those the modes are named after.
-constexpr double kPercentPerLevel = 0.5;
+// Each level step blends 0.4 percent; the multipliers are those the modes are named after.
+constexpr double kPercentPerLevel = 0.4;
 
 struct Multipliers
 {

@@ -200,4 +200,11 @@ ThemeData themeDataDark(const ThemeController &c)
     return plainTheme(c, Brightness::dark);
 }
 
+ThemePair buildThemePair(const ThemeController &c)
+{
+    if (c.useFlexColorScheme())
+        return {flexThemeLight(c), flexThemeDark(c)};
+    return {themeDataLight(c), themeDataDark(c)};
+}
+
 } // namespace quillary

@@ -24,6 +24,16 @@ ThemeData flexThemeDark(const ThemeController &controller);
 ThemeData themeDataLight(const ThemeController &controller);
 ThemeData themeDataDark(const ThemeController &controller);
 
+// Both themes along the path "useFlexColorScheme" chooses, as the application root builds them.
+struct ThemePair
+{
+    ThemeData light;
+    ThemeData dark;
+
+    friend bool operator==(const ThemePair &, const ThemePair &) = default;
+};
+ThemePair buildThemePair(const ThemeController &controller);
+
 // The component options of a mode from the controller (what flexColorScheme* sets when
 // "useSubThemes" is on).
 FlexSubThemesData flexSubThemesData(const ThemeController &controller, engine::Brightness mode);
