@@ -5,48 +5,17 @@
 #include "router_outlet.h"
 #include "screen_factory.h"
 #include "service_locator.h"
+#include "theme.h"
+#include "theme_builders.h"
 #include "theme_controller.h"
+#include "theme_notifier.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QShortcut>
-#include <QStyle>
-#include <QStyleFactory>
 
 Q_LOGGING_CATEGORY(lcRoot, "quillary.root")
-
-namespace {
-QPalette paletteFor(bool dark)
-{
-    QPalette p;
-    const QColor window = dark ? QColor(0xFF141218) : QColor(0xFFFEF7FF);
-    const QColor text = dark ? QColor(0xFFE6E0E9) : QColor(0xFF1D1B20);
-    const QColor base = dark ? QColor(0xFF211F26) : QColor(0xFFFFFFFF);
-    const QColor button = dark ? QColor(0xFF2B2930) : QColor(0xFFF3EDF7);
-    const QColor accent = dark ? QColor(0xFFD0BCFF) : QColor(0xFF6750A4);
-    p.setColor(QPalette::Window, window);
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, base);
-    p.setColor(QPalette::AlternateBase, button);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, button);
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Highlight, accent);
-    p.setColor(QPalette::HighlightedText, dark ? QColor(0xFF381E72) : QColor(0xFFFFFFFF));
-    p.setColor(QPalette::ToolTipBase, text);
-    p.setColor(QPalette::ToolTipText, window);
-    p.setColor(QPalette::PlaceholderText, dark ? QColor(0xFFCAC4D0) : QColor(0xFF49454F));
-    p.setColor(QPalette::Link, accent);
-    return p;
-}
-
-bool systemPrefersDark()
-{
-    const QPalette standard = QApplication::style()->standardPalette();
-    return standard.color(QPalette::Window).lightness() < 128;
-}
-} // namespace
 
 DashboardApp::DashboardApp(QWidget *parent)
     : QMainWindow(parent)
@@ -72,6 +41,10 @@ DashboardApp::DashboardApp(QWidget *parent)
     qApp->installEventFilter(this);
 
     connect(&m_controller, &ThemeController::changed, this, &DashboardApp::rebuildTheme);
+    connect(Theme::notifier(), &ThemeNotifier::systemSchemeChanged, this, [this] {
+        if (m_controller.themeMode() == quillary::ThemeMode::system)
+            rebuildTheme();
+    });
     rebuildTheme();
 }
 
@@ -94,8 +67,13 @@ void DashboardApp::rebuildTheme()
     ++m_rebuilds;
     using quillary::ThemeMode;
     const ThemeMode mode = m_controller.themeMode();
-    m_dark = mode == ThemeMode::dark || (mode == ThemeMode::system && systemPrefersDark());
-    QApplication::setPalette(paletteFor(m_dark));
+    m_dark = mode == ThemeMode::dark || (mode == ThemeMode::system && Theme::systemPrefersDark());
+    const bool flex = m_controller.useFlexColorScheme();
+    const quillary::ThemeData light
+        = flex ? quillary::flexThemeLight(m_controller) : quillary::themeDataLight(m_controller);
+    const quillary::ThemeData dark
+        = flex ? quillary::flexThemeDark(m_controller) : quillary::themeDataDark(m_controller);
+    Theme::setCurrent(m_dark ? dark : light);
 }
 
 bool DashboardApp::eventFilter(QObject *watched, QEvent *event)

@@ -1,0 +1,231 @@
+#include "button_painter.h"
+
+#include "component_look.h"
+#include "elevation.h"
+#include "focus_ring.h"
+#include "ink_controller.h"
+#include "material_icon.h"
+#include "paint_util.h"
+#include "shape.h"
+#include "theme.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionToolButton>
+
+using namespace quillary;
+using Material::ButtonKind;
+
+namespace {
+
+// Vertical room kept for the shadow of buttons that can have one.
+struct ShadowRoom
+{
+    int top = 0;
+    int bottom = 0;
+};
+
+ShadowRoom shadowRoom(const ThemeData &theme, ButtonKind kind)
+{
+    const ButtonThemeData &t = buttonTheme(theme, kind);
+    const bool lifts
+        = t.elevation > 0 || kind == ButtonKind::filled || kind == ButtonKind::filledTonal;
+    if (!lifts || kind == ButtonKind::text || kind == ButtonKind::outlined)
+        return {};
+    return {1, 3};
+}
+
+ButtonKind kindOf(const QStyleOptionButton &option, const QWidget *widget)
+{
+    if ((option.features & QStyleOptionButton::Flat) && widget
+        && !widget->property("materialButtonKind").isValid())
+        return ButtonKind::text;
+    return Material::buttonKind(widget);
+}
+
+QString plainText(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    out.remove(QLatin1Char('&'));
+    out.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return out;
+}
+
+bool hasIcon(const QStyleOptionButton &option)
+{
+    return !option.icon.isNull();
+}
+
+// Start and end padding: an icon takes some of the start padding.
+std::pair<qreal, qreal> horizontalPadding(const ButtonLook &look, bool icon)
+{
+    const qreal start = icon ? std::max(look.padding.start - 8.0, 8.0) : look.padding.start;
+    return {start, look.padding.end};
+}
+
+} // namespace
+
+namespace ButtonPainter {
+
+QRectF pushButtonShape(const QStyleOptionButton &option, const QWidget *widget)
+{
+    const ThemeData &theme = Theme::current();
+    const ButtonKind kind = kindOf(option, widget);
+    const ButtonThemeData &t = buttonTheme(theme, kind);
+    const ShadowRoom room = shadowRoom(theme, kind);
+    const QRectF area = QRectF(option.rect).adjusted(0, room.top, 0, -room.bottom);
+    const qreal height = std::min(area.height(), ComponentSize::withDensity(theme, t.minHeight));
+    return QRectF(area.left(), area.center().y() - height / 2, area.width(), height);
+}
+
+QSize pushButtonSize(const QStyleOptionButton &option, const QWidget *widget)
+{
+    const ThemeData &theme = Theme::current();
+    const ButtonKind kind = kindOf(option, widget);
+    const ButtonLook look = buttonLook(theme, kind, {});
+    const QFontMetricsF fm(PaintUtil::font(theme, TextStyleRole::labelLarge));
+    const auto [start, end] = horizontalPadding(look, hasIcon(option));
+    qreal content = fm.horizontalAdvance(plainText(option.text));
+    if (hasIcon(option))
+        content += kIconSize + (option.text.isEmpty() ? 0 : kIconGap);
+    if (option.features & QStyleOptionButton::HasMenu)
+        content += kIconSize + 4;
+    const qreal minWidth = std::max(0.0, look.minWidth + theme.visualDensity.horizontalOffset());
+    const qreal width = std::max(minWidth, start + content + end);
+    const ShadowRoom room = shadowRoom(theme, kind);
+    const qreal height = ComponentSize::tapTarget(
+        theme, ComponentSize::withDensity(theme, look.minHeight) + room.top + room.bottom);
+    return QSize(qCeil(width), qCeil(height));
+}
+
+void paintPushButton(const QStyleOptionButton &option, QPainter &painter, const QWidget *widget)
+{
+    const ThemeData &theme = Theme::current();
+    const ButtonKind kind = kindOf(option, widget);
+    ButtonStateFlags flags;
+    flags.enabled = option.state & QStyle::State_Enabled;
+    flags.hovered = option.state & QStyle::State_MouseOver;
+    flags.pressed = option.state & (QStyle::State_Sunken | QStyle::State_On);
+    const ButtonLook look = buttonLook(theme, kind, flags);
+    const QRectF shape = pushButtonShape(option, widget);
+    const qreal radius = Shape::effectiveRadius(shape, look.radius);
+    const QPainterPath path = Shape::roundedRect(shape, radius);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (look.elevation > 0 && look.background.alpha() > 0)
+        Elevation::paintShadow(painter, shape, radius, look.elevation, look.shadow);
+    Shape::fill(painter, path, look.background);
+    if (flags.enabled) {
+        StateLayerLevels levels = InkController::levelsFor(widget, &option);
+        if (option.state & QStyle::State_On)
+            levels.pressed = 1;
+        StateLayer::paint(painter, path, look.foreground, levels);
+        if (const InkController *ink = InkController::of(widget))
+            ink->paintSplashes(painter, path, look.foreground);
+    }
+    Shape::stroke(painter, shape, radius, look.borderWidth, look.border);
+    if (FocusRing::isVisible(&option, widget))
+        FocusRing::paint(painter, shape, radius, option.rect, theme.colorScheme.secondary());
+
+    // Content: [icon][gap][text][menu arrow], centred, mirrored right-to-left.
+    const QFont font = PaintUtil::font(theme, TextStyleRole::labelLarge);
+    const QFontMetricsF fm(font);
+    const bool icon = hasIcon(option);
+    const auto [start, end] = horizontalPadding(look, icon);
+    const QString text = plainText(option.text);
+    const bool menu = option.features & QStyleOptionButton::HasMenu;
+    const qreal available = shape.width() - start - end - (icon ? kIconSize + kIconGap : 0)
+        - (menu ? kIconSize + 4 : 0);
+    const QString shown = fm.elidedText(text, Qt::ElideRight, std::max(0.0, available));
+    const qreal textWidth = fm.horizontalAdvance(shown);
+    qreal contentWidth = textWidth;
+    if (icon)
+        contentWidth += kIconSize + (text.isEmpty() ? 0 : kIconGap);
+    if (menu)
+        contentWidth += kIconSize + 4;
+    const bool rtl = option.direction == Qt::RightToLeft;
+    qreal x = shape.center().x() - contentWidth / 2;
+    const qreal cy = shape.center().y();
+    // Walks the items in reading order; places each at x in left-to-right coordinates.
+    auto place = [&](qreal width) {
+        const qreal left = rtl ? shape.left() + shape.right() - x - width : x;
+        x += width;
+        return left;
+    };
+    if (icon) {
+        const qreal left = place(kIconSize);
+        PaintUtil::drawIcon(painter, QRectF(left, cy - kIconSize / 2.0, kIconSize, kIconSize),
+                            option.icon, look.foreground, flags.enabled);
+        if (!text.isEmpty())
+            place(kIconGap);
+    }
+    if (!text.isEmpty()) {
+        const qreal left = place(textWidth);
+        painter.setFont(font);
+        painter.setPen(look.foreground);
+        painter.drawText(QRectF(left, shape.top(), textWidth + 1, shape.height()),
+                         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
+    }
+    if (menu) {
+        place(4);
+        const qreal left = place(kIconSize);
+        MaterialIcon::paint(painter, QRectF(left, cy - kIconSize / 2.0, kIconSize, kIconSize),
+                            QStringLiteral("arrow_drop_down"), look.foreground);
+    }
+    painter.restore();
+}
+
+bool isIconButton(const QStyleOptionToolButton &option)
+{
+    if (option.icon.isNull() || (option.features & QStyleOptionToolButton::Arrow))
+        return false;
+    return option.toolButtonStyle == Qt::ToolButtonIconOnly || option.text.isEmpty();
+}
+
+QSize iconButtonSize(const QStyleOptionToolButton &, const QWidget *)
+{
+    const ThemeData &theme = Theme::current();
+    const qreal side
+        = ComponentSize::tapTarget(theme, ComponentSize::withDensity(theme, kIconButtonSize));
+    return QSize(qCeil(side), qCeil(side));
+}
+
+void paintIconButton(const QStyleOptionToolButton &option, QPainter &painter, const QWidget *widget)
+{
+    const ThemeData &theme = Theme::current();
+    const bool enabled = option.state & QStyle::State_Enabled;
+    const bool checkable
+        = widget ? widget->property("checkable").toBool() : bool(option.state & QStyle::State_On);
+    const bool checked = option.state & QStyle::State_On;
+    const IconButtonLook look
+        = iconButtonLook(theme, Material::iconButtonKind(widget), enabled, checkable, checked);
+    const qreal side = std::min({qreal(option.rect.width()), qreal(option.rect.height()),
+                                 ComponentSize::withDensity(theme, kIconButtonSize)});
+    const QPointF centre = QRectF(option.rect).center();
+    const QRectF shape(centre.x() - side / 2, centre.y() - side / 2, side, side);
+    const QPainterPath path = Shape::stadium(shape);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    Shape::fill(painter, path, look.background);
+    if (enabled) {
+        StateLayer::paint(painter, path, look.foreground,
+                          InkController::levelsFor(widget, &option));
+        if (const InkController *ink = InkController::of(widget))
+            ink->paintSplashes(painter, path, look.foreground);
+    }
+    Shape::stroke(painter, shape, side / 2, look.borderWidth, look.border);
+    if (FocusRing::isVisible(&option, widget))
+        FocusRing::paint(painter, shape, side / 2, option.rect, theme.colorScheme.secondary());
+    const qreal iconSide = std::min(
+        qreal(option.iconSize.isValid() ? option.iconSize.width() : kIconButtonIcon), side);
+    PaintUtil::drawIcon(
+        painter, QRectF(centre.x() - iconSide / 2, centre.y() - iconSide / 2, iconSide, iconSide),
+        option.icon, look.foreground, enabled);
+    painter.restore();
+}
+
+} // namespace ButtonPainter

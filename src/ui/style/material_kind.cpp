@@ -1,0 +1,84 @@
+#include "material_kind.h"
+
+#include <QDialogButtonBox>
+#include <QMenuBar>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+const char *const kButtonKind = "materialButtonKind";
+const char *const kIconButtonKind = "materialIconButtonKind";
+const char *const kMenuKind = "materialMenuKind";
+const char *const kComboKind = "materialComboKind";
+
+void setKind(QWidget *w, const char *property, int kind)
+{
+    if (!w || w->property(property) == QVariant(kind))
+        return;
+    w->setProperty(property, kind);
+    w->updateGeometry();
+    w->update();
+}
+
+int kindOf(const QWidget *w, const char *property, int fallback)
+{
+    const QVariant v = w ? w->property(property) : QVariant();
+    return v.isValid() ? v.toInt() : fallback;
+}
+} // namespace
+
+namespace Material {
+
+void setButtonKind(QWidget *button, ButtonKind kind)
+{
+    setKind(button, kButtonKind, int(kind));
+}
+
+ButtonKind buttonKind(const QWidget *button)
+{
+    const bool inBox = button && qobject_cast<const QDialogButtonBox *>(button->parentWidget());
+    return ButtonKind(
+        kindOf(button, kButtonKind, int(inBox ? ButtonKind::text : ButtonKind::elevated)));
+}
+
+void setIconButtonKind(QWidget *button, IconButtonKind kind)
+{
+    setKind(button, kIconButtonKind, int(kind));
+}
+
+IconButtonKind iconButtonKind(const QWidget *button)
+{
+    return IconButtonKind(kindOf(button, kIconButtonKind, int(IconButtonKind::standard)));
+}
+
+void setMenuKind(QWidget *menu, MenuKind kind)
+{
+    setKind(menu, kMenuKind, int(kind));
+}
+
+MenuKind menuKind(const QWidget *menu)
+{
+    // Menus of a menu bar (and their sub-menus) are menus.
+    for (const QWidget *w = menu; w; w = w->parentWidget()) {
+        if (qobject_cast<const QMenuBar *>(w))
+            return MenuKind::menu;
+        const QVariant v = w->property(kMenuKind);
+        if (v.isValid())
+            return MenuKind(v.toInt());
+        if (!w->inherits("QMenu"))
+            break;
+    }
+    return MenuKind::popup;
+}
+
+void setComboKind(QWidget *combo, ComboKind kind)
+{
+    setKind(combo, kComboKind, int(kind));
+}
+
+ComboKind comboKind(const QWidget *combo)
+{
+    return ComboKind(kindOf(combo, kComboKind, int(ComboKind::dropdownButton)));
+}
+
+} // namespace Material

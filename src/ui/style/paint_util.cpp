@@ -1,0 +1,46 @@
+#include "paint_util.h"
+
+#include "material_icon.h"
+#include "theme.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace PaintUtil {
+
+QFont font(const quillary::ThemeData &theme, quillary::TextStyleRole role)
+{
+    return theme.textTheme.style(role).toFont();
+}
+
+QFont font(quillary::TextStyleRole role)
+{
+    return font(Theme::current(), role);
+}
+
+void drawIcon(QPainter &painter, const QRectF &rect, const QIcon &icon, const QColor &color,
+              bool enabled)
+{
+    if (icon.isNull() || rect.isEmpty())
+        return;
+    if (MaterialIcon::isMaterialIcon(icon)) {
+        QColor c = MaterialIcon::colorOf(icon);
+        if (!c.isValid())
+            c = color;
+        else if (!enabled)
+            c = withAlpha(c, 0.38);
+        MaterialIcon::paint(painter, rect, MaterialIcon::nameOf(icon), c,
+                            MaterialIcon::variantOf(icon));
+        return;
+    }
+    const int side = qFloor(qMin(rect.width(), rect.height()));
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QPixmap pm
+        = icon.pixmap(QSize(side, side), dpr, enabled ? QIcon::Normal : QIcon::Disabled);
+    const QSizeF logical = QSizeF(pm.size()) / pm.devicePixelRatio();
+    painter.drawPixmap(
+        QPointF(rect.center().x() - logical.width() / 2, rect.center().y() - logical.height() / 2),
+        pm);
+}
+
+} // namespace PaintUtil
