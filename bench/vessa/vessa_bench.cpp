@@ -3,9 +3,10 @@
 //   100,000 puts of small integers over 400 string keys; 1,000,000 random gets;
 //   reopening a file of 1,000,000 frames (open and read everything); compacting it.
 // Prints every figure and the box store's speed relative to each of the others.
-//   vessa_bench [--dir DIR] [--frames N]
+//   vessa_bench [--dir DIR] [--frames N] [--repeat N]   (best of N runs, default 3)
 #include "bench_stores.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -104,12 +105,15 @@ int main(int argc, char **argv)
 {
     std::filesystem::path root = std::filesystem::temp_directory_path() / "vessa_bench";
     int reopenFrames = 1000000;
+    int repeat = 3;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--dir")
             root = argv[i + 1];
         else if (flag == "--frames")
             reopenFrames = std::stoi(argv[i + 1]);
+        else if (flag == "--repeat")
+            repeat = std::max(1, std::stoi(argv[i + 1]));
     }
     std::filesystem::remove_all(root);
     const auto keys = settingKeys();
@@ -132,54 +136,80 @@ int main(int argc, char **argv)
     std::vector<std::uint16_t> getOrder(gets);
     for (auto &index : getOrder)
         index = static_cast<std::uint16_t>(random() % keys.size());
+    // After the puts, key k holds the last i % 1000 with i % 400 == k.
+    std::vector<std::int64_t> finalValue(keys.size());
+    for (int i = 0; i < puts; ++i)
+        finalValue[i % keys.size()] = i % 1000;
+    std::int64_t expectedSum = 0;
+    for (const auto index : getOrder)
+        expectedSum += finalValue[index];
 
+    // Each workload runs `repeat` times; the best run counts (the machine may be shared).
     for (std::size_t s = 0; s < stores.size(); ++s) {
         BenchStore &store = *stores[s];
-        const auto dir = root / ("puts_" + std::to_string(s));
-        store.open(dir);
-        auto start = Clock::now();
-        for (int i = 0; i < puts; ++i)
-            store.put(keys[i % keys.size()], i % 1000);
-        store.finishWrites();
-        rows[0].figures[s] = puts / secondsSince(start);
+        for (int run = 0; run < repeat; ++run) {
+            const auto dir = root / ("puts_" + std::to_string(s) + "_" + std::to_string(run));
+            store.open(dir);
+            auto start = Clock::now();
+            for (int i = 0; i < puts; ++i)
+                store.put(keys[i % keys.size()], i % 1000);
+            store.finishWrites();
+            rows[0].figures[s] = std::max(rows[0].figures[s], puts / secondsSince(start));
 
-        std::int64_t sum = 0;
-        start = Clock::now();
-        for (const auto index : getOrder)
-            sum += store.get(keys[index]);
-        rows[1].figures[s] = gets / secondsSince(start);
-        store.close();
-        std::printf("%-10s puts %.0f/s, gets %.0f/s (checksum %lld)\n", store.name().c_str(),
-                    rows[0].figures[s], rows[1].figures[s], static_cast<long long>(sum));
+            std::int64_t sum = 0;
+            start = Clock::now();
+            for (const auto index : getOrder)
+                sum += store.get(keys[index]);
+            rows[1].figures[s] = std::max(rows[1].figures[s], gets / secondsSince(start));
+            store.close();
+            std::filesystem::remove_all(dir);
+            if (sum != expectedSum) {
+                std::fprintf(stderr, "%s returned wrong values\n", store.name().c_str());
+                return 1;
+            }
+        }
+        std::printf("%-10s puts %.0f/s, gets %.0f/s\n", store.name().c_str(), rows[0].figures[s],
+                    rows[1].figures[s]);
     }
 
-    // The same data for every store: key i % 400, value i, for i < reopenFrames.
+    // The same data for every store: key i % 400, value i, for i < reopenFrames. Each run opens
+    // a fresh copy, so that every store starts from the state its writes left.
     std::uint64_t boxFileBytes = 0;
     long boxPeakKb = 0;
     for (std::size_t s = 0; s < stores.size(); ++s) {
         BenchStore &store = *stores[s];
-        const auto dir = root / ("reopen_" + std::to_string(s));
+        const auto pristine = root / ("reopen_" + std::to_string(s));
         if (s == 0) {
-            boxFileBytes = writeBoxFile(dir / "bench.vessa", keys, reopenFrames);
+            boxFileBytes = writeBoxFile(pristine / "bench.vessa", keys, reopenFrames);
         } else {
-            store.open(dir);
+            store.open(pristine);
             for (int i = 0; i < reopenFrames; ++i)
                 store.put(keys[i % keys.size()], i);
             store.close();
         }
-        resetPeakMemory();
-        const long before = statusField("VmRSS");
-        auto start = Clock::now();
-        const std::size_t entries = store.openAndScan(dir);
-        rows[2].figures[s] = secondsSince(start) * 1000;
-        if (s == 0)
-            boxPeakKb = statusField("VmHWM") - before;
-        start = Clock::now();
-        store.compact();
-        rows[3].figures[s] = secondsSince(start) * 1000;
-        store.close();
-        std::printf("%-10s reopen %.1f ms (%zu entries), compact %.1f ms\n", store.name().c_str(),
-                    rows[2].figures[s], entries, rows[3].figures[s]);
+        rows[2].figures[s] = rows[3].figures[s] = 1e300;
+        for (int run = 0; run < repeat; ++run) {
+            const auto dir = root / "reopen_copy";
+            std::filesystem::remove_all(dir);
+            std::filesystem::copy(pristine, dir, std::filesystem::copy_options::recursive);
+            resetPeakMemory();
+            const long before = statusField("VmRSS");
+            auto start = Clock::now();
+            const std::size_t entries = store.openAndScan(dir);
+            rows[2].figures[s] = std::min(rows[2].figures[s], secondsSince(start) * 1000);
+            if (s == 0)
+                boxPeakKb = std::max(boxPeakKb, statusField("VmHWM") - before);
+            start = Clock::now();
+            store.compact();
+            rows[3].figures[s] = std::min(rows[3].figures[s], secondsSince(start) * 1000);
+            store.close();
+            if (entries != keys.size()) {
+                std::fprintf(stderr, "%s reopened %zu entries\n", store.name().c_str(), entries);
+                return 1;
+            }
+        }
+        std::printf("%-10s reopen %.1f ms, compact %.1f ms\n", store.name().c_str(),
+                    rows[2].figures[s], rows[3].figures[s]);
     }
 
     printRows(rows);

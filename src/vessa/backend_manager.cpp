@@ -29,7 +29,8 @@ std::filesystem::path BackendManager::filePath(const std::filesystem::path &dire
                                                const std::string &name, const char *extension)
 {
     auto path = withoutTrailingSeparator(directory);
-    path /= std::filesystem::u8path(name + extension);
+    const std::string fileName = name + extension;
+    path /= std::filesystem::path(std::u8string(fileName.begin(), fileName.end()));
     return path;
 }
 

@@ -17,34 +17,47 @@ std::uint64_t mix(std::uint64_t h) noexcept
     return h;
 }
 
+std::uint64_t load64(const char *p) noexcept
+{
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+std::uint32_t load32(const char *p) noexcept
+{
+    std::uint32_t word;
+    std::memcpy(&word, p, 4);
+    return word;
+}
+
 std::size_t hashText(std::string_view text) noexcept
 {
-    // Keys are short: eight bytes at a time, then the tail.
+    // Keys are short: whole words, then the last (overlapping) word.
     const char *p = text.data();
-    std::size_t size = text.size();
+    const std::size_t size = text.size();
     std::uint64_t h = 0x9e3779b97f4a7c15ull ^ size;
-    while (size >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        h = (h ^ word) * 0xbf58476d1ce4e5b9ull;
-        h ^= h >> 32;
-        p += 8;
-        size -= 8;
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8)
+            h = mix((h ^ load64(p + i)) * 0xbf58476d1ce4e5b9ull);
+        return mix(h ^ load64(p + size - 8));
     }
+    if (size >= 4)
+        return mix(h ^ (std::uint64_t(load32(p)) << 32 | load32(p + size - 4)));
     std::uint64_t tail = 0;
     for (std::size_t i = 0; i < size; ++i)
         tail |= std::uint64_t(static_cast<std::uint8_t>(p[i])) << (8 * i);
-    return mix(h ^ tail ^ 0x5555555555555555ull);
+    return mix(h ^ tail);
 }
 
 } // namespace
 
-std::size_t KeyHash::operator()(const Key &key) const noexcept
+std::size_t KeyHash::operator()(const Key &key) const
 {
     return key.isInt() ? mix(key.intValue()) : hashText(key.stringValue());
 }
 
-std::size_t KeyHash::operator()(const KeyView &key) const noexcept
+std::size_t KeyHash::operator()(const KeyView &key) const
 {
     if (const auto *number = std::get_if<std::uint32_t>(&key))
         return mix(*number);

@@ -3,6 +3,8 @@
 #include "file_handle.h"
 #include "vessa/vessa_error.h"
 
+#include <algorithm>
+
 #define WIN32_LEAN_AND_MEAN
 #define NOMINMAX
 #include <windows.h>

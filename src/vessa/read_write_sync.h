@@ -38,7 +38,7 @@ public:
     static constexpr std::size_t maxGroupRequests = 4096;
     // How long an idle worker keeps looking for more work before it sleeps: a stream of puts
     // then costs no wake-up per put.
-    static constexpr std::chrono::microseconds idleSpin{50};
+    static constexpr std::chrono::microseconds idleSpin {50};
 
     explicit ReadWriteSync(WriteHandler handler);
     // Runs what is queued, then stops the worker.
@@ -59,7 +59,7 @@ private:
         std::mutex mutex;
         std::condition_variable wake;
         std::deque<Task> tasks;
-        std::atomic<std::size_t> queued{0}; // tasks.size(), readable without the mutex
+        std::atomic<std::size_t> queued {0}; // tasks.size(), readable without the mutex
         bool stopping = false;
         WriteHandler handler;
     };

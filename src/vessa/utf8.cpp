@@ -74,7 +74,7 @@ std::optional<std::size_t> findInvalid(std::string_view text) noexcept
     return std::nullopt;
 }
 
-void requireValid(std::string_view text)
+void requireValidSlow(std::string_view text)
 {
     if (auto bad = findInvalid(text))
         throw VessaError(VessaError::Kind::Decode,

@@ -1,3 +1,4 @@
+#include "backend_manager.h"
 #include "box_state.h"
 #include "utf8.h"
 #include "vessa/vessa.h"
@@ -229,6 +230,11 @@ void VessaImpl::setUnknownTypeHandler(BinaryReaderImpl::UnknownTypeHandler handl
 {
     std::lock_guard lock(shared_->mutex);
     shared_->unknownTypeHandler = std::move(handler);
+}
+
+std::filesystem::path boxFilePath(const std::filesystem::path &directory, std::string_view name)
+{
+    return BackendManager::filePath(directory, lowerCaseBoxName(name), ".vessa");
 }
 
 VessaImpl &Vessa()

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <random>
 #include <sstream>
-#include <unistd.h>
 
 namespace vessa::test {
 
@@ -77,14 +77,14 @@ Bytes frameBytes(const Frame &frame, const TypeRegistryImpl *registry)
 void TempDirTest::SetUp()
 {
     static std::atomic<int> counter {0};
+    static const unsigned run = std::random_device()();
     const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = info->name();
     for (char &c : name)
         if (c == '/')
             c = '_';
     dir = std::filesystem::temp_directory_path()
-        / ("vessa_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_"
-           + name);
+        / ("vessa_test_" + std::to_string(run) + "_" + std::to_string(counter++) + "_" + name);
     std::filesystem::remove_all(dir);
 }
 

@@ -168,7 +168,7 @@ public:
                 {exitError, "wrong number of arguments for " + command + " (see vessa --help)"});
         dir_ = args[1];
         name_ = vessa::lowerCaseBoxName(args[2]);
-        file_ = dir_ / (name_ + ".vessa");
+        file_ = vessa::boxFilePath(dir_, name_);
         try {
             if (!std::filesystem::exists(file_))
                 return fail({exitError,

@@ -20,11 +20,13 @@ struct KeyTransaction
 };
 
 // Hashing and equality over Key and KeyView alike, for lookups without building a Key.
+// (Not declared noexcept, so that the standard library keeps each node's hash and compares it
+// before the keys.)
 struct KeyHash
 {
     using is_transparent = void;
-    std::size_t operator()(const Key &key) const noexcept;
-    std::size_t operator()(const KeyView &key) const noexcept;
+    std::size_t operator()(const Key &key) const;
+    std::size_t operator()(const KeyView &key) const;
 };
 
 struct KeyEqual

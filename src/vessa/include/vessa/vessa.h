@@ -95,6 +95,9 @@ private:
 // The process-wide engine.
 VessaImpl &Vessa();
 
+// The box file of a box: directory / (lower-cased name + ".vessa").
+std::filesystem::path boxFilePath(const std::filesystem::path &directory, std::string_view name);
+
 // UTF-16 lower-casing of a box name (ASCII, Latin-1, Latin Extended-A, Greek, Cyrillic).
 std::string lowerCaseBoxName(std::string_view name);
 
