@@ -46,9 +46,7 @@ std::size_t BoxImpl::length() const
 
 Completion<> BoxImpl::put(const Key &key, Value value)
 {
-    std::vector<Frame> frames;
-    frames.push_back(Frame::entry(key, std::move(value)));
-    return state_->write(std::move(frames));
+    return state_->write(Frame::entry(key, std::move(value)));
 }
 
 Completion<> BoxImpl::putAll(std::vector<std::pair<Key, Value>> entries)
@@ -62,9 +60,7 @@ Completion<> BoxImpl::putAll(std::vector<std::pair<Key, Value>> entries)
 
 Completion<> BoxImpl::deleteKey(const Key &key)
 {
-    std::vector<Frame> frames;
-    frames.push_back(Frame::deletion(key));
-    return state_->write(std::move(frames));
+    return state_->write(Frame::deletion(key));
 }
 
 Completion<> BoxImpl::deleteAll(std::vector<Key> keys)

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::uint64_t compactionMinDeletedEntries = 60;
 constexpr double compactionMinDeletedRatio = 0.15;
+constexpr std::size_t maxBacklogBeforeCompaction = 64;
+constexpr int maxDeferredCompactions = 32;
 
 } // namespace
 
@@ -124,6 +126,16 @@ std::uint64_t BoxState::deletedEntries() const
 
 Completion<> BoxState::write(std::vector<Frame> frames)
 {
+    return write(frames.data(), frames.size());
+}
+
+Completion<> BoxState::write(Frame frame)
+{
+    return write(&frame, 1);
+}
+
+Completion<> BoxState::write(Frame *frames, std::size_t count)
+{
     EngineSnapshot engine = engineSnapshot();
     Promise<> promise(engine.executor);
     try {
@@ -134,19 +146,29 @@ Completion<> BoxState::write(std::vector<Frame> frames)
             writer_ = BinaryWriterImpl(writerRegistry_.get());
         }
         writer_.clear();
-        std::vector<std::shared_ptr<Frame>> batch;
-        batch.reserve(frames.size());
-        for (auto &frame : frames) {
+        std::shared_ptr<Frame> single;
+        std::vector<std::shared_ptr<Frame>> many;
+        many.reserve(count > 1 ? count : 0);
+        for (std::size_t i = 0; i < count; ++i) {
+            Frame &frame = frames[i];
             frame.offset = -1;
             frame.length = frame_codec::encodeFrame(writer_, frame);
-            batch.push_back(std::make_shared<Frame>(std::move(frame)));
+            auto stored = std::make_shared<Frame>(std::move(frame));
+            if (count == 1)
+                single = std::move(stored);
+            else
+                many.push_back(std::move(stored));
         }
+        const std::span<const std::shared_ptr<Frame>> batch = single
+            ? std::span<const std::shared_ptr<Frame>>(&single, 1)
+            : std::span<const std::shared_ptr<Frame>>(many);
         if (!keystore_.beginTransaction(batch)) {
             promise.resolve();
             return promise.completion();
         }
         // Queued while the keystore is locked, so that transactions and writes keep one order.
-        sync_.syncWrite(WriteRequest {writer_.toBytes(), std::move(batch), promise});
+        sync_.syncWrite(WriteRequest {FrameBytes(writer_.bytes()), std::move(single),
+                                      std::move(many), promise});
     } catch (...) {
         promise.reject(std::current_exception());
     }
@@ -160,7 +182,8 @@ void BoxState::writeGroup(std::vector<WriteRequest> &group)
     if (group.size() > 1) {
         groupBuffer_.clear();
         for (const auto &request : group)
-            groupBuffer_.insert(groupBuffer_.end(), request.bytes.begin(), request.bytes.end());
+            groupBuffer_.insert(groupBuffer_.end(), request.bytes.data(),
+                                request.bytes.data() + request.bytes.size());
         data = groupBuffer_.data();
         size = groupBuffer_.size();
     }
@@ -184,7 +207,7 @@ void BoxState::writeGroup(std::vector<WriteRequest> &group)
                 keystore_.cancelTransaction();
                 continue;
             }
-            for (auto &frame : request.frames) {
+            for (const auto &frame : request.batch()) {
                 frame->offset = static_cast<std::int64_t>(offset);
                 offset += *frame->length;
             }
@@ -192,6 +215,16 @@ void BoxState::writeGroup(std::vector<WriteRequest> &group)
         }
         compactNow = !error && compactionNeeded();
     }
+    // While a backlog of writes waits, compaction waits for it (a bounded number of times), as
+    // a compaction queued behind those writes would: the backlog then costs one compaction
+    // instead of one per group.
+    if (compactNow && sync_.queued() > maxBacklogBeforeCompaction
+        && deferredCompactions_ < maxDeferredCompactions) {
+        ++deferredCompactions_;
+        compactNow = false;
+    }
+    if (compactNow)
+        deferredCompactions_ = 0;
     if (error) {
         for (auto &request : group)
             request.promise.reject(error);

@@ -64,6 +64,7 @@ public:
     bool isOpen() const;
 
     Completion<> write(std::vector<Frame> frames);
+    Completion<> write(Frame frame);
     Completion<> compact();
     Completion<> close();
     Completion<> flush();
@@ -77,6 +78,7 @@ public:
 private:
     EngineSnapshot engineSnapshot() const;
     void requireOpen() const; // with `mutex` held
+    Completion<> write(Frame *frames, std::size_t count);
     void writeGroup(std::vector<WriteRequest> &group);
     bool compactionNeeded() const; // with `mutex` held
     void compactOnWorker();
@@ -90,6 +92,7 @@ private:
     BinaryWriterImpl writer_;
     std::unique_ptr<StorageBackendVm> backend_;
     std::vector<std::uint8_t> groupBuffer_;
+    int deferredCompactions_ = 0; // worker only
     ReadWriteSync sync_; // last: stops (and finishes its work) before the rest goes
 };
 

@@ -145,7 +145,7 @@ void Keystore::load(Frame &&frame)
     insert(std::make_shared<Frame>(std::move(frame)));
 }
 
-bool Keystore::beginTransaction(const std::vector<std::shared_ptr<Frame>> &frames)
+bool Keystore::beginTransaction(std::span<const std::shared_ptr<Frame>> frames)
 {
     KeyTransaction transaction;
     for (const auto &frame : frames) {

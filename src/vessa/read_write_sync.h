@@ -3,6 +3,8 @@
 #include "vessa/completion.h"
 #include "vessa/frame.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -11,18 +13,54 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <variant>
 #include <vector>
 
 namespace vessa {
 
+// The encoded frames of one batch; a small batch (one setting) needs no allocation.
+class FrameBytes
+{
+public:
+    static constexpr std::size_t inlineCapacity = 64;
+
+    FrameBytes() = default;
+    explicit FrameBytes(std::span<const std::uint8_t> bytes)
+        : size_(bytes.size())
+    {
+        if (size_ <= inlineCapacity)
+            std::copy(bytes.begin(), bytes.end(), inline_.begin());
+        else
+            heap_.assign(bytes.begin(), bytes.end());
+    }
+    const std::uint8_t *data() const noexcept
+    {
+        return size_ <= inlineCapacity ? inline_.data() : heap_.data();
+    }
+    std::size_t size() const noexcept { return size_; }
+
+private:
+    std::array<std::uint8_t, inlineCapacity> inline_ {};
+    std::vector<std::uint8_t> heap_;
+    std::size_t size_ = 0;
+};
+
 // One batch of encoded frames waiting for the disk.
 struct WriteRequest
 {
-    std::vector<std::uint8_t> bytes;
-    std::vector<std::shared_ptr<Frame>> frames;
+    FrameBytes bytes;
+    std::shared_ptr<Frame> frame; // a batch of one
+    std::vector<std::shared_ptr<Frame>> frames; // a larger batch
     Promise<> promise;
+
+    std::span<const std::shared_ptr<Frame>> batch() const
+    {
+        if (frame)
+            return {&frame, 1};
+        return frames;
+    }
 };
 
 // Orders the disk work of one box on a worker thread of its own. Writes run in call order;
@@ -49,6 +87,8 @@ public:
     void syncWrite(WriteRequest request);
     void syncReadWrite(std::function<void()> task);
     bool isWorkerThread() const noexcept;
+    // Tasks waiting to run.
+    std::size_t queued() const noexcept { return queue_->queued.load(std::memory_order_acquire); }
     // Runs what is queued, then stops and joins the worker (detaches when called on it).
     void stop();
 

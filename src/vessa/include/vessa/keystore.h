@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -65,7 +66,7 @@ public:
 
     // Inserts the frames and queues a transaction; false when nothing was added or displaced
     // (then nothing needs writing and no transaction is queued).
-    bool beginTransaction(const std::vector<std::shared_ptr<Frame>> &frames);
+    bool beginTransaction(std::span<const std::shared_ptr<Frame>> frames);
     // The oldest pending transaction succeeded.
     void commitTransaction();
     // The oldest pending transaction failed: its displaced frames come back and its added keys
