@@ -67,6 +67,10 @@ public:
     // Inserts the frames and queues a transaction; false when nothing was added or displaced
     // (then nothing needs writing and no transaction is queued).
     bool beginTransaction(std::span<const std::shared_ptr<Frame>> frames);
+    bool beginTransaction(const std::vector<std::shared_ptr<Frame>> &frames)
+    {
+        return beginTransaction(std::span<const std::shared_ptr<Frame>>(frames));
+    }
     // The oldest pending transaction succeeded.
     void commitTransaction();
     // The oldest pending transaction failed: its displaced frames come back and its added keys
