@@ -68,12 +68,8 @@ void DashboardApp::rebuildTheme()
     using quillary::ThemeMode;
     const ThemeMode mode = m_controller.themeMode();
     m_dark = mode == ThemeMode::dark || (mode == ThemeMode::system && Theme::systemPrefersDark());
-    const bool flex = m_controller.useFlexColorScheme();
-    const quillary::ThemeData light
-        = flex ? quillary::flexThemeLight(m_controller) : quillary::themeDataLight(m_controller);
-    const quillary::ThemeData dark
-        = flex ? quillary::flexThemeDark(m_controller) : quillary::themeDataDark(m_controller);
-    Theme::setCurrent(m_dark ? dark : light);
+    const quillary::ThemePair themes = quillary::buildThemePair(m_controller);
+    Theme::setCurrent(m_dark ? themes.dark : themes.light);
 }
 
 bool DashboardApp::eventFilter(QObject *watched, QEvent *event)

@@ -6,6 +6,7 @@
 #include "app_scroll_behavior.h"
 #include "license_registry.h"
 #include "localization.h"
+#include "material_style.h"
 #include "service_locator.h"
 #include "settings_recovery.h"
 #include "startup_prompt.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFont>
 #include <QLoggingCategory>
-#include <QStyleFactory>
 #include <filesystem>
 #include <vessa/vessa_error.h>
 
@@ -40,7 +40,7 @@ void prepareToolkit()
     QFont font(AppFonts::textFamily());
     font.setPointSizeF(10);
     QApplication::setFont(font);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    MaterialStyle::install();
     AppScrollBehavior::install();
 }
 

@@ -1,6 +1,7 @@
 #include "screen_factory.h"
 
 #include "dashboard_screen.h"
+#include "material_widget/material_widget_screen.h"
 #include "placeholder_screen.h"
 #include "splash/splash_screen.h"
 
@@ -23,6 +24,7 @@ const QHash<QString, Maker> &screenTable()
     static const QHash<QString, Maker> table {
         {QStringLiteral("SplashRoute"), make<SplashScreen>()},
         {QStringLiteral("DashboardRoute"), make<DashboardScreen>()},
+        {QStringLiteral("MaterialWidgetRoute"), make<MaterialWidgetScreen>()},
     };
     return table;
 }

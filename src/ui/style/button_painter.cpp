@@ -166,8 +166,8 @@ void paintPushButton(const QStyleOptionButton &option, QPainter &painter, const 
         const qreal left = place(textWidth);
         painter.setFont(font);
         painter.setPen(look.foreground);
-        painter.drawText(QRectF(left, shape.top(), textWidth + 1, shape.height()),
-                         Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
+        PaintUtil::drawText(painter, QRectF(left, shape.top(), textWidth + 1, shape.height()),
+                            Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
     }
     if (menu) {
         place(4);

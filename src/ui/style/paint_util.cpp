@@ -43,4 +43,12 @@ void drawIcon(QPainter &painter, const QRectF &rect, const QIcon &icon, const QC
         pm);
 }
 
+void drawText(QPainter &painter, const QRectF &rect, int flags, const QString &text)
+{
+    const Qt::LayoutDirection direction = painter.layoutDirection();
+    painter.setLayoutDirection(Qt::LayoutDirectionAuto);
+    painter.drawText(rect, flags, text);
+    painter.setLayoutDirection(direction);
+}
+
 } // namespace PaintUtil

@@ -28,6 +28,10 @@ QFont font(const quillary::ThemeData &theme, quillary::TextStyleRole role);
 void drawIcon(QPainter &painter, const QRectF &rect, const QIcon &icon, const QColor &color,
               bool enabled = true);
 
+// Draws text whose own script decides its direction, aligned by `flags` (callers pass the
+// reading direction's start as AlignLeft or AlignRight).
+void drawText(QPainter &painter, const QRectF &rect, int flags, const QString &text);
+
 // Scheme colour shortcut.
 inline QColor scheme(const quillary::ThemeData &theme, quillary::SchemeColor role)
 {

@@ -150,7 +150,7 @@ void paintLabel(const QStyleOptionButton &option, QPainter &painter)
                            : theme.disabledColor.toQColor());
     const Qt::Alignment align
         = Qt::AlignVCenter | (option.direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
-    painter.drawText(option.rect, int(align | Qt::TextShowMnemonic), option.text);
+    PaintUtil::drawText(painter, option.rect, int(align | Qt::TextShowMnemonic), option.text);
     painter.restore();
 }
 

@@ -3,3 +3,8 @@ list(APPEND ui_test_sources
   ${CMAKE_CURRENT_LIST_DIR}/theme_fixture.cpp ${CMAKE_CURRENT_LIST_DIR}/theme_fixture.h
   ${CMAKE_CURRENT_LIST_DIR}/theme_install_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/value_animator_test.cpp)
+list(APPEND ui_test_sources
+  ${CMAKE_CURRENT_LIST_DIR}/material_test_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/material_test_support.h
+  ${CMAKE_CURRENT_LIST_DIR}/settings_effect_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/component_behaviour_test.cpp)

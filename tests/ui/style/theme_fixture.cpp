@@ -25,12 +25,10 @@ void ThemeFixture::set(std::initializer_list<std::pair<const char *, const char 
 
 quillary::ThemeData ThemeFixture::light() const
 {
-    return m_controller.useFlexColorScheme() ? quillary::flexThemeLight(m_controller)
-                                             : quillary::themeDataLight(m_controller);
+    return quillary::buildThemePair(m_controller).light;
 }
 
 quillary::ThemeData ThemeFixture::dark() const
 {
-    return m_controller.useFlexColorScheme() ? quillary::flexThemeDark(m_controller)
-                                             : quillary::themeDataDark(m_controller);
+    return quillary::buildThemePair(m_controller).dark;
 }

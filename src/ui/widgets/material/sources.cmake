@@ -1,0 +1,10 @@
+# Material components that Qt has no widget for (the style paints the standard ones).
+target_sources(quillary_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/decorated_line_edit.cpp ${CMAKE_CURRENT_LIST_DIR}/decorated_line_edit.h
+  ${CMAKE_CURRENT_LIST_DIR}/material_switch.cpp ${CMAKE_CURRENT_LIST_DIR}/material_switch.h
+  ${CMAKE_CURRENT_LIST_DIR}/text_field.cpp ${CMAKE_CURRENT_LIST_DIR}/text_field.h)
+target_include_directories(quillary_widgets PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_sources(quillary_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/wrap_layout.cpp ${CMAKE_CURRENT_LIST_DIR}/wrap_layout.h)
+target_sources(quillary_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/themed_label.cpp ${CMAKE_CURRENT_LIST_DIR}/themed_label.h)

@@ -1,0 +1,39 @@
+#include "themed_label.h"
+
+#include "paint_util.h"
+#include "theme.h"
+#include "theme_notifier.h"
+
+#include <QEvent>
+
+ThemedLabel::ThemedLabel(const QString &text, quillary::TextStyleRole role, QWidget *parent)
+    : QLabel(text, parent)
+    , m_role(int(role))
+{
+    connect(Theme::notifier(), &ThemeNotifier::changed, this, &ThemedLabel::applyTheme);
+    applyTheme();
+    alignToReadingDirection();
+}
+
+void ThemedLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        alignToReadingDirection();
+    QLabel::changeEvent(event);
+}
+
+// Text starts at the reading direction's start, whatever script the text itself is in.
+void ThemedLabel::alignToReadingDirection()
+{
+    const Qt::Alignment vertical = alignment() & Qt::AlignVertical_Mask;
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignHCenter)
+        return;
+    setAlignment(vertical | Qt::AlignAbsolute
+                 | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+}
+
+void ThemedLabel::applyTheme()
+{
+    setFont(PaintUtil::font(quillary::TextStyleRole(m_role)));
+}

@@ -1,0 +1,43 @@
+#include "showcase_material.h"
+
+#include "button_showcases.h"
+#include "icon_button_showcases.h"
+#include "selection_showcases.h"
+#include "slider_showcase.h"
+#include "text_field_showcase.h"
+#include "themed_label.h"
+
+#include <QVBoxLayout>
+
+using quillary::TextStyleRole;
+
+ShowcaseMaterial::ShowcaseMaterial(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto heading = [&](const char *text) {
+        layout->addSpacing(16);
+        layout->addWidget(
+            new ThemedLabel(QString::fromLatin1(text), TextStyleRole::titleLarge, this));
+    };
+    heading("Material Buttons");
+    layout->addWidget(new ElevatedButtonShowcase(this));
+    layout->addWidget(new FilledButtonShowcase(this));
+    layout->addWidget(new FilledButtonTonalShowcase(this));
+    layout->addWidget(new OutlinedButtonShowcase(this));
+    layout->addWidget(new TextButtonShowcase(this));
+    heading("Switch, Checkbox and Radio");
+    layout->addWidget(new SwitchShowcase(this));
+    layout->addWidget(new CheckboxShowcase(this));
+    layout->addWidget(new RadioShowcase(this));
+    heading("IconButton");
+    layout->addWidget(new IconButtonShowcase(this));
+    layout->addWidget(new IconButtonVariantsShowcase(this));
+    heading("Slider and RangeSlider");
+    layout->addWidget(new SliderShowcase(this));
+    heading("TextField with InputDecorator");
+    layout->addWidget(new TextFieldShowcase(this));
+    layout->addStretch(1);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// Support for tests of MaterialStyle and the kit's components: the style installed for the
+// test's duration, themes from settings, renders of widgets, and input helpers.
+
+#include "theme_fixture.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+class MaterialStyleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Installs the theme of the settings (light or dark) without a fade.
+    void install(bool dark = false);
+    // Shows `widget` off screen at `width` (its height from its layout) and lets it settle.
+    static void showOffscreen(QWidget *widget, int width = 480);
+    // The widget as painted now.
+    static QImage render(QWidget *widget);
+    // Advances animations by `ms` on the manual clock and processes events.
+    static void settle(int ms = 400);
+
+    // Mouse and key input sent straight to a widget.
+    static void press(QWidget *widget, QPoint pos);
+    static void release(QWidget *widget, QPoint pos);
+    static void move(QWidget *widget, QPoint pos);
+    static void click(QWidget *widget, QPoint pos);
+    static void key(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void hover(QWidget *widget);
+
+    ThemeFixture settings;
+
+private:
+    QString m_previousStyle;
+};
+
+// Share of pixels that differ between two images of the same size (1 when sizes differ).
+double pixelDifference(const QImage &a, const QImage &b);
