@@ -123,11 +123,16 @@ private:
 class LevelDbStore final : public BenchStore
 {
 public:
+    explicit LevelDbStore(std::size_t writeBufferSize)
+        : writeBufferSize_(writeBufferSize)
+    { }
     std::string name() const override { return "LevelDB"; }
     void open(const std::filesystem::path &dir) override
     {
         leveldb::Options options;
         options.create_if_missing = true;
+        if (writeBufferSize_)
+            options.write_buffer_size = writeBufferSize_;
         leveldb::DB *db = nullptr;
         const auto status = leveldb::DB::Open(options, dir.string(), &db);
         if (!status.ok())
@@ -161,6 +166,7 @@ public:
     void close() override { db_.reset(); }
 
 private:
+    std::size_t writeBufferSize_;
     std::unique_ptr<leveldb::DB> db_;
 };
 
@@ -176,7 +182,7 @@ std::unique_ptr<BenchStore> makeSqliteStore()
     return std::make_unique<SqliteStore>();
 }
 
-std::unique_ptr<BenchStore> makeLevelDbStore()
+std::unique_ptr<BenchStore> makeLevelDbStore(std::size_t writeBufferSize)
 {
-    return std::make_unique<LevelDbStore>();
+    return std::make_unique<LevelDbStore>(writeBufferSize);
 }

@@ -25,4 +25,5 @@ public:
 
 std::unique_ptr<BenchStore> makeVessaStore();
 std::unique_ptr<BenchStore> makeSqliteStore();
-std::unique_ptr<BenchStore> makeLevelDbStore();
+// writeBufferSize 0: LevelDB's default (4 MB).
+std::unique_ptr<BenchStore> makeLevelDbStore(std::size_t writeBufferSize = 0);

@@ -221,6 +221,31 @@ int main(int argc, char **argv)
     std::printf("peak memory growth while opening it: %ld kB (raw live keys and values: %.1f kB)\n",
                 boxPeakKb, liveKb);
 
+    // LevelDB reopens fast above because its writes were already sorted into tables while they
+    // were made. With a write buffer that holds them all, its reopen replays its log instead, as
+    // the box store does.
+    {
+        auto store = makeLevelDbStore(std::size_t(1) << 30);
+        const auto dir = root / "leveldb_log";
+        store->open(dir);
+        for (int i = 0; i < reopenFrames; ++i)
+            store->put(keys[i % keys.size()], i);
+        store->close();
+        double best = 1e300;
+        for (int run = 0; run < repeat; ++run) {
+            const auto copy = root / "leveldb_log_copy";
+            std::filesystem::remove_all(copy);
+            std::filesystem::copy(dir, copy, std::filesystem::copy_options::recursive);
+            const auto start = Clock::now();
+            store->openAndScan(copy);
+            best = std::min(best, secondsSince(start) * 1000);
+            store->close();
+        }
+        std::printf("LevelDB with all %d writes still in its log: reopen %.1f ms (box store %.2fx "
+                    "faster)\n",
+                    reopenFrames, best, best / rows[2].figures[0]);
+    }
+
     // Memory per entry of a box with many distinct keys (the settings box has about 370).
     {
         std::vector<std::string> manyKeys;
