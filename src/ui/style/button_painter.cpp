@@ -76,7 +76,11 @@ QRectF pushButtonShape(const QStyleOptionButton &option, const QWidget *widget)
     const ButtonThemeData &t = buttonTheme(theme, kind);
     const ShadowRoom room = shadowRoom(theme, kind);
     const QRectF area = QRectF(option.rect).adjusted(0, room.top, 0, -room.bottom);
-    const qreal height = std::min(area.height(), ComponentSize::withDensity(theme, t.minHeight));
+    const int lines = int(option.text.count(QLatin1Char('\n'))) + 1;
+    const qreal extraLines = (lines - 1)
+        * QFontMetricsF(PaintUtil::font(theme, TextStyleRole::labelLarge)).lineSpacing();
+    const qreal height
+        = std::min(area.height(), ComponentSize::withDensity(theme, t.minHeight) + extraLines);
     return QRectF(area.left(), area.center().y() - height / 2, area.width(), height);
 }
 
@@ -87,7 +91,10 @@ QSize pushButtonSize(const QStyleOptionButton &option, const QWidget *widget)
     const ButtonLook look = buttonLook(theme, kind, {});
     const QFontMetricsF fm(PaintUtil::font(theme, TextStyleRole::labelLarge));
     const auto [start, end] = horizontalPadding(look, hasIcon(option));
-    qreal content = fm.horizontalAdvance(plainText(option.text));
+    const QStringList lines = plainText(option.text).split(QLatin1Char('\n'));
+    qreal content = 0;
+    for (const QString &line : lines)
+        content = std::max(content, fm.horizontalAdvance(line));
     if (hasIcon(option))
         content += kIconSize + (option.text.isEmpty() ? 0 : kIconGap);
     if (option.features & QStyleOptionButton::HasMenu)
@@ -95,8 +102,10 @@ QSize pushButtonSize(const QStyleOptionButton &option, const QWidget *widget)
     const qreal minWidth = std::max(0.0, look.minWidth + theme.visualDensity.horizontalOffset());
     const qreal width = std::max(minWidth, start + content + end);
     const ShadowRoom room = shadowRoom(theme, kind);
-    const qreal height = ComponentSize::tapTarget(
-        theme, ComponentSize::withDensity(theme, look.minHeight) + room.top + room.bottom);
+    const qreal extraLines = (lines.size() - 1) * fm.lineSpacing();
+    const qreal height = ComponentSize::tapTarget(theme,
+                                                  ComponentSize::withDensity(theme, look.minHeight)
+                                                      + extraLines + room.top + room.bottom);
     return QSize(qCeil(width), qCeil(height));
 }
 
@@ -139,8 +148,13 @@ void paintPushButton(const QStyleOptionButton &option, QPainter &painter, const 
     const bool menu = option.features & QStyleOptionButton::HasMenu;
     const qreal available = shape.width() - start - end - (icon ? kIconSize + kIconGap : 0)
         - (menu ? kIconSize + 4 : 0);
-    const QString shown = fm.elidedText(text, Qt::ElideRight, std::max(0.0, available));
-    const qreal textWidth = fm.horizontalAdvance(shown);
+    const bool multiLine = text.contains(QLatin1Char('\n'));
+    const QString shown
+        = multiLine ? text : fm.elidedText(text, Qt::ElideRight, std::max(0.0, available));
+    qreal textWidth = 0;
+    for (const QString &line : shown.split(QLatin1Char('\n')))
+        textWidth = std::max(textWidth, fm.horizontalAdvance(line));
+    textWidth = std::min(textWidth, std::max(0.0, available));
     qreal contentWidth = textWidth;
     if (icon)
         contentWidth += kIconSize + (text.isEmpty() ? 0 : kIconGap);
@@ -166,8 +180,9 @@ void paintPushButton(const QStyleOptionButton &option, QPainter &painter, const 
         const qreal left = place(textWidth);
         painter.setFont(font);
         painter.setPen(look.foreground);
-        PaintUtil::drawText(painter, QRectF(left, shape.top(), textWidth + 1, shape.height()),
-                            Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
+        PaintUtil::drawText(
+            painter, QRectF(left, shape.top(), textWidth + 1, shape.height()),
+            Qt::AlignVCenter | Qt::AlignHCenter | (multiLine ? 0 : int(Qt::TextSingleLine)), shown);
     }
     if (menu) {
         place(4);

@@ -59,11 +59,12 @@ QSize size(const QStyleOptionComboBox &option, const QSize &contents, const QWid
     }
     if (isFormField(widget)) {
         const QMarginsF m = InputPainter::textMargins(theme, false);
-        return QSize(qCeil(m.left() + text + kDropdownGap + kArrow + m.right()),
+        return QSize(qCeil(m.left() + text + kDropdownGap + kArrow + m.right()) + 1,
                      qCeil(InputPainter::fieldHeight(theme)));
     }
     const qreal h = ComponentSize::tapTarget(theme, ComponentSize::withDensity(theme, 48));
-    return QSize(qCeil(text + kDropdownGap + kArrow + 8), qCeil(h));
+    // Matches editFieldRect(): 8 before the text, the gap, the arrow and 4 after it.
+    return QSize(qCeil(8 + text + kDropdownGap + kArrow + 4) + 1, qCeil(h));
     Q_UNUSED(option)
 }
 

@@ -11,13 +11,17 @@
 #include "selection_painter.h"
 #include "slider_painter.h"
 #include "theme.h"
+#include "tooltip_timing.h"
 #include "value_indicator.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -66,6 +70,24 @@ InputPainter::FieldState lineEditState(const QStyleOption &option)
 
 } // namespace
 
+bool ComboPopupMargins::eventFilter(QObject *watched, QEvent *event)
+{
+    // The popup is placed and sized for its list by now: grow it around the list.
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *popup = static_cast<QWidget *>(watched);
+        const int m = MenuPainter::shadowMargin(popup);
+        const int pad = MenuPainter::verticalPadding(popup);
+        if (QLayout *layout = popup->layout()) {
+            const QMargins margins(m, m + pad, m, m + pad);
+            if (layout->contentsMargins() != margins) {
+                layout->setContentsMargins(margins);
+                popup->setGeometry(popup->geometry().marginsAdded(margins));
+            }
+        }
+    }
+    return false;
+}
+
 MaterialStyle::MaterialStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
@@ -90,6 +112,19 @@ void MaterialStyle::polish(QWidget *widget)
         widget->setAttribute(Qt::WA_TranslucentBackground);
         widget->setAttribute(Qt::WA_NoSystemBackground);
     }
+    if (widget->inherits("QComboBoxPrivateContainer")) {
+        // The list shows the menu panel painted under it.
+        for (auto *view : widget->findChildren<QAbstractItemView *>(Qt::FindDirectChildrenOnly)) {
+            view->setFrameShape(QFrame::NoFrame);
+            view->setAutoFillBackground(false);
+            view->viewport()->setAutoFillBackground(false);
+            // The item delegate fills each row with the Window colour first.
+            QPalette p = view->palette();
+            p.setColor(QPalette::Window, Qt::transparent);
+            view->setPalette(p);
+        }
+        widget->installEventFilter(&m_popupMargins);
+    }
     if (isToolTip(widget)) {
         const EdgePadding p = Theme::current().tooltipTheme.padding;
         auto *label = static_cast<QLabel *>(widget);
@@ -101,6 +136,18 @@ void MaterialStyle::polish(QWidget *widget)
 void MaterialStyle::unpolish(QWidget *widget)
 {
     QProxyStyle::unpolish(widget);
+}
+
+void MaterialStyle::polish(QApplication *application)
+{
+    QProxyStyle::polish(application);
+    ToolTipTiming::install();
+}
+
+void MaterialStyle::unpolish(QApplication *application)
+{
+    ToolTipTiming::uninstall();
+    QProxyStyle::unpolish(application);
 }
 
 void MaterialStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
@@ -140,13 +187,14 @@ void MaterialStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *
             return;
         break;
     case PE_PanelMenu:
-        if (isMenuLike(widget)) {
+        // Combo boxes paint their popup's panel passing themselves.
+        if (isMenuLike(widget) || qobject_cast<const QComboBox *>(widget)) {
             MenuPainter::paintPanel(*option, *painter, widget);
             return;
         }
         break;
     case PE_FrameMenu:
-        if (isMenuLike(widget))
+        if (isMenuLike(widget) || qobject_cast<const QComboBox *>(widget))
             return;
         break;
     case PE_PanelTipLabel:
@@ -335,6 +383,8 @@ int MaterialStyle::styleHint(StyleHint hint, const QStyleOption *option, const Q
     case SH_ComboBox_Popup:
     case SH_ComboBox_ListMouseTracking:
         return 1;
+    case SH_ComboBox_PopupFrameStyle:
+        return QFrame::NoFrame;
     case SH_Menu_FlashTriggeredItem:
     case SH_Menu_FadeOutOnHide:
     case SH_UnderlineShortcut:

@@ -2,6 +2,13 @@
 
 #include <QProxyStyle>
 
+// Gives combo box popups room around their list for the menu panel's shadow and padding.
+class ComboPopupMargins : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
 // The Material 3 look of standard Qt widgets, painted from Theme::current() at paint time (over
 // Fusion for whatever it does not paint itself): push buttons in the four kinds, icon buttons,
 // check boxes, radio buttons, sliders, line edits, combo boxes, menus, the menu bar, tooltips and
@@ -16,6 +23,8 @@ public:
 
     void polish(QWidget *widget) override;
     void unpolish(QWidget *widget) override;
+    void polish(QApplication *application) override;
+    void unpolish(QApplication *application) override;
     using QProxyStyle::polish;
     using QProxyStyle::unpolish;
 
@@ -40,4 +49,7 @@ public:
     SubControl hitTestComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                      const QPoint &pos,
                                      const QWidget *widget = nullptr) const override;
+
+private:
+    ComboPopupMargins m_popupMargins;
 };

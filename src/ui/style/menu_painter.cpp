@@ -8,6 +8,8 @@
 #include "state_layer.h"
 #include "theme.h"
 
+#include <QComboBox>
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 #include <QWidget>
@@ -88,7 +90,8 @@ namespace MenuPainter {
 
 MenuKind kindOf(const QWidget *menu)
 {
-    if (menu && menu->inherits("QComboBoxPrivateContainer"))
+    if (menu
+        && (menu->inherits("QComboBoxPrivateContainer") || qobject_cast<const QComboBox *>(menu)))
         return MenuKind::popup;
     return Material::menuKind(menu);
 }
@@ -132,7 +135,10 @@ QSize itemSize(const QStyleOptionMenuItem &option, const QSize &, const QWidget 
     const QString shortcut = shortcutText(option.text);
     if (!shortcut.isEmpty())
         w += 2 * kGap + fm.horizontalAdvance(shortcut);
-    if (option.maxIconWidth > 0 || option.checkType != QStyleOptionMenuItem::NotCheckable)
+    const bool dropdown = qobject_cast<const QComboBox *>(menu);
+    if (dropdown
+            ? !option.icon.isNull()
+            : option.maxIconWidth > 0 || option.checkType != QStyleOptionMenuItem::NotCheckable)
         w += kIcon + kGap;
     if (option.menuItemType == QStyleOptionMenuItem::SubMenu)
         w += kIcon + kGap;
@@ -157,11 +163,17 @@ void paintItem(const QStyleOptionMenuItem &option, QPainter &painter, const QWid
     }
     const bool enabled = option.state & QStyle::State_Enabled;
     const bool selected = enabled && (option.state & QStyle::State_Selected);
+    // Dropdown lists mark the current choice with a tinted row instead of a check.
+    const bool dropdown = qobject_cast<const QComboBox *>(menu);
+    const bool current = dropdown && option.checked;
     QRectF row
         = QRectF(option.rect)
               .adjusted(l.padding.toMargins(rtl).left(), 0, -l.padding.toMargins(rtl).right(), 0);
     QColor text = enabled ? l.text : withAlpha(theme.colorScheme.onSurface(), 0.38);
     QColor icon = enabled ? l.icon : text;
+    if (current && !selected)
+        Shape::fill(painter, Shape::roundedRect(row, l.highlightRadius),
+                    withAlpha(theme.colorScheme.onSurface(), 0.12));
     if (selected) {
         const QPainterPath shape = Shape::roundedRect(row, l.highlightRadius);
         if (l.highlight.isValid()) {
@@ -180,13 +192,14 @@ void paintItem(const QStyleOptionMenuItem &option, QPainter &painter, const QWid
         return rtl ? QRectF(content.right() - offset - width, r.top(), width, r.height()) : r;
     };
     qreal x = 0;
-    const bool hasIconColumn
-        = option.maxIconWidth > 0 || option.checkType != QStyleOptionMenuItem::NotCheckable;
+    const bool hasIconColumn = dropdown
+        ? !option.icon.isNull()
+        : option.maxIconWidth > 0 || option.checkType != QStyleOptionMenuItem::NotCheckable;
     if (hasIconColumn) {
         const QRectF iconArea = startRect(0, kIcon);
         const QRectF square(iconArea.center().x() - kIcon / 2.0,
                             iconArea.center().y() - kIcon / 2.0, kIcon, kIcon);
-        if (option.checkType != QStyleOptionMenuItem::NotCheckable && option.checked) {
+        if (!dropdown && option.checkType != QStyleOptionMenuItem::NotCheckable && option.checked) {
             const QString glyph = option.checkType == QStyleOptionMenuItem::Exclusive
                 ? QStringLiteral("radio_button_checked")
                 : QStringLiteral("check");
@@ -249,6 +262,12 @@ void paintMenuBarItem(const QStyleOptionMenuItem &option, QPainter &painter, con
 {
     const ThemeData &theme = Theme::current();
     const MenuItemThemeData &item = theme.menuItemTheme;
+    // The bar's background runs under its items too (the bar paints only its empty area).
+    if (bar) {
+        QStyleOption whole = option;
+        whole.rect = bar->rect();
+        paintMenuBar(whole, painter, bar);
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const bool enabled = option.state & QStyle::State_Enabled;
@@ -272,7 +291,6 @@ void paintMenuBarItem(const QStyleOptionMenuItem &option, QPainter &painter, con
     painter.setPen(text);
     painter.drawText(option.rect, int(Qt::AlignCenter | Qt::TextShowMnemonic), option.text);
     painter.restore();
-    Q_UNUSED(bar)
 }
 
 void paintToolTip(const QStyleOption &option, QPainter &painter)

@@ -8,3 +8,6 @@ list(APPEND ui_test_sources
   ${CMAKE_CURRENT_LIST_DIR}/material_test_support.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_effect_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/component_behaviour_test.cpp)
+list(APPEND ui_test_sources ${CMAKE_CURRENT_LIST_DIR}/menu_dialog_test.cpp)
+# Keyboard shortcuts and popups are driven through QTest; the target exists only after this file.
+cmake_language(DEFER CALL target_link_libraries ui_tests PRIVATE Qt6::Test)

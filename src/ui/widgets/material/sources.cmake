@@ -8,3 +8,8 @@ target_sources(quillary_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/wrap_layout.cpp ${CMAKE_CURRENT_LIST_DIR}/wrap_layout.h)
 target_sources(quillary_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/themed_label.cpp ${CMAKE_CURRENT_LIST_DIR}/themed_label.h)
+target_sources(quillary_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/alert_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/alert_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/circular_progress_indicator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/circular_progress_indicator.h
+  ${CMAKE_CURRENT_LIST_DIR}/surface_card.cpp ${CMAKE_CURRENT_LIST_DIR}/surface_card.h)

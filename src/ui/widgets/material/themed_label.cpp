@@ -33,7 +33,18 @@ void ThemedLabel::alignToReadingDirection()
                  | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
 }
 
+void ThemedLabel::setColor(std::function<QColor(const quillary::ThemeData &)> color)
+{
+    m_color = std::move(color);
+    applyTheme();
+}
+
 void ThemedLabel::applyTheme()
 {
     setFont(PaintUtil::font(quillary::TextStyleRole(m_role)));
+    if (m_color) {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, m_color(Theme::current()));
+        setPalette(p);
+    }
 }

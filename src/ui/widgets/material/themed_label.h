@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QLabel>
+#include <functional>
 
 #ifndef Q_MOC_RUN
 #include "theme_enums.h"
 #endif
+
+namespace quillary {
+struct ThemeData;
+}
 
 // A label in one of the theme's text styles; it follows theme changes.
 class ThemedLabel : public QLabel
@@ -16,6 +21,8 @@ public:
     explicit ThemedLabel(const QString &text, quillary::TextStyleRole role,
                          QWidget *parent = nullptr);
 #endif
+    // The text colour, read from the theme whenever it changes (the palette's otherwise).
+    void setColor(std::function<QColor(const quillary::ThemeData &)> color);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -25,4 +32,5 @@ private:
     void alignToReadingDirection();
 
     int m_role;
+    std::function<QColor(const quillary::ThemeData &)> m_color;
 };

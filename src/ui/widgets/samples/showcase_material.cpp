@@ -1,11 +1,16 @@
 #include "showcase_material.h"
 
+#include "alert_dialog_showcase.h"
 #include "button_showcases.h"
 #include "icon_button_showcases.h"
+#include "menu_anchor_showcase.h"
+#include "menu_showcases.h"
+#include "progress_indicator_showcase.h"
 #include "selection_showcases.h"
 #include "slider_showcase.h"
 #include "text_field_showcase.h"
 #include "themed_label.h"
+#include "tooltip_showcase.h"
 
 #include <QVBoxLayout>
 
@@ -35,9 +40,23 @@ ShowcaseMaterial::ShowcaseMaterial(QWidget *parent)
     heading("IconButton");
     layout->addWidget(new IconButtonShowcase(this));
     layout->addWidget(new IconButtonVariantsShowcase(this));
+    heading("Tooltip");
+    layout->addWidget(new TooltipShowcase(this));
+    heading("ProgressIndicator");
+    layout->addWidget(new ProgressIndicatorShowcase(this));
     heading("Slider and RangeSlider");
     layout->addWidget(new SliderShowcase(this));
     heading("TextField with InputDecorator");
     layout->addWidget(new TextFieldShowcase(this));
+    heading("PopupMenuButton and DropdownButtons");
+    layout->addWidget(new PopupMenuButtonsShowcase(this));
+    layout->addWidget(new DropdownButtonFormFieldShowcase(this));
+    layout->addWidget(new DropDownButtonShowcase(this));
+    heading("Dropdown Menus and MenuBar");
+    layout->addWidget(new DropDownMenuShowcase(this));
+    layout->addWidget(new MenuAnchorShowcase(this));
+    layout->addWidget(new MenuBarShowcase(this));
+    heading("Dialogs");
+    layout->addWidget(new AlertDialogShowcase(this));
     layout->addStretch(1);
 }

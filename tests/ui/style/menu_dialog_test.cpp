@@ -1,0 +1,286 @@
+// Menus, dropdowns, tooltips, progress indicators and dialogs: opening, choosing, results,
+// keyboard operation and the look of their popups.
+
+#include "alert_dialog.h"
+#include "alert_dialog_showcase.h"
+#include "circular_progress_indicator.h"
+#include "elevation.h"
+#include "material_kind.h"
+#include "material_test_support.h"
+#include "menu_anchor_showcase.h"
+#include "menu_showcases.h"
+#include "progress_indicator_showcase.h"
+#include "theme.h"
+#include "tooltip_showcase.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+
+class MenusAndDialogs : public MaterialStyleTest
+{
+protected:
+    // Saves a picture for looking at by eye when QUILLARY_UI_DUMP names a folder.
+    static void dump(const QImage &image, const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("QUILLARY_UI_DUMP");
+        if (!dir.isEmpty())
+            image.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    }
+
+    static QStringList texts(const QMenu *menu)
+    {
+        QStringList out;
+        for (const QAction *a : menu->actions())
+            out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return out;
+    }
+
+    // A window holding `content`, shown off screen and active.
+    std::unique_ptr<QWidget> host(QWidget *content, int width = 480)
+    {
+        auto window = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(window.get());
+        content->setParent(window.get());
+        layout->addWidget(content);
+        showOffscreen(window.get(), width);
+        window->resize(width, 400);
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        QCoreApplication::processEvents();
+        return window;
+    }
+};
+
+} // namespace
+
+TEST_F(MenusAndDialogs, PopupMenusHoldTheirItemsAndChoosingTriggersThem)
+{
+    auto *sample = new PopupMenuButtonsShowcase();
+    auto window = host(sample);
+    QMenu *options = sample->optionsButton()->menu();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(texts(options),
+              (QStringList {"Option 1", "Option 2", "Option 3", "Option 4", "Option 5"}));
+    EXPECT_EQ(texts(sample->listButton()->menu()),
+              (QStringList {"Alarm", "Wood cabin", "Surveillance", "Water damage"}));
+
+    QString chosen;
+    QObject::connect(options, &QMenu::triggered, [&](QAction *a) { chosen = a->text(); });
+    options->popup(window->mapToGlobal(QPoint(20, 20)));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(options->isVisible());
+    const QImage panel = options->grab().toImage();
+    dump(panel, QStringLiteral("popup_menu"));
+    // Rounded, translucent corners around an opaque panel in the theme's popup colour.
+    EXPECT_EQ(qAlpha(panel.pixel(0, 0)), 0);
+    const QColor middle = panel.pixelColor(panel.width() / 2, panel.height() / 2);
+    EXPECT_EQ(middle.alpha(), 255);
+    // Keyboard: Down twice, Return chooses the second option.
+    QTest::keyClick(options, Qt::Key_Down);
+    QTest::keyClick(options, Qt::Key_Down);
+    QTest::keyClick(options, Qt::Key_Return);
+    EXPECT_EQ(chosen, QStringLiteral("Option 2"));
+    EXPECT_FALSE(options->isVisible());
+}
+
+TEST_F(MenusAndDialogs, MenuRadiusAndColourFollowTheTheme)
+{
+    QMenu menu;
+    Material::setMenuKind(&menu, Material::MenuKind::popup);
+    menu.addAction(QStringLiteral("Option 1"));
+    menu.addAction(QStringLiteral("Option 2"));
+    auto paintMenu = [&] {
+        menu.popup(QPoint(0, 0));
+        QCoreApplication::processEvents();
+        QImage image = menu.grab().toImage();
+        menu.hide();
+        return image;
+    };
+    const QImage before = paintMenu();
+    settings.set("popupMenuBorderRadius", "16");
+    settings.set("popupMenuSchemeColor", "tertiaryContainer");
+    install();
+    const QImage after = paintMenu();
+    dump(after, QStringLiteral("popup_menu_themed"));
+    // Beside the text, inside the panel: the popup colour tinted for its elevation.
+    const auto &t = Theme::current().popupMenuTheme;
+    const QColor expected = Elevation::surfaceColor(Theme::current(), t.backgroundColor,
+                                                    t.surfaceTintColor, t.elevation);
+    const QColor side = after.pixelColor(after.width() - 20, after.height() / 2);
+    EXPECT_LE(std::abs(side.red() - expected.red()) + std::abs(side.green() - expected.green())
+                  + std::abs(side.blue() - expected.blue()),
+              3);
+    EXPECT_GT(pixelDifference(before, after), 0.1);
+}
+
+TEST_F(MenusAndDialogs, DropdownsOpenAndChooseByKeyboard)
+{
+    auto *button = new DropDownButtonShowcase();
+    auto *field = new DropdownButtonFormFieldShowcase();
+    auto *menu = new DropDownMenuShowcase();
+    auto *column = new QWidget();
+    auto *layout = new QVBoxLayout(column);
+    layout->addWidget(button);
+    layout->addWidget(field);
+    layout->addWidget(menu);
+    auto window = host(column);
+    EXPECT_EQ(button->comboBox()->itemText(7), QStringLiteral("8 DropdownButton"));
+    EXPECT_EQ(field->comboBox()->itemText(0), QStringLiteral("1 DropdownButtonFormField"));
+    EXPECT_EQ(menu->comboBox()->currentText(), QStringLiteral("one"));
+
+    QComboBox *combo = field->comboBox();
+    combo->setFocus(Qt::TabFocusReason);
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(combo->view()->isVisible());
+    dump(combo->view()->window()->grab().toImage(), QStringLiteral("dropdown_popup"));
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Down);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    EXPECT_EQ(combo->currentIndex(), 2);
+    EXPECT_FALSE(combo->view()->isVisible());
+    // Closed, arrow keys step through the choices.
+    QTest::keyClick(button->comboBox(), Qt::Key_Down);
+    EXPECT_EQ(button->comboBox()->currentIndex(), 1);
+}
+
+TEST_F(MenusAndDialogs, MenuAnchorEntriesActAndItsShortcutsWork)
+{
+    auto *column = new QWidget();
+    auto *layout = new QVBoxLayout(column);
+    auto *first = new MenuAnchorShowcase();
+    auto *second = new MenuAnchorShowcase();
+    layout->addWidget(first);
+    layout->addWidget(second);
+    auto window = host(column);
+
+    std::unique_ptr<QMenu> menu(first->buildMenu());
+    EXPECT_EQ(texts(menu.get()), (QStringList {"About", "Disabled item", "Show Message", "Color"}));
+    EXPECT_FALSE(menu->actions().at(1)->isEnabled());
+    EXPECT_EQ(texts(menu->actions().at(3)->menu()), (QStringList {"Red", "Green", "Blue"}));
+    EXPECT_EQ(menu->actions().at(2)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    menu->actions().at(2)->trigger();
+    EXPECT_TRUE(first->messageShown());
+    EXPECT_EQ(first->lastSelection(), QStringLiteral("Show Message"));
+    bool cool = false;
+    for (QLabel *label : first->findChildren<QLabel *>())
+        cool |= label->text() == QStringLiteral("The M3 MenuAnchor is cool!");
+    EXPECT_TRUE(cool);
+    std::unique_ptr<QMenu> again(first->buildMenu());
+    EXPECT_EQ(again->actions().at(2)->text(), QStringLiteral("Hide Message"));
+
+    // Only the first sample in the window registers the five shortcuts.
+    EXPECT_EQ(window->findChildren<QShortcut *>().size(), 5);
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_FALSE(first->messageShown());
+    EXPECT_EQ(first->lastSelection(), QStringLiteral("Hide Message"));
+    QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(first->lastSelection(), QStringLiteral("Green"));
+    EXPECT_EQ(second->lastSelection(), QString());
+
+    // "About" opens the about dialog of "MenuAnchor Demo".
+    first->activate(MenuEntry::about);
+    auto *about = window->findChild<AlertDialog *>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->title(), QStringLiteral("MenuAnchor Demo"));
+    about->finish(-1);
+}
+
+TEST_F(MenusAndDialogs, MenuBarHasTheFileMenu)
+{
+    auto *sample = new MenuBarShowcase();
+    auto window = host(sample);
+    const QList<QAction *> top = sample->menuBar()->actions();
+    ASSERT_EQ(top.size(), 1);
+    EXPECT_EQ(top.at(0)->text(), QStringLiteral("File"));
+    EXPECT_EQ(texts(top.at(0)->menu()),
+              (QStringList {"Minify!", "Italic!", "Bold!", "Quit!", "Load!", "Saved!"}));
+}
+
+TEST_F(MenusAndDialogs, AlertDialogReturnsTheChosenActionAndKeepsFocusInside)
+{
+    auto *sample = new AlertDialogShowcase();
+    auto window = host(sample, 640);
+    QTest::mouseClick(sample->showButton(), Qt::LeftButton);
+    auto *dialog = window->findChild<AlertDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title(), QStringLiteral("Allow location services"));
+    ASSERT_EQ(dialog->actionButtons().size(), 2);
+    EXPECT_EQ(dialog->actionButtons().at(0)->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(dialog->actionButtons().at(1)->text(), QStringLiteral("Allow"));
+    dump(window->grab().toImage(), QStringLiteral("alert_dialog"));
+
+    // Tab cycles between the two actions only.
+    QWidget *start = QApplication::focusWidget();
+    ASSERT_TRUE(dialog->actionButtons().contains(start));
+    QTest::keyClick(start, Qt::Key_Tab);
+    QWidget *next = QApplication::focusWidget();
+    EXPECT_NE(next, start);
+    EXPECT_TRUE(dialog->actionButtons().contains(next));
+    QTest::keyClick(next, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), start);
+
+    QTest::mouseClick(dialog->actionButtons().at(1), Qt::LeftButton);
+    EXPECT_EQ(sample->lastResult(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->findChild<AlertDialog *>(), nullptr);
+
+    // Esc dismisses; Material 2 spells the actions in capitals.
+    settings.set("useMaterial3", "false");
+    install();
+    QTest::mouseClick(sample->showButton(), Qt::LeftButton);
+    dialog = window->findChild<AlertDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->actionButtons().at(0)->text(), QStringLiteral("CANCEL"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(sample->lastResult(), -1);
+}
+
+TEST_F(MenusAndDialogs, TooltipsShowTheirTextAfterTheWidgetsOwnWait)
+{
+    auto *sample = new TooltipShowcase();
+    auto window = host(sample);
+    QLabel *two = nullptr;
+    for (QLabel *label : sample->findChildren<QLabel *>())
+        if (label->text() == QStringLiteral("Text with two row tooltip"))
+            two = label;
+    ASSERT_NE(two, nullptr);
+    QHelpEvent help(QEvent::ToolTip, two->rect().center(), two->mapToGlobal(two->rect().center()));
+    QApplication::sendEvent(two, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Tooltips can have\ntwo rows"));
+    QToolTip::hideText();
+}
+
+TEST_F(MenusAndDialogs, PlayButtonRunsAndStopsBothIndicators)
+{
+    auto *sample = new ProgressIndicatorShowcase();
+    auto window = host(sample);
+    EXPECT_EQ(sample->circular()->value(), std::optional<qreal>(0.55));
+    EXPECT_EQ(sample->linear()->maximum(), 100);
+    QTest::mouseClick(sample->playButton(), Qt::LeftButton);
+    EXPECT_FALSE(sample->circular()->value().has_value());
+    EXPECT_EQ(sample->linear()->maximum(), 0); // indeterminate
+    // Running indicators move.
+    const QImage a = render(sample->circular());
+    settle(300);
+    EXPECT_GT(pixelDifference(a, render(sample->circular())), 0.0);
+    QTest::keyClick(sample->playButton(), Qt::Key_Space);
+    EXPECT_EQ(sample->circular()->value(), std::optional<qreal>(0.55));
+}
