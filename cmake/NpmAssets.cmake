@@ -12,37 +12,37 @@ set(QUILLARY_NPM_PACKAGES
 
 find_program(NPM_PROGRAM npm)
 
-function(quillary_npm_fetch spec)
-  string(REGEX REPLACE "@[^@]*$" "" name "${spec}")
+function(quillary_npm_fetch pkg)
+  string(REGEX REPLACE "@[^@]*$" "" name "${pkg}")
   string(REPLACE "/" "_" folder "${name}")
   string(REPLACE "@" "" folder "${folder}")
   set(dest "${QUILLARY_NPM_DIR}/${folder}")
-  string(MAKE_C_IDENTIFIER "${spec}" stamp)
+  string(MAKE_C_IDENTIFIER "${pkg}" stamp)
   if(EXISTS "${dest}/.fetched-${stamp}")
     return()
   endif()
   if(NOT NPM_PROGRAM)
-    message(FATAL_ERROR "npm is needed to fetch ${spec} (install the Debian package 'npm').")
+    message(FATAL_ERROR "npm is needed to fetch ${pkg} (install the Debian package 'npm').")
   endif()
   file(REMOVE_RECURSE "${dest}")
   file(MAKE_DIRECTORY "${QUILLARY_NPM_DIR}/tarballs")
   execute_process(
-    COMMAND "${NPM_PROGRAM}" pack --silent "${spec}"
+    COMMAND "${NPM_PROGRAM}" pack --silent "${pkg}"
     WORKING_DIRECTORY "${QUILLARY_NPM_DIR}/tarballs"
     OUTPUT_VARIABLE tarball OUTPUT_STRIP_TRAILING_WHITESPACE
     RESULT_VARIABLE rc)
   string(REGEX REPLACE ".*\n" "" tarball "${tarball}")
   if(NOT rc EQUAL 0 OR NOT EXISTS "${QUILLARY_NPM_DIR}/tarballs/${tarball}")
-    message(FATAL_ERROR "npm pack ${spec} failed (${rc}); is the npm registry reachable?")
+    message(FATAL_ERROR "npm pack ${pkg} failed (${rc}); is the npm registry reachable?")
   endif()
   file(MAKE_DIRECTORY "${dest}")
   file(ARCHIVE_EXTRACT INPUT "${QUILLARY_NPM_DIR}/tarballs/${tarball}" DESTINATION "${dest}")
   file(TOUCH "${dest}/.fetched-${stamp}")
-  message(STATUS "Fetched ${spec}")
+  message(STATUS "Fetched ${pkg}")
 endfunction()
 
-foreach(spec IN LISTS QUILLARY_NPM_PACKAGES)
-  quillary_npm_fetch("${spec}")
+foreach(pkg IN LISTS QUILLARY_NPM_PACKAGES)
+  quillary_npm_fetch("${pkg}")
 endforeach()
 
 # Root of an unpacked package, e.g. quillary_npm_path(out "@fontsource/noto-sans").
