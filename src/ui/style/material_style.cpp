@@ -8,6 +8,7 @@
 #include "menu_painter.h"
 #include "paint_util.h"
 #include "progress_painter.h"
+#include "scroll_bar_painter.h"
 #include "selection_painter.h"
 #include "slider_painter.h"
 #include "theme.h"
@@ -108,6 +109,8 @@ void MaterialStyle::polish(QWidget *widget)
         InkController::attach(widget);
     if (auto *slider = qobject_cast<QSlider *>(widget))
         ValueIndicator::attach(slider);
+    if (widget->inherits("QScrollBar"))
+        widget->setAttribute(Qt::WA_Hover);
     if (isMenuLike(widget) || isToolTip(widget)) {
         widget->setAttribute(Qt::WA_TranslucentBackground);
         widget->setAttribute(Qt::WA_NoSystemBackground);
@@ -301,6 +304,12 @@ void MaterialStyle::drawComplexControl(ComplexControl control, const QStyleOptio
             return;
         }
         break;
+    case CC_ScrollBar:
+        if (auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+            ScrollBarPainter::paint(*bar, *painter);
+            return;
+        }
+        break;
     default:
         break;
     }
@@ -358,6 +367,10 @@ int MaterialStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
         return 0;
     case PM_TextCursorWidth:
         return widget && widget->property("materialOwnCursor").toBool() ? 0 : 2;
+    case PM_ScrollBarExtent:
+        return ScrollBarPainter::kExtent;
+    case PM_ScrollBarSliderMin:
+        return ScrollBarPainter::kMinThumb;
     case PM_ButtonIconSize:
         return ButtonPainter::kIconSize;
     case PM_ToolBarIconSize:
@@ -521,6 +534,10 @@ QRect MaterialStyle::subControlRect(ComplexControl control, const QStyleOptionCo
                 break;
             }
         }
+    }
+    if (control == CC_ScrollBar) {
+        if (auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option))
+            return ScrollBarPainter::subControlRect(*bar, sub);
     }
     if (control == CC_ComboBox) {
         if (auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {

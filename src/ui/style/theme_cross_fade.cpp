@@ -4,10 +4,37 @@
 #include <QEvent>
 #include <QPainter>
 #include <QWindow>
+#include <cstring>
 
 namespace {
 const char *const kObjectName = "ThemeCrossFade";
+
+// The last fade's snapshot memory, reused by the next one: a fresh window-sized image costs
+// page faults on every theme change.
+QImage &spareSnapshot()
+{
+    static QImage spare;
+    return spare;
 }
+
+QImage copyInto(const QImage &source, const QRect &area)
+{
+    QImage &spare = spareSnapshot();
+    QImage out;
+    if (spare.size() == area.size() && spare.format() == source.format() && spare.isDetached()) {
+        out = std::move(spare);
+        spare = QImage();
+    } else {
+        out = QImage(area.size(), source.format());
+    }
+    const qsizetype rowBytes = qsizetype(area.width()) * source.depth() / 8;
+    const qsizetype offset = qsizetype(area.left()) * source.depth() / 8;
+    for (int y = 0; y < area.height(); ++y)
+        std::memcpy(out.scanLine(y), source.constScanLine(area.top() + y) + offset,
+                    std::size_t(rowBytes));
+    return out;
+}
+} // namespace
 
 ThemeCrossFade *ThemeCrossFade::runningOn(const QWidget *window)
 {
@@ -36,8 +63,8 @@ QImage ThemeCrossFade::snapshotOf(QWidget *window)
         if (device && device->devType() == QInternal::Image) {
             const QImage &image = *static_cast<const QImage *>(device);
             const QRect area(QPoint(0, 0), (QSizeF(window->size()) * dpr).toSize());
-            if (image.rect().contains(area)) {
-                QImage copy = image.copy(area);
+            if (image.rect().contains(area) && image.depth() >= 8) {
+                QImage copy = copyInto(image, area);
                 copy.setDevicePixelRatio(dpr);
                 return copy;
             }
@@ -66,6 +93,7 @@ ThemeCrossFade::ThemeCrossFade(QWidget *window, QImage snapshot, int durationMs)
 void ThemeCrossFade::finish()
 {
     hide();
+    spareSnapshot() = std::move(m_snapshot);
     deleteLater();
     setObjectName(QString()); // a new fade may start before this one is deleted
 }

@@ -55,7 +55,9 @@ TextField::TextField(QWidget *parent)
     });
     connect(Theme::notifier(), &ThemeNotifier::changed, this, [this] {
         relayout();
-        updateGeometry();
+        // Lay the page out again only when the field's size changed.
+        if (sizeHint() != size() && sizeHint().height() != height())
+            updateGeometry();
     });
     refreshFloat(false);
 }

@@ -41,10 +41,16 @@ void ThemedLabel::setColor(std::function<QColor(const quillary::ThemeData &)> co
 
 void ThemedLabel::applyTheme()
 {
-    setFont(PaintUtil::font(quillary::TextStyleRole(m_role)));
+    // Only real changes: a font change lays the page out again.
+    const QFont f = PaintUtil::font(quillary::TextStyleRole(m_role));
+    if (!(font() == f) || !testAttribute(Qt::WA_SetFont))
+        setFont(f);
     if (m_color) {
-        QPalette p = palette();
-        p.setColor(QPalette::WindowText, m_color(Theme::current()));
-        setPalette(p);
+        const QColor c = m_color(Theme::current());
+        if (palette().color(QPalette::WindowText) != c || !testAttribute(Qt::WA_SetPalette)) {
+            QPalette p = palette();
+            p.setColor(QPalette::WindowText, c);
+            setPalette(p);
+        }
     }
 }

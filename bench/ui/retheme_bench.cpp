@@ -1,0 +1,138 @@
+// Re-theming benchmark: with the Material Widget gallery shown at 1440x900 through the real
+// start-up, the time from a theme-controller setter call to the end of the window's repaint,
+// against a plain repaint of the same window; and a 60-step slider drag against the 60 Hz frame
+// budget. Prints medians and their ratios.
+//
+//   retheme_bench [--runs N]
+#include "animation_driver.h"
+#include "app_data_dir.h"
+#include "app_router.h"
+#include "dashboard_app.h"
+#include "service_locator.h"
+#include "startup.h"
+#include "theme.h"
+#include "theme_builders.h"
+#include "theme_controller.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double medianMs(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples.empty() ? 0.0 : samples[samples.size() / 2];
+}
+
+// Runs `step` `runs` times, each followed by the events it posted (palette changes, updates) and
+// a full repaint of `window` (rendered into an image, so nothing is skipped); returns the time
+// of each step plus its repaint in milliseconds.
+std::vector<double> timed(QWidget &window, int runs, const std::function<void(int)> &step)
+{
+    std::vector<double> out;
+    QElapsedTimer clock;
+    for (int i = 0; i < runs; ++i) {
+        QCoreApplication::processEvents();
+        clock.start();
+        step(i);
+        QCoreApplication::sendPostedEvents();
+        const QPixmap frame = window.grab();
+        out.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int runs = 60;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (QByteArray(argv[i]) == "--runs")
+            runs = std::max(5, QByteArray(argv[i + 1]).toInt());
+
+    QApplication app(argc, argv);
+    Startup::configureApplication();
+    QTemporaryDir dataDir;
+    overrideAppDataDir(dataDir.path());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dataDir.path());
+    Startup::prepareToolkit();
+    Startup::initLocalization(LocaleCode::fromName(QStringLiteral("en")));
+    Startup::initDependencies();
+
+    ThemeController &controller = serviceLocator.get<ThemeController>();
+    controller.setThemeMode(quillary::ThemeMode::light);
+    double plain = 0;
+    double fade = 0;
+    double noFade = 0;
+    double drag = 0;
+    double build = 0;
+    double install = 0;
+    {
+        DashboardApp root;
+        root.resize(1440, 900);
+        serviceLocator.get<AppRouter>().navigateToPath(
+            QStringLiteral("/dashboard/material-widget-route"));
+        root.show();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+
+        const auto repaintOnly = timed(root, runs, [](int) {});
+        plain = medianMs(repaintOnly);
+
+        // Every setter call, each with its cross-fade frame (the fade overlay over the window).
+        const auto withFade = timed(root, runs, [&](int i) {
+            controller.setBlendLevelLight(i % 2 ? 12 : 24);
+            AnimationDriver::instance().setManualClock(true);
+            AnimationDriver::instance().advance(300); // end the fade before the next call
+            AnimationDriver::instance().setManualClock(false);
+        });
+        fade = medianMs(withFade);
+
+        Theme::setCrossFadeMs(0);
+        const auto withoutFade
+            = timed(root, runs, [&](int i) { controller.setBlendLevelLight(i % 2 ? 12 : 24); });
+        noFade = medianMs(withoutFade);
+
+        // Where the time goes: building both themes, and installing one.
+        build = medianMs(timed(root, runs, [&](int) { quillary::buildThemePair(controller); }))
+            - plain;
+        const quillary::ThemePair pair = quillary::buildThemePair(controller);
+        install = medianMs(timed(root, runs,
+                                 [&](int i) {
+                                     Theme::setCurrent(i % 2 ? pair.dark : pair.light,
+                                                       Theme::Transition::None);
+                                 }))
+            - plain;
+
+        // A slider drag: 60 consecutive values, one frame each.
+        Theme::setCrossFadeMs(200);
+        QElapsedTimer clock;
+        clock.start();
+        timed(root, 60, [&](int i) { controller.setBlendLevelLight(i % 40); });
+        drag = clock.nsecsElapsed() / 1e6 / 60;
+    }
+    serviceLocator.reset();
+
+    std::printf("Gallery at 1440x900, %d runs, medians\n", runs);
+    std::printf("  plain repaint                       %8.2f ms\n", plain);
+    std::printf("  setter to end of repaint, no fade   %8.2f ms   ratio %.2f\n", noFade,
+                noFade / plain);
+    std::printf("  setter to end of repaint, with fade %8.2f ms   ratio %.2f\n", fade,
+                fade / plain);
+    std::printf("    of which building both themes      %8.2f ms\n", build);
+    std::printf("    installing a theme (light/dark)   %8.2f ms\n", install);
+    std::printf("  60-step slider drag, per step       %8.2f ms   (60 Hz budget 16.67 ms: %s)\n",
+                drag, drag <= 1000.0 / 60 ? "keeps up" : "falls behind");
+    return 0;
+}
