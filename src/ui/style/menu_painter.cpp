@@ -34,6 +34,7 @@ struct MenuLook
     QColor tint;
     QColor text;
     QColor icon;
+    QColor itemBackground; // every item's own background (menus only)
     QColor highlight; // background of the hovered item; invalid: a state layer
     QColor highlightText;
     qreal highlightRadius;
@@ -66,6 +67,7 @@ MenuLook lookOf(const ThemeData &theme, MenuKind kind)
         l.icon = item.iconColor;
         l.padding = m.padding;
         l.highlightRadius = item.highlightRadius;
+        l.itemBackground = item.backgroundColor;
         if (item.highlightBackgroundColor.alpha() > 0) {
             l.highlight = item.highlightBackgroundColor;
             l.highlightText = item.highlightForegroundColor;
@@ -171,6 +173,8 @@ void paintItem(const QStyleOptionMenuItem &option, QPainter &painter, const QWid
               .adjusted(l.padding.toMargins(rtl).left(), 0, -l.padding.toMargins(rtl).right(), 0);
     QColor text = enabled ? l.text : withAlpha(theme.colorScheme.onSurface(), 0.38);
     QColor icon = enabled ? l.icon : text;
+    if (l.itemBackground.isValid() && l.itemBackground.alpha() > 0)
+        Shape::fill(painter, Shape::roundedRect(row, l.highlightRadius), l.itemBackground);
     if (current && !selected)
         Shape::fill(painter, Shape::roundedRect(row, l.highlightRadius),
                     withAlpha(theme.colorScheme.onSurface(), 0.12));
@@ -181,9 +185,8 @@ void paintItem(const QStyleOptionMenuItem &option, QPainter &painter, const QWid
             text = l.highlightText;
             icon = l.highlightText;
         } else {
-            StateLayerLevels levels;
-            levels.hovered = 1;
-            StateLayer::paint(painter, shape, theme.colorScheme.onSurface(), levels);
+            // The theme's hover colour (tinted by primary with interaction effects).
+            Shape::fill(painter, shape, theme.hoverColor);
         }
     }
     const QRectF content = row.adjusted(kHorizontalPadding, 0, -kHorizontalPadding, 0);

@@ -2,10 +2,14 @@
 // what its sample paints; the settings that cannot show in a sample are listed with the reason,
 // and the test holds them to it.
 
+#include "alert_dialog.h"
 #include "button_showcases.h"
+#include "connected_button_showcases.h"
+#include "fab_showcase.h"
 #include "icon_button_showcases.h"
 #include "material_kind.h"
 #include "material_test_support.h"
+#include "menu_showcases.h"
 #include "selection_showcases.h"
 #include "slider_showcase.h"
 #include "text_field.h"
@@ -13,15 +17,33 @@
 #include "theme.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
 
-enum class Group { buttons, selection, slider, textField };
+enum class Group {
+    buttons,
+    selection,
+    slider,
+    textField,
+    connected,
+    fab,
+    dropdown,
+    menuBar,
+    // Popups, painted on their own:
+    popupMenu,
+    menu,
+    tooltip,
+    dialog,
+};
 
 // What the sample is doing while it is painted.
 enum class Action {
@@ -33,6 +55,7 @@ enum class Action {
     selectFieldText,
     dragSteppedSlider,
     longFieldText,
+    focusDropdown,
 };
 
 using Settings = std::vector<std::pair<const char *, const char *>>;
@@ -78,6 +101,22 @@ QWidget *makeSample(Group group)
     case Group::textField:
         layout->addWidget(new TextFieldShowcase(w));
         break;
+    case Group::connected:
+        layout->addWidget(new ToggleButtonsShowcase(w));
+        layout->addWidget(new SegmentedButtonShowcase(w));
+        break;
+    case Group::fab:
+        layout->addWidget(new FabShowcase(w));
+        break;
+    case Group::dropdown:
+        layout->addWidget(new DropdownButtonFormFieldShowcase(w));
+        layout->addWidget(new DropDownButtonShowcase(w));
+        break;
+    case Group::menuBar:
+        layout->addWidget(new MenuBarShowcase(w));
+        break;
+    default:
+        break;
     }
     return w;
 }
@@ -110,12 +149,55 @@ protected:
     QImage paint(const EffectCase &c)
     {
         install(c.dark);
+        if (c.group >= Group::popupMenu)
+            return paintPopup(c.group);
         std::unique_ptr<QWidget> sample(makeSample(c.group));
         showOffscreen(sample.get());
         sample->activateWindow();
         QApplication::setActiveWindow(sample.get());
         act(sample.get(), c.action);
         return render(sample.get());
+    }
+
+    // A popup as it shows: a menu with its first item highlighted, a tooltip, a dialog.
+    QImage paintPopup(Group group)
+    {
+        if (group == Group::popupMenu || group == Group::menu) {
+            QMenu menu;
+            Material::setMenuKind(
+                &menu, group == Group::menu ? Material::MenuKind::menu : Material::MenuKind::popup);
+            for (int i = 1; i <= 3; ++i)
+                menu.addAction(QStringLiteral("Option %1").arg(i));
+            menu.popup(QPoint(0, 0));
+            menu.setActiveAction(menu.actions().constFirst());
+            QCoreApplication::processEvents();
+            QImage image = render(&menu);
+            menu.hide();
+            return image;
+        }
+        if (group == Group::tooltip) {
+            QWidget anchor;
+            showOffscreen(&anchor, 100);
+            QToolTip::showText(QPoint(0, 0), QStringLiteral("A tooltip\non two rows"), &anchor);
+            QCoreApplication::processEvents();
+            QWidget *tip = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->inherits("QTipLabel") && w->isVisible())
+                    tip = w;
+            QImage image = tip ? render(tip) : QImage();
+            QToolTip::hideText();
+            return image;
+        }
+        QWidget window;
+        showOffscreen(&window, 480);
+        window.resize(480, 320);
+        AlertDialog *dialog
+            = AlertDialog::open(&window, QStringLiteral("Allow location services"),
+                                QStringLiteral("Let us help determine location."),
+                                {QStringLiteral("Cancel"), QStringLiteral("Allow")});
+        QImage image = render(&window);
+        dialog->finish(-1);
+        return image;
     }
 
     void act(QWidget *root, Action action)
@@ -148,6 +230,10 @@ protected:
             QCoreApplication::processEvents();
             break;
         }
+        case Action::focusDropdown:
+            root->findChild<QComboBox *>()->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            break;
         case Action::longFieldText: {
             // A text longer than the field shows where the text area ends.
             const QString text
@@ -247,6 +333,67 @@ const EffectCase kChanges[] = {
     {"inputSelectionLightOpacity", Group::textField, {{"inputSelectionLightOpacity", "0.9"}}, false, Action::selectFieldText},
     {"inputSelectionDarkOpacity", Group::textField, {{"inputSelectionDarkOpacity", "0.9"}}, true, Action::selectFieldText},
     {"textFieldDensity", Group::textField, {{"visualDensity", "compact"}}},
+    // Toggle buttons and segmented buttons
+    {"toggleButtonsSchemeColor", Group::connected, {{"toggleButtonsSchemeColor", "tertiary"}}},
+    {"toggleButtonsSelectedForegroundSchemeColor", Group::connected, {{"toggleButtonsSelectedForegroundSchemeColor", "error"}}},
+    {"toggleButtonsUnselectedSchemeColor", Group::connected, {{"toggleButtonsUnselectedSchemeColor", "error"}}},
+    {"toggleButtonsBorderSchemeColor", Group::connected, {{"toggleButtonsBorderSchemeColor", "error"}}},
+    {"toggleButtonsBorderRadius", Group::connected, {{"toggleButtonsBorderRadius", "2"}}},
+    {"toggleButtonsBorderWidth", Group::connected, {{"toggleButtonsBorderWidth", "3"}}},
+    {"segmentedButtonSchemeColor", Group::connected, {{"segmentedButtonSchemeColor", "tertiary"}}},
+    {"segmentedButtonSelectedForegroundSchemeColor", Group::connected, {{"segmentedButtonSelectedForegroundSchemeColor", "error"}}},
+    {"segmentedButtonUnselectedSchemeColor", Group::connected, {{"segmentedButtonUnselectedSchemeColor", "tertiaryContainer"}}},
+    {"segmentedButtonUnselectedForegroundSchemeColor", Group::connected, {{"segmentedButtonUnselectedForegroundSchemeColor", "error"}}},
+    {"segmentedButtonBorderSchemeColor", Group::connected, {{"segmentedButtonBorderSchemeColor", "error"}}},
+    {"segmentedButtonBorderRadius", Group::connected, {{"segmentedButtonBorderRadius", "2"}}},
+    {"segmentedButtonBorderWidth", Group::connected, {{"segmentedButtonBorderWidth", "3"}}},
+    {"unselectedToggleIsColored", Group::connected, {{"unselectedToggleIsColored", "true"}}},
+    // Floating action buttons
+    {"floatingActionButtonSchemeColor", Group::fab, {{"floatingActionButtonSchemeColor", "tertiary"}}},
+    {"floatingActionButtonForegroundSchemeColor", Group::fab, {{"floatingActionButtonForegroundSchemeColor", "error"}}},
+    {"floatingActionButtonAlwaysCircular", Group::fab, {{"floatingActionButtonAlwaysCircular", "true"}}},
+    {"floatingActionButtonUseShape", Group::fab, {{"floatingActionButtonUseShape", "true"}}, false, Action::none, {{"floatingActionButtonBorderRadius", "4"}}},
+    {"floatingActionButtonBorderRadius", Group::fab, {{"floatingActionButtonBorderRadius", "4"}}, false, Action::none, {{"floatingActionButtonUseShape", "true"}}},
+    // Dropdowns and the menu bar
+    {"dropdownBorderType", Group::dropdown, {{"inputDecoratorBorderType", "underline"}}},
+    {"dropdownInteractionEffectsFocus", Group::dropdown, {{"inputDecoratorBorderSchemeColorLight", "error"}}, false, Action::focusDropdown},
+    {"menuBarBackgroundSchemeColor", Group::menuBar, {{"menuBarBackgroundSchemeColor", "tertiaryContainer"}}},
+    {"menuBarRadius", Group::menuBar, {{"menuBarRadius", "12"}}},
+    {"menuBarElevation", Group::menuBar, {{"menuBarElevation", "12"}}},
+    {"menuItemForegroundSchemeColorOnBar", Group::menuBar, {{"menuItemForegroundSchemeColor", "error"}}},
+    // Popup menus and menus
+    {"popupMenuSchemeColor", Group::popupMenu, {{"popupMenuSchemeColor", "tertiaryContainer"}}},
+    {"popupMenuOpacity", Group::popupMenu, {{"popupMenuOpacity", "0.5"}}},
+    {"popupMenuBorderRadius", Group::popupMenu, {{"popupMenuBorderRadius", "16"}}},
+    {"popupMenuElevation", Group::popupMenu, {{"popupMenuElevation", "12"}}},
+    {"interactionEffects", Group::popupMenu, {{"interactionEffects", "false"}}},
+    {"menuRadius", Group::menu, {{"menuRadius", "16"}}},
+    {"menuElevation", Group::menu, {{"menuElevation", "12"}}},
+    {"menuOpacity", Group::menu, {{"menuOpacity", "0.5"}}},
+    {"menuSchemeColor", Group::menu, {{"menuSchemeColor", "tertiaryContainer"}}},
+    {"menuPaddingStart", Group::menu, {{"menuPaddingStart", "20"}}},
+    {"menuPaddingEnd", Group::menu, {{"menuPaddingEnd", "20"}}},
+    {"menuPaddingTop", Group::menu, {{"menuPaddingTop", "20"}}},
+    {"menuPaddingBottom", Group::menu, {{"menuPaddingBottom", "20"}}},
+    {"menuItemBackgroundSchemeColor", Group::menu, {{"menuItemBackgroundSchemeColor", "tertiaryContainer"}}},
+    {"menuItemForegroundSchemeColor", Group::menu, {{"menuItemForegroundSchemeColor", "error"}}},
+    {"menuIndicatorBackgroundSchemeColor", Group::menu, {{"menuIndicatorBackgroundSchemeColor", "tertiary"}}},
+    {"menuIndicatorForegroundSchemeColor", Group::menu, {{"menuIndicatorForegroundSchemeColor", "error"}}, false, Action::none, {{"menuIndicatorBackgroundSchemeColor", "tertiary"}}},
+    {"menuIndicatorRadius", Group::menu, {{"menuIndicatorRadius", "12"}}, false, Action::none, {{"menuIndicatorBackgroundSchemeColor", "tertiary"}}},
+    // Tooltips
+    {"tooltipsMatchBackground", Group::tooltip, {{"tooltipsMatchBackground", "true"}}},
+    {"tooltipRadius", Group::tooltip, {{"tooltipRadius", "12"}}},
+    {"tooltipSchemeColor", Group::tooltip, {{"tooltipSchemeColor", "tertiary"}}},
+    {"tooltipOpacity", Group::tooltip, {{"tooltipOpacity", "0.5"}}},
+    // Dialogs
+    {"dialogBackgroundLightSchemeColor", Group::dialog, {{"dialogBackgroundLightSchemeColor", "tertiaryContainer"}}},
+    {"dialogBackgroundDarkSchemeColor", Group::dialog, {{"dialogBackgroundDarkSchemeColor", "tertiaryContainer"}}, true},
+    {"dialogBorderRadius", Group::dialog, {{"dialogBorderRadius", "4"}}},
+    {"dialogBorderRadiusAdaptive", Group::dialog, {{"dialogBorderRadiusAdaptive", "4"}}, false, Action::none, {{"adaptiveResponseDialogRadius", "all"}}},
+    {"adaptiveResponseDialogRadius", Group::dialog, {{"adaptiveResponseDialogRadius", "all"}}, false, Action::none, {{"dialogBorderRadiusAdaptive", "4"}}},
+    {"dialogElevation", Group::dialog, {{"dialogElevation", "24"}}},
+    {"dialogShadowsBack", Group::dialog, {{"adaptiveElevationShadowsBackLight", "all"}}},
+    {"dialogTintRemoved", Group::dialog, {{"adaptiveRemoveElevationTintLight", "all"}}},
 };
 
 // Settings that cannot show in these samples, and why.
@@ -257,6 +404,8 @@ const EffectCase kNoEffect[] = {
     // Light keys do not reach the dark theme and dark keys not the light one.
     {"inputDecoratorSchemeColorLightInDark", Group::textField, {{"inputDecoratorSchemeColorLight", "tertiary"}}, true},
     {"switchSchemeColorWithoutComponentThemes", Group::selection, {{"switchSchemeColor", "tertiary"}}, false, Action::none, {{"useSubThemes", "false"}}},
+    // The menu bar is drawn inside its own rectangle, where its shadow would not show.
+    {"menuBarShadowColor", Group::menuBar, {{"menuBarShadowColor", "0xFFFF0000"}}},
     // The plain path builds no component themes, so component settings have no effect there.
     {"filledButtonSchemeColorPlain", Group::buttons, {{"filledButtonSchemeColor", "tertiary"}}, false, Action::none, kPlain},
     {"sliderTrackHeightPlain", Group::slider, {{"sliderTrackHeight", "10"}}, false, Action::none, kPlain},

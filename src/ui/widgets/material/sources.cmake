@@ -13,3 +13,8 @@ target_sources(quillary_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/circular_progress_indicator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/circular_progress_indicator.h
   ${CMAKE_CURRENT_LIST_DIR}/surface_card.cpp ${CMAKE_CURRENT_LIST_DIR}/surface_card.h)
+target_sources(quillary_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/connected_buttons.cpp ${CMAKE_CURRENT_LIST_DIR}/connected_buttons.h
+  ${CMAKE_CURRENT_LIST_DIR}/floating_action_button.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/floating_action_button.h
+  ${CMAKE_CURRENT_LIST_DIR}/range_slider.cpp ${CMAKE_CURRENT_LIST_DIR}/range_slider.h)

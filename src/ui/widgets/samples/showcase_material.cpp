@@ -2,10 +2,13 @@
 
 #include "alert_dialog_showcase.h"
 #include "button_showcases.h"
+#include "connected_button_showcases.h"
+#include "fab_showcase.h"
 #include "icon_button_showcases.h"
 #include "menu_anchor_showcase.h"
 #include "menu_showcases.h"
 #include "progress_indicator_showcase.h"
+#include "range_slider_showcase.h"
 #include "selection_showcases.h"
 #include "slider_showcase.h"
 #include "text_field_showcase.h"
@@ -33,6 +36,11 @@ ShowcaseMaterial::ShowcaseMaterial(QWidget *parent)
     layout->addWidget(new FilledButtonTonalShowcase(this));
     layout->addWidget(new OutlinedButtonShowcase(this));
     layout->addWidget(new TextButtonShowcase(this));
+    heading("ToggleButtons and SegmentedButton");
+    layout->addWidget(new ToggleButtonsShowcase(this));
+    layout->addWidget(new SegmentedButtonShowcase(this));
+    heading("FloatingActionButton and Chip");
+    layout->addWidget(new FabShowcase(this));
     heading("Switch, Checkbox and Radio");
     layout->addWidget(new SwitchShowcase(this));
     layout->addWidget(new CheckboxShowcase(this));
@@ -46,6 +54,7 @@ ShowcaseMaterial::ShowcaseMaterial(QWidget *parent)
     layout->addWidget(new ProgressIndicatorShowcase(this));
     heading("Slider and RangeSlider");
     layout->addWidget(new SliderShowcase(this));
+    layout->addWidget(new RangeSliderShowcase(this));
     heading("TextField with InputDecorator");
     layout->addWidget(new TextFieldShowcase(this));
     heading("PopupMenuButton and DropdownButtons");

@@ -4,6 +4,9 @@ target_sources(quillary_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/alert_dialog_showcase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/alert_dialog_showcase.h
   ${CMAKE_CURRENT_LIST_DIR}/button_showcases.cpp ${CMAKE_CURRENT_LIST_DIR}/button_showcases.h
+  ${CMAKE_CURRENT_LIST_DIR}/connected_button_showcases.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/connected_button_showcases.h
+  ${CMAKE_CURRENT_LIST_DIR}/fab_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/fab_showcase.h
   ${CMAKE_CURRENT_LIST_DIR}/icon_button_showcases.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icon_button_showcases.h
   ${CMAKE_CURRENT_LIST_DIR}/menu_anchor_showcase.cpp
@@ -11,6 +14,8 @@ target_sources(quillary_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/menu_showcases.cpp ${CMAKE_CURRENT_LIST_DIR}/menu_showcases.h
   ${CMAKE_CURRENT_LIST_DIR}/progress_indicator_showcase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/progress_indicator_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/range_slider_showcase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/range_slider_showcase.h
   ${CMAKE_CURRENT_LIST_DIR}/showcase_material.cpp ${CMAKE_CURRENT_LIST_DIR}/showcase_material.h
   ${CMAKE_CURRENT_LIST_DIR}/selection_showcases.cpp ${CMAKE_CURRENT_LIST_DIR}/selection_showcases.h
   ${CMAKE_CURRENT_LIST_DIR}/slider_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/slider_showcase.h
