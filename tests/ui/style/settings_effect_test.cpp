@@ -5,6 +5,7 @@
 #include "alert_dialog.h"
 #include "button_showcases.h"
 #include "connected_button_showcases.h"
+#include "date_picker.h"
 #include "fab_showcase.h"
 #include "icon_button_showcases.h"
 #include "material_kind.h"
@@ -15,6 +16,7 @@
 #include "text_field.h"
 #include "text_field_showcase.h"
 #include "theme.h"
+#include "time_picker.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,6 +45,8 @@ enum class Group {
     menu,
     tooltip,
     dialog,
+    datePicker,
+    timePicker,
 };
 
 // What the sample is doing while it is painted.
@@ -190,11 +194,17 @@ protected:
         }
         QWidget window;
         showOffscreen(&window, 480);
-        window.resize(480, 320);
-        AlertDialog *dialog
-            = AlertDialog::open(&window, QStringLiteral("Allow location services"),
-                                QStringLiteral("Let us help determine location."),
-                                {QStringLiteral("Cancel"), QStringLiteral("Allow")});
+        window.resize(480, 720);
+        AlertDialog *dialog = nullptr;
+        if (group == Group::datePicker)
+            dialog = DatePickerDialog::open(&window, QDate(2026, 3, 14));
+        else if (group == Group::timePicker)
+            dialog = TimePickerDialog::open(&window, QTime(9, 30));
+        else
+            dialog = AlertDialog::open(&window, QStringLiteral("Allow location services"),
+                                       QStringLiteral("Let us help determine location."),
+                                       {QStringLiteral("Cancel"), QStringLiteral("Allow")});
+        QCoreApplication::processEvents();
         QImage image = render(&window);
         dialog->finish(-1);
         return image;
@@ -394,6 +404,15 @@ const EffectCase kChanges[] = {
     {"dialogElevation", Group::dialog, {{"dialogElevation", "24"}}},
     {"dialogShadowsBack", Group::dialog, {{"adaptiveElevationShadowsBackLight", "all"}}},
     {"dialogTintRemoved", Group::dialog, {{"adaptiveRemoveElevationTintLight", "all"}}},
+    // Pickers
+    {"datePickerHeaderBackgroundSchemeColor", Group::datePicker, {{"datePickerHeaderBackgroundSchemeColor", "tertiaryContainer"}}},
+    {"datePickerHeaderForegroundSchemeColor", Group::datePicker, {{"datePickerHeaderForegroundSchemeColor", "error"}}},
+    {"datePickerDividerSchemeColor", Group::datePicker, {{"datePickerDividerSchemeColor", "error"}}},
+    {"datePickerDialogBorderRadius", Group::datePicker, {{"datePickerDialogBorderRadius", "4"}}},
+    {"datePickerFollowsDialogBackground", Group::datePicker, {{"dialogBackgroundLightSchemeColor", "tertiaryContainer"}}},
+    {"timePickerDialogBorderRadius", Group::timePicker, {{"timePickerDialogBorderRadius", "4"}}},
+    {"timePickerElementRadius", Group::timePicker, {{"timePickerElementRadius", "2"}}},
+    {"timePickerFollowsDialogElevation", Group::timePicker, {{"dialogElevation", "24"}}},
 };
 
 // Settings that cannot show in these samples, and why.
@@ -404,6 +423,8 @@ const EffectCase kNoEffect[] = {
     // Light keys do not reach the dark theme and dark keys not the light one.
     {"inputDecoratorSchemeColorLightInDark", Group::textField, {{"inputDecoratorSchemeColorLight", "tertiary"}}, true},
     {"switchSchemeColorWithoutComponentThemes", Group::selection, {{"switchSchemeColor", "tertiary"}}, false, Action::none, {{"useSubThemes", "false"}}},
+    // None of the dialogs built so far holds a text field.
+    {"useInputDecoratorThemeInDialogs", Group::dialog, {{"useInputDecoratorThemeInDialogs", "true"}}},
     // The menu bar is drawn inside its own rectangle, where its shadow would not show.
     {"menuBarShadowColor", Group::menuBar, {{"menuBarShadowColor", "0xFFFF0000"}}},
     // The plain path builds no component themes, so component settings have no effect there.

@@ -12,3 +12,4 @@ list(APPEND ui_test_sources ${CMAKE_CURRENT_LIST_DIR}/menu_dialog_test.cpp)
 # Keyboard shortcuts and popups are driven through QTest; the target exists only after this file.
 cmake_language(DEFER CALL target_link_libraries ui_tests PRIVATE Qt6::Test)
 list(APPEND ui_test_sources ${CMAKE_CURRENT_LIST_DIR}/button_group_test.cpp)
+list(APPEND ui_test_sources ${CMAKE_CURRENT_LIST_DIR}/picker_test.cpp)

@@ -25,27 +25,59 @@ constexpr int kMinWidth = 280;
 constexpr int kMaxWidth = 560;
 constexpr qreal kScrimOpacity = 0.32;
 
-// The dialog's surface: the theme's dialog colour, radius, tint and (where the theme brings
-// shadows back) a shadow.
+struct SurfaceLook
+{
+    QColor background;
+    qreal radius;
+    qreal elevation;
+    QColor tint;
+};
+
+SurfaceLook surfaceLook(const ThemeData &theme, AlertDialog::Surface kind)
+{
+    switch (kind) {
+    case AlertDialog::Surface::datePicker: {
+        const DatePickerThemeData &t = theme.datePickerTheme;
+        return {t.backgroundColor, t.radius, t.elevation, t.surfaceTintColor};
+    }
+    case AlertDialog::Surface::timePicker: {
+        const TimePickerThemeData &t = theme.timePickerTheme;
+        return {t.backgroundColor, t.radius, t.elevation, t.surfaceTintColor};
+    }
+    case AlertDialog::Surface::dialog:
+        break;
+    }
+    const DialogThemeData &t = theme.dialogTheme;
+    return {t.backgroundColor, t.radius, t.elevation, t.surfaceTintColor};
+}
+
+// The dialog's surface: the colour, radius and tint of the dialog's (or its picker's) theme and,
+// where the theme brings shadows back, a shadow.
 class DialogSurface : public QWidget
 {
 public:
-    using QWidget::QWidget;
+    explicit DialogSurface(AlertDialog *dialog)
+        : QWidget(dialog)
+        , m_dialog(dialog)
+    { }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         const ThemeData &theme = Theme::current();
-        const DialogThemeData &t = theme.dialogTheme;
+        const SurfaceLook l = surfaceLook(theme, m_dialog->surfaceKind());
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF r(rect());
         if (Elevation::flatComponentHasShadow(theme))
-            Elevation::paintShadow(painter, r, t.radius, t.elevation, t.shadowColor);
-        Shape::fill(
-            painter, Shape::roundedRect(r, t.radius),
-            Elevation::surfaceColor(theme, t.backgroundColor, t.surfaceTintColor, t.elevation));
+            Elevation::paintShadow(painter, r, l.radius, l.elevation,
+                                   theme.dialogTheme.shadowColor);
+        Shape::fill(painter, Shape::roundedRect(r, l.radius),
+                    Elevation::surfaceColor(theme, l.background, l.tint, l.elevation));
     }
+
+private:
+    AlertDialog *m_dialog;
 };
 
 QAccessibleInterface *dialogAccessible(const QString &className, QObject *object)
@@ -86,6 +118,7 @@ AlertDialog::AlertDialog(QWidget *window, const QString &title, const QString &c
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::NoFocus);
     window->installEventFilter(this);
+    m_surface->installEventFilter(this);
 
     auto *column = new QVBoxLayout(m_surface);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
@@ -120,10 +153,17 @@ AlertDialog::AlertDialog(QWidget *window, const QString &title, const QString &c
     place();
 }
 
+void AlertDialog::setSurfaceKind(Surface kind)
+{
+    m_kind = kind;
+    m_surface->update();
+}
+
 void AlertDialog::addContentWidget(QWidget *widget)
 {
     widget->setParent(m_surface);
     m_content->addWidget(widget);
+    widget->show();
     place();
 }
 
@@ -172,6 +212,12 @@ void AlertDialog::keyPressEvent(QKeyEvent *event)
         finish(-1);
         return;
     }
+    // Enter outside the buttons confirms with the last action (a picker's "OK").
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !m_actions.isEmpty()
+        && !qobject_cast<QAbstractButton *>(QApplication::focusWidget())) {
+        finish(int(m_actions.size()) - 1);
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -194,7 +240,9 @@ bool AlertDialog::focusNextPrevChild(bool next)
 
 bool AlertDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
+    // Follow the window's size, and the content's when it changes.
+    if ((watched == parentWidget() && event->type() == QEvent::Resize)
+        || (watched == m_surface && event->type() == QEvent::LayoutRequest))
         place();
     return QWidget::eventFilter(watched, event);
 }

@@ -16,6 +16,9 @@ class AlertDialog : public QWidget
     Q_OBJECT
 
 public:
+    // Whose theme the surface follows: the dialog theme or a picker's own.
+    enum class Surface { dialog, datePicker, timePicker };
+
     // Opens over the window of `anchor` and calls `done` with the result when it closes.
     static AlertDialog *open(QWidget *anchor, const QString &title, const QString &content,
                              const QStringList &actions, std::function<void(int)> done = {});
@@ -25,6 +28,8 @@ public:
     // Extra content under the text (pickers put their controls here).
     void addContentWidget(QWidget *widget);
     QWidget *surface() const { return m_surface; }
+    void setSurfaceKind(Surface kind);
+    Surface surfaceKind() const { return m_kind; }
 
     // Closes with `result`.
     void finish(int result);
@@ -48,5 +53,6 @@ private:
     QWidget *m_surface;
     QVBoxLayout *m_content;
     QList<QPushButton *> m_actions;
+    Surface m_kind = Surface::dialog;
     bool m_finished = false;
 };

@@ -18,3 +18,6 @@ target_sources(quillary_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/floating_action_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/floating_action_button.h
   ${CMAKE_CURRENT_LIST_DIR}/range_slider.cpp ${CMAKE_CURRENT_LIST_DIR}/range_slider.h)
+target_sources(quillary_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/date_picker.cpp ${CMAKE_CURRENT_LIST_DIR}/date_picker.h
+  ${CMAKE_CURRENT_LIST_DIR}/time_picker.cpp ${CMAKE_CURRENT_LIST_DIR}/time_picker.h)

@@ -7,6 +7,7 @@
 #include "icon_button_showcases.h"
 #include "menu_anchor_showcase.h"
 #include "menu_showcases.h"
+#include "picker_dialog_showcases.h"
 #include "progress_indicator_showcase.h"
 #include "range_slider_showcase.h"
 #include "selection_showcases.h"
@@ -67,5 +68,7 @@ ShowcaseMaterial::ShowcaseMaterial(QWidget *parent)
     layout->addWidget(new MenuBarShowcase(this));
     heading("Dialogs");
     layout->addWidget(new AlertDialogShowcase(this));
+    layout->addWidget(new TimePickerDialogShowcase(this));
+    layout->addWidget(new DatePickerDialogShowcase(this));
     layout->addStretch(1);
 }

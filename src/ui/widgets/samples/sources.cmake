@@ -12,6 +12,8 @@ target_sources(quillary_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/menu_anchor_showcase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_anchor_showcase.h
   ${CMAKE_CURRENT_LIST_DIR}/menu_showcases.cpp ${CMAKE_CURRENT_LIST_DIR}/menu_showcases.h
+  ${CMAKE_CURRENT_LIST_DIR}/picker_dialog_showcases.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/picker_dialog_showcases.h
   ${CMAKE_CURRENT_LIST_DIR}/progress_indicator_showcase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/progress_indicator_showcase.h
   ${CMAKE_CURRENT_LIST_DIR}/range_slider_showcase.cpp

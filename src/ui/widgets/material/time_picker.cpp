@@ -1,0 +1,313 @@
+#include "time_picker.h"
+
+#include "alert_dialog.h"
+#include "focus_ring.h"
+#include "paint_util.h"
+#include "shape.h"
+#include "theme.h"
+#include "themed_label.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyleOption>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace quillary;
+
+namespace {
+constexpr qreal kBoxWidth = 96;
+constexpr qreal kBoxHeight = 80;
+constexpr qreal kDial = 256;
+constexpr qreal kGap = 24;
+constexpr qreal kNumber = 48; // selection circle on the dial
+
+bool localeUses24Hours()
+{
+    const QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    return !format.contains(QLatin1Char('a'), Qt::CaseInsensitive);
+}
+} // namespace
+
+TimePickerPanel::TimePickerPanel(const QTime &initial, QWidget *parent)
+    : QWidget(parent)
+    , m_time(initial.isValid() ? QTime(initial.hour(), initial.minute()) : QTime(0, 0))
+    , m_24h(localeUses24Hours())
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(QStringLiteral("Select time"));
+}
+
+QSize TimePickerPanel::sizeHint() const
+{
+    return QSize(qCeil(std::max(kDial, 2 * kBoxWidth + kGap + 52 + 12)),
+                 qCeil(kBoxHeight + kGap + kDial));
+}
+
+void TimePickerPanel::setTime(const QTime &time)
+{
+    if (!time.isValid() || time == m_time)
+        return;
+    m_time = QTime(time.hour(), time.minute());
+    setAccessibleDescription(QLocale().toString(m_time, QLocale::ShortFormat));
+    update();
+    emit timeChanged(m_time);
+}
+
+void TimePickerPanel::setChoosingMinutes(bool minutes)
+{
+    m_minutes = minutes;
+    update();
+}
+
+void TimePickerPanel::set24Hours(bool on)
+{
+    m_24h = on;
+    update();
+}
+
+QRectF TimePickerPanel::hourBox() const
+{
+    const qreal total = 2 * kBoxWidth + 24 + (m_24h ? 0 : 12 + 52);
+    const qreal left = (width() - total) / 2;
+    return QRectF(left, 0, kBoxWidth, kBoxHeight);
+}
+
+QRectF TimePickerPanel::minuteBox() const
+{
+    return hourBox().translated(kBoxWidth + 24, 0);
+}
+
+QRectF TimePickerPanel::amBox() const
+{
+    const QRectF m = minuteBox();
+    return QRectF(m.right() + 12, 0, 52, kBoxHeight / 2);
+}
+
+QRectF TimePickerPanel::pmBox() const
+{
+    return amBox().translated(0, kBoxHeight / 2);
+}
+
+QRectF TimePickerPanel::dialRect() const
+{
+    return QRectF((width() - kDial) / 2, kBoxHeight + kGap, kDial, kDial);
+}
+
+QPointF TimePickerPanel::dialCentre() const
+{
+    return dialRect().center();
+}
+
+QPointF TimePickerPanel::dialPosition(int value, bool minutes) const
+{
+    // 12 (or 0 minutes) at the top, clockwise; 24-hour dials put 0 and 13..23 on an inner ring.
+    const qreal outer = kDial / 2 - kNumber / 2 - 4;
+    qreal radius = outer;
+    qreal fraction;
+    if (minutes) {
+        fraction = value / 60.0;
+    } else {
+        const int h = value % 24;
+        if (m_24h && (h == 0 || h > 12))
+            radius = outer - 52;
+        fraction = (h % 12) / 12.0;
+    }
+    const qreal angle = fraction * 2 * M_PI;
+    const QPointF c = dialCentre();
+    return QPointF(c.x() + radius * std::sin(angle), c.y() - radius * std::cos(angle));
+}
+
+void TimePickerPanel::paintEvent(QPaintEvent *)
+{
+    const ThemeData &theme = Theme::current();
+    const TimePickerThemeData &t = theme.timePickerTheme;
+    const ThemeColorScheme &cs = theme.colorScheme;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QStyleOption option;
+    option.initFrom(this);
+    const bool ring = FocusRing::isVisible(&option, this);
+
+    // Hour and minute boxes; the active one in the primary container colours.
+    auto box = [&](const QRectF &r, const QString &text, bool active) {
+        Shape::fill(painter, Shape::roundedRect(r, t.elementRadius),
+                    active ? cs.primaryContainer().toQColor() : t.hourMinuteColor.toQColor());
+        if (active && ring)
+            FocusRing::paint(painter, r, t.elementRadius, QRectF(rect()), cs.secondary());
+        painter.setPen(active ? cs.onPrimaryContainer().toQColor() : cs.onSurface().toQColor());
+        painter.setFont(PaintUtil::font(theme, TextStyleRole::displayMedium));
+        painter.drawText(r, Qt::AlignCenter, text);
+    };
+    const int shownHour
+        = m_24h ? m_time.hour() : (m_time.hour() % 12 == 0 ? 12 : m_time.hour() % 12);
+    box(hourBox(), QStringLiteral("%1").arg(shownHour, 2, 10, QLatin1Char('0')), !m_minutes);
+    box(minuteBox(), QStringLiteral("%1").arg(m_time.minute(), 2, 10, QLatin1Char('0')), m_minutes);
+    painter.setPen(cs.onSurface().toQColor());
+    painter.setFont(PaintUtil::font(theme, TextStyleRole::displayMedium));
+    painter.drawText(QRectF(hourBox().right(), 0, 24, kBoxHeight), Qt::AlignCenter,
+                     QStringLiteral(":"));
+    if (!m_24h) {
+        const bool pm = m_time.hour() >= 12;
+        const QRectF both = amBox().united(pmBox());
+        for (const bool isPm : {false, true}) {
+            const QRectF r = isPm ? pmBox() : amBox();
+            if (isPm == pm) {
+                painter.save();
+                painter.setClipPath(Shape::roundedRect(both, t.elementRadius));
+                painter.fillRect(r, cs.tertiaryContainer().toQColor());
+                painter.restore();
+            }
+            painter.setPen(isPm == pm ? cs.onTertiaryContainer().toQColor()
+                                      : cs.onSurfaceVariant().toQColor());
+            painter.setFont(PaintUtil::font(theme, TextStyleRole::titleMedium));
+            painter.drawText(r, Qt::AlignCenter, isPm ? QLocale().pmText() : QLocale().amText());
+        }
+        painter.fillRect(QRectF(both.left(), both.center().y() - 0.5, both.width(), 1),
+                         cs.outline().toQColor());
+        Shape::stroke(painter, both, t.elementRadius, 1, cs.outline());
+    }
+
+    // The dial with its hand.
+    const QRectF dial = dialRect();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(t.dialBackgroundColor.toQColor());
+    painter.drawEllipse(dial);
+    const int value = m_minutes ? m_time.minute() : m_time.hour();
+    const QPointF hand = dialPosition(value, m_minutes);
+    painter.setPen(QPen(cs.primary().toQColor(), 2));
+    painter.drawLine(dialCentre(), hand);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(cs.primary().toQColor());
+    painter.drawEllipse(dialCentre(), 4, 4);
+    painter.drawEllipse(hand, kNumber / 2, kNumber / 2);
+    painter.setFont(PaintUtil::font(theme, TextStyleRole::bodyLarge));
+    auto label = [&](int v, bool minutes, const QString &text) {
+        const QPointF p = dialPosition(v, minutes);
+        const bool selected = QLineF(p, hand).length() < 1;
+        painter.setPen(selected ? cs.onPrimary().toQColor() : cs.onSurface().toQColor());
+        painter.drawText(QRectF(p.x() - kNumber / 2, p.y() - kNumber / 2, kNumber, kNumber),
+                         Qt::AlignCenter, text);
+    };
+    if (m_minutes) {
+        for (int m = 0; m < 60; m += 5)
+            label(m, true, QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+    } else {
+        for (int h = 1; h <= 12; ++h)
+            label(h, false, QString::number(h));
+        if (m_24h) {
+            for (int h = 13; h <= 24; ++h)
+                label(h % 24, false, h == 24 ? QStringLiteral("00") : QString::number(h));
+        }
+    }
+}
+
+void TimePickerPanel::pickOnDial(const QPointF &pos)
+{
+    const QPointF d = pos - dialCentre();
+    qreal angle = std::atan2(d.x(), -d.y());
+    if (angle < 0)
+        angle += 2 * M_PI;
+    const qreal fraction = angle / (2 * M_PI);
+    if (m_minutes) {
+        setTime(QTime(m_time.hour(), int(std::lround(fraction * 60)) % 60));
+        return;
+    }
+    int h = int(std::lround(fraction * 12)) % 12; // 0 is the top
+    const qreal distance = std::hypot(d.x(), d.y());
+    const bool inner = m_24h && distance < kDial / 2 - kNumber / 2 - 4 - 26;
+    if (m_24h)
+        h = inner ? (h == 0 ? 0 : h + 12) : (h == 0 ? 12 : h);
+    else
+        h = (m_time.hour() >= 12 ? 12 : 0) + h;
+    setTime(QTime(h, m_time.minute()));
+}
+
+void TimePickerPanel::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF p = event->position();
+    if (hourBox().contains(p)) {
+        setChoosingMinutes(false);
+    } else if (minuteBox().contains(p)) {
+        setChoosingMinutes(true);
+    } else if (!m_24h && amBox().contains(p)) {
+        setTime(QTime(m_time.hour() % 12, m_time.minute()));
+    } else if (!m_24h && pmBox().contains(p)) {
+        setTime(QTime(m_time.hour() % 12 + 12, m_time.minute()));
+    } else if (QLineF(p, dialCentre()).length() <= kDial / 2) {
+        m_dragging = true;
+        pickOnDial(p);
+    }
+}
+
+void TimePickerPanel::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging)
+        pickOnDial(event->position());
+}
+
+void TimePickerPanel::mouseReleaseEvent(QMouseEvent *)
+{
+    // Choosing an hour moves on to the minutes.
+    if (m_dragging && !m_minutes)
+        setChoosingMinutes(true);
+    m_dragging = false;
+}
+
+void TimePickerPanel::keyPressEvent(QKeyEvent *event)
+{
+    const int sign = event->key() == Qt::Key_Up ? 1 : event->key() == Qt::Key_Down ? -1 : 0;
+    if (sign == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (m_minutes)
+        setTime(QTime(m_time.hour(), (m_time.minute() + 60 + sign) % 60));
+    else
+        setTime(QTime((m_time.hour() + 24 + sign) % 24, m_time.minute()));
+}
+
+bool TimePickerPanel::focusNextPrevChild(bool next)
+{
+    // Tab goes from the hour to the minutes before leaving.
+    if (hasFocus() && next && !m_minutes) {
+        setChoosingMinutes(true);
+        return true;
+    }
+    if (hasFocus() && !next && m_minutes) {
+        setChoosingMinutes(false);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+AlertDialog *TimePickerDialog::open(QWidget *anchor, const QTime &initial,
+                                    std::function<void(std::optional<QTime>)> done)
+{
+    AlertDialog *dialog = AlertDialog::open(anchor, QString(), QString(),
+                                            {QStringLiteral("Cancel"), QStringLiteral("OK")});
+    dialog->setSurfaceKind(AlertDialog::Surface::timePicker);
+    auto *content = new QWidget();
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    auto *title
+        = new ThemedLabel(QStringLiteral("Select time"), TextStyleRole::labelMedium, content);
+    title->setColor([](const ThemeData &t) { return t.colorScheme.onSurfaceVariant().toQColor(); });
+    column->addWidget(title);
+    auto *panel = new TimePickerPanel(initial, content);
+    column->addWidget(panel, 0, Qt::AlignHCenter);
+    dialog->addContentWidget(content);
+    panel->setFocus(Qt::OtherFocusReason);
+    QPointer<TimePickerPanel> view(panel);
+    QObject::connect(
+        dialog, &AlertDialog::finished, dialog, [view, done = std::move(done)](int result) {
+            if (done)
+                done(result == 1 && view ? std::optional<QTime>(view->time()) : std::nullopt);
+        });
+    return dialog;
+}

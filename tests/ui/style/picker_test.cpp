@@ -1,0 +1,128 @@
+// Date and time pickers: keyboard and pointer selection, results, and their theme's look.
+
+#include "alert_dialog.h"
+#include "date_picker.h"
+#include "material_test_support.h"
+#include "picker_dialog_showcases.h"
+#include "time_picker.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+class Pickers : public MaterialStyleTest
+{
+protected:
+    std::unique_ptr<QWidget> host(QWidget *content)
+    {
+        auto window = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(window.get());
+        content->setParent(window.get());
+        layout->addWidget(content);
+        showOffscreen(window.get(), 640);
+        window->resize(640, 720);
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        QCoreApplication::processEvents();
+        return window;
+    }
+    static void dump(QWidget *w, const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("QUILLARY_UI_DUMP");
+        if (!dir.isEmpty())
+            w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    }
+};
+} // namespace
+
+TEST_F(Pickers, DatePickerMovesByKeyboardAndReturnsTheDateOnOk)
+{
+    auto *sample = new DatePickerDialogShowcase();
+    auto window = host(sample);
+    QTest::mouseClick(sample->showButton(), Qt::LeftButton);
+    auto *dialog = window->findChild<AlertDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->surfaceKind(), AlertDialog::Surface::datePicker);
+    auto *grid = dialog->findChild<CalendarMonthView *>();
+    ASSERT_NE(grid, nullptr);
+    grid->setSelectedDate(QDate(2026, 3, 14));
+    dump(window.get(), QStringLiteral("date_picker"));
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->selectedDate(), QDate(2026, 3, 22));
+    QTest::keyClick(grid, Qt::Key_PageDown);
+    EXPECT_EQ(grid->selectedDate(), QDate(2026, 4, 22));
+    EXPECT_EQ(grid->month(), QDate(2026, 4, 1));
+    // A click on a day chooses it.
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->dayRect(QDate(2026, 4, 9)).center());
+    EXPECT_EQ(grid->selectedDate(), QDate(2026, 4, 9));
+    QTest::mouseClick(dialog->actionButtons().at(1), Qt::LeftButton);
+    EXPECT_EQ(sample->lastResult(), std::optional<QDate>(QDate(2026, 4, 9)));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseClick(sample->showButton(), Qt::LeftButton);
+    dialog = window->findChild<AlertDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(sample->lastResult(), std::nullopt);
+}
+
+TEST_F(Pickers, DayGridMirrorsRightToLeft)
+{
+    CalendarMonthView grid;
+    grid.setSelectedDate(QDate(2026, 3, 2));
+    showOffscreen(&grid, 280);
+    const QRect ltr = grid.dayRect(QDate(2026, 3, 2));
+    grid.setLayoutDirection(Qt::RightToLeft);
+    const QRect rtl = grid.dayRect(QDate(2026, 3, 2));
+    EXPECT_EQ(rtl.top(), ltr.top());
+    EXPECT_EQ(rtl.left(), grid.width() - ltr.right() - 1);
+}
+
+TEST_F(Pickers, TimePickerChoosesHourThenMinutesAndReturnsTheTime)
+{
+    auto *sample = new TimePickerDialogShowcase();
+    auto window = host(sample);
+    QTest::mouseClick(sample->showButton(), Qt::LeftButton);
+    auto *dialog = window->findChild<AlertDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    auto *panel = dialog->findChild<TimePickerPanel *>();
+    ASSERT_NE(panel, nullptr);
+    panel->set24Hours(false);
+    panel->setTime(QTime(9, 30));
+    dump(window.get(), QStringLiteral("time_picker"));
+    EXPECT_FALSE(panel->choosingMinutes());
+    // Pressing "3" on the dial and letting go chooses 3 (still in the morning), then minutes.
+    const QPoint three = panel->dialPosition(3, false).toPoint();
+    QTest::mousePress(panel, Qt::LeftButton, {}, three);
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, three);
+    EXPECT_EQ(panel->time(), QTime(3, 30));
+    EXPECT_TRUE(panel->choosingMinutes());
+    const QPoint fortyFive = panel->dialPosition(45, true).toPoint();
+    QTest::mouseClick(panel, Qt::LeftButton, {}, fortyFive);
+    EXPECT_EQ(panel->time(), QTime(3, 45));
+    // Keyboard: Up on the minutes, Shift+Tab back to the hours, Down.
+    QTest::keyClick(panel, Qt::Key_Up);
+    EXPECT_EQ(panel->time(), QTime(3, 46));
+    QTest::keyClick(panel, Qt::Key_Backtab);
+    EXPECT_FALSE(panel->choosingMinutes());
+    QTest::keyClick(panel, Qt::Key_Down);
+    EXPECT_EQ(panel->time(), QTime(2, 46));
+    QTest::keyClick(panel, Qt::Key_Return);
+    EXPECT_EQ(sample->lastResult(), std::optional<QTime>(QTime(2, 46)));
+}
+
+TEST_F(Pickers, TwentyFourHourDialPutsTheAfternoonOnTheInnerRing)
+{
+    TimePickerPanel panel(QTime(8, 0));
+    panel.set24Hours(true);
+    showOffscreen(&panel, 320);
+    const QPointF c = panel.dialCentre();
+    EXPECT_LT(QLineF(c, panel.dialPosition(15, false)).length(),
+              QLineF(c, panel.dialPosition(3, false)).length());
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, panel.dialPosition(15, false).toPoint());
+    EXPECT_EQ(panel.time().hour(), 15);
+}
