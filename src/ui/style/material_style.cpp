@@ -73,18 +73,24 @@ InputPainter::FieldState lineEditState(const QStyleOption &option)
 
 bool ComboPopupMargins::eventFilter(QObject *watched, QEvent *event)
 {
-    // The popup is placed and sized for its list by now: grow it around the list.
+    // The popup is placed and sized for its list by now: grow it around the list, and make its
+    // panel as wide as the combo box (aligned dropdowns) or a little wider on both sides.
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto *popup = static_cast<QWidget *>(watched);
+        auto *combo = qobject_cast<QComboBox *>(popup->parentWidget());
+        QLayout *layout = popup->layout();
+        if (!combo || !layout)
+            return false;
         const int m = MenuPainter::shadowMargin(popup);
         const int pad = MenuPainter::verticalPadding(popup);
-        if (QLayout *layout = popup->layout()) {
-            const QMargins margins(m, m + pad, m, m + pad);
-            if (layout->contentsMargins() != margins) {
-                layout->setContentsMargins(margins);
-                popup->setGeometry(popup->geometry().marginsAdded(margins));
-            }
-        }
+        const QMargins margins(m, m + pad, m, m + pad);
+        QRect list = popup->geometry().marginsRemoved(layout->contentsMargins());
+        const int overhang = Theme::current().popupMenuTheme.alignedDropdown ? 0 : 16;
+        const QPoint comboLeft = combo->mapToGlobal(QPoint(0, 0));
+        list.setLeft(comboLeft.x() - overhang);
+        list.setWidth(std::max(list.width(), combo->width() + 2 * overhang));
+        layout->setContentsMargins(margins);
+        popup->setGeometry(list.marginsAdded(margins));
     }
     return false;
 }

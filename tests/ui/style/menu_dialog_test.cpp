@@ -149,11 +149,24 @@ TEST_F(MenusAndDialogs, DropdownsOpenAndChooseByKeyboard)
     QCoreApplication::processEvents();
     ASSERT_TRUE(combo->view()->isVisible());
     dump(combo->view()->window()->grab().toImage(), QStringLiteral("dropdown_popup"));
+    // The list shows every choice, and its panel is as wide as the field (aligned dropdown).
+    const int listHeight = combo->view()->height();
+    EXPECT_GE(listHeight, combo->view()->sizeHintForRow(0) * combo->count());
+    const QPoint panelLeft = combo->view()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(panelLeft.x(), combo->mapToGlobal(QPoint(0, 0)).x());
     QTest::keyClick(combo->view(), Qt::Key_Down);
     QTest::keyClick(combo->view(), Qt::Key_Down);
     QTest::keyClick(combo->view(), Qt::Key_Return);
     EXPECT_EQ(combo->currentIndex(), 2);
     EXPECT_FALSE(combo->view()->isVisible());
+    // Not aligned: the panel reaches past the field on both sides.
+    settings.set("alignedDropdown", "false");
+    install();
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    EXPECT_LT(combo->view()->mapToGlobal(QPoint(0, 0)).x(), combo->mapToGlobal(QPoint(0, 0)).x());
+    EXPECT_GT(combo->view()->width(), combo->width());
+    combo->hidePopup();
     // Closed, arrow keys step through the choices.
     QTest::keyClick(button->comboBox(), Qt::Key_Down);
     EXPECT_EQ(button->comboBox()->currentIndex(), 1);
