@@ -77,7 +77,6 @@ int main(int argc, char *argv[])
     double noFade = 0;
     double drag = 0;
     double build = 0;
-    double install = 0;
     {
         DashboardApp root;
         root.resize(1440, 900);
@@ -87,33 +86,40 @@ int main(int argc, char *argv[])
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
 
-        const auto repaintOnly = timed(root, runs, [](int) {});
-        plain = medianMs(repaintOnly);
-
-        // Every setter call, each with its cross-fade frame (the fade overlay over the window).
-        const auto withFade = timed(root, runs, [&](int i) {
-            controller.setBlendLevelLight(i % 2 ? 12 : 24);
+        // Plain repaints and re-themings alternate, so both see the same machine load.
+        std::vector<double> repaints;
+        std::vector<double> withFade;
+        std::vector<double> withoutFade;
+        for (int i = 0; i < runs; ++i) {
+            repaints.push_back(timed(root, 1, [](int) {}).front());
+            Theme::setCrossFadeMs(200);
+            // Even levels with the fade, odd ones without: every call changes the value.
+            const int level = 10 + (i % 10) * 2;
+            withFade.push_back(
+                timed(root, 1, [&](int) { controller.setBlendLevelLight(level); }).front());
+            // End the fade before the next call.
             AnimationDriver::instance().setManualClock(true);
-            AnimationDriver::instance().advance(300); // end the fade before the next call
+            AnimationDriver::instance().advance(300);
             AnimationDriver::instance().setManualClock(false);
-        });
+            Theme::setCrossFadeMs(0);
+            withoutFade.push_back(
+                timed(root, 1, [&](int) { controller.setBlendLevelLight(level + 1); }).front());
+        }
+        plain = medianMs(repaints);
         fade = medianMs(withFade);
-
-        Theme::setCrossFadeMs(0);
-        const auto withoutFade
-            = timed(root, runs, [&](int i) { controller.setBlendLevelLight(i % 2 ? 12 : 24); });
         noFade = medianMs(withoutFade);
 
-        // Where the time goes: building both themes, and installing one.
-        build = medianMs(timed(root, runs, [&](int) { quillary::buildThemePair(controller); }))
-            - plain;
-        const quillary::ThemePair pair = quillary::buildThemePair(controller);
-        install = medianMs(timed(root, runs,
-                                 [&](int i) {
-                                     Theme::setCurrent(i % 2 ? pair.dark : pair.light,
-                                                       Theme::Transition::None);
-                                 }))
-            - plain;
+        // Where the time goes: building both themes (no repaint).
+        std::vector<double> builds;
+        QElapsedTimer buildClock;
+        for (int i = 0; i < runs; ++i) {
+            buildClock.start();
+            const quillary::ThemePair pair = quillary::buildThemePair(controller);
+            builds.push_back(buildClock.nsecsElapsed() / 1e6);
+            if (pair.light.brightness == pair.dark.brightness)
+                std::puts("");
+        }
+        build = medianMs(builds);
 
         // A slider drag: 60 consecutive values, one frame each.
         Theme::setCrossFadeMs(200);
@@ -130,8 +136,7 @@ int main(int argc, char *argv[])
                 noFade / plain);
     std::printf("  setter to end of repaint, with fade %8.2f ms   ratio %.2f\n", fade,
                 fade / plain);
-    std::printf("    of which building both themes      %8.2f ms\n", build);
-    std::printf("    installing a theme (light/dark)   %8.2f ms\n", install);
+    std::printf("  building both themes (no repaint)   %8.2f ms\n", build);
     std::printf("  60-step slider drag, per step       %8.2f ms   (60 Hz budget 16.67 ms: %s)\n",
                 drag, drag <= 1000.0 / 60 ? "keeps up" : "falls behind");
     return 0;
