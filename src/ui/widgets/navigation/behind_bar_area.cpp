@@ -1,0 +1,61 @@
+#include "behind_bar_area.h"
+
+#include "paint_util.h"
+#include "shape.h"
+#include "theme.h"
+
+#include <QPainter>
+
+using namespace quillary;
+
+namespace {
+constexpr int kContentHeight = 96;
+constexpr qreal kRadius = 12;
+} // namespace
+
+BehindBarArea::BehindBarArea(const QString &behindText, QWidget *bar, QWidget *parent)
+    : QWidget(parent)
+    , m_text(behindText)
+    , m_bar(bar)
+{
+    bar->setParent(this);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize BehindBarArea::sizeHint() const
+{
+    const int bar = m_bar ? m_bar->sizeHint().height() : 0;
+    return QSize(360, kContentHeight + bar);
+}
+
+void BehindBarArea::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_bar) {
+        const int h = m_bar->sizeHint().height();
+        m_bar->setGeometry(0, height() - h, width(), h);
+    }
+}
+
+void BehindBarArea::paintEvent(QPaintEvent *)
+{
+    const ThemeData &theme = Theme::current();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(rect());
+    painter.setClipPath(Shape::roundedRect(area, kRadius));
+    painter.fillRect(area, PaintUtil::scheme(theme, SchemeColor::primaryContainer));
+    // Diagonal stripes, so that translucency shows.
+    painter.setPen(QPen(PaintUtil::scheme(theme, SchemeColor::tertiary), 6));
+    for (qreal x = -area.height(); x < area.width(); x += 28)
+        painter.drawLine(QPointF(x, area.height()), QPointF(x + area.height(), 0));
+    const int bar = m_bar ? m_bar->height() : 0;
+    painter.setPen(PaintUtil::scheme(theme, SchemeColor::onPrimaryContainer));
+    painter.setFont(PaintUtil::font(theme, TextStyleRole::titleMedium));
+    const QRectF text = area.adjusted(16, 8, -16, -8);
+    const int start = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    PaintUtil::drawText(painter, QRectF(text.left(), text.top(), text.width(), 24),
+                        start | Qt::AlignTop, QStringLiteral("Chip check"));
+    PaintUtil::drawText(painter, QRectF(text.left(), area.height() - bar, text.width(), bar / 2.0),
+                        start | Qt::AlignVCenter, m_text);
+}

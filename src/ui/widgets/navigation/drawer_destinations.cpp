@@ -1,0 +1,95 @@
+#include "drawer_destinations.h"
+
+#include "material_icon.h"
+#include "paint_util.h"
+#include "shape.h"
+#include "theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace quillary;
+
+namespace {
+constexpr qreal kRowHeight = 56;
+constexpr qreal kIconInset = 16;
+constexpr qreal kIcon = 24;
+constexpr qreal kGap = 12;
+constexpr qreal kEndInset = 24;
+} // namespace
+
+DrawerDestinations::DrawerDestinations(QWidget *parent)
+    : DestinationBar(QAccessible::List, QAccessible::ListItem, Qt::Vertical, parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize DrawerDestinations::sizeHint() const
+{
+    return QSize(qCeil(Theme::current().drawerTheme.indicatorWidth), qCeil(count() * kRowHeight));
+}
+
+QSize DrawerDestinations::minimumSizeHint() const
+{
+    return QSize(kRowHeight, sizeHint().height());
+}
+
+QRectF DrawerDestinations::row(int index) const
+{
+    return QRectF(0, index * kRowHeight, width(), kRowHeight);
+}
+
+QRectF DrawerDestinations::indicatorRect(int index) const
+{
+    const qreal w = std::min<qreal>(Theme::current().drawerTheme.indicatorWidth, width());
+    const QRectF r = row(index);
+    return mirrored(QRectF(r.left(), r.top(), w, r.height()));
+}
+
+void DrawerDestinations::layoutItems()
+{
+    for (int i = 0; i < count(); ++i)
+        placeItem(i, row(i));
+}
+
+void DrawerDestinations::paintEvent(QPaintEvent *)
+{
+    const ThemeData &theme = Theme::current();
+    const DrawerThemeData &t = theme.drawerTheme;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool rtl = isRightToLeft();
+    const int align = Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+    painter.setFont(PaintUtil::font(theme, TextStyleRole::labelLarge));
+    for (int i = 0; i < count(); ++i) {
+        const NavigationDestination &d = destination(i);
+        const qreal s = selectedness(i);
+        const bool selected = i == currentIndex();
+        const QRectF indicator = indicatorRect(i);
+        const qreal radius = Shape::effectiveRadius(indicator, t.indicatorRadius);
+        const QPainterPath shape = Shape::path(indicator, t.indicatorRadius);
+        if (s > 0) {
+            painter.save();
+            painter.setOpacity(s);
+            Shape::fill(painter, shape, t.indicatorColor);
+            painter.restore();
+        }
+        const QColor content
+            = mix(t.unselectedItemColor.toQColor(), t.selectedItemColor.toQColor(), s);
+        paintItemFeedback(painter, i, shape, content, indicator, radius);
+        const QRectF r = row(i);
+        const QRectF icon(kIconInset, r.center().y() - kIcon / 2, kIcon, kIcon);
+        MaterialIcon::paint(painter, mirrored(icon), selected ? d.selectedIcon : d.icon, content);
+        const qreal labelLeft = icon.right() + kGap;
+        const qreal end = std::min<qreal>(t.indicatorWidth, width()) - kEndInset;
+        painter.setPen(content);
+        PaintUtil::drawText(painter,
+                            mirrored(QRectF(labelLeft, r.top(), end - labelLeft, r.height())),
+                            align, d.label);
+        if (!d.badge.isEmpty()) {
+            const QRectF badge(labelLeft, r.top(), end - labelLeft, r.height());
+            PaintUtil::drawText(painter, mirrored(badge),
+                                Qt::AlignVCenter | (rtl ? Qt::AlignLeft : Qt::AlignRight), d.badge);
+        }
+    }
+}

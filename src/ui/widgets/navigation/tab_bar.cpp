@@ -1,0 +1,218 @@
+#include "tab_bar.h"
+
+#include "material_icon.h"
+#include "navigation_badge.h"
+#include "paint_util.h"
+#include "shape.h"
+#include "theme.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace quillary;
+
+namespace {
+constexpr qreal kTabPadding = 16;
+constexpr qreal kStartOffset = 52;
+constexpr qreal kIcon = 24;
+constexpr qreal kBadgeGap = 4;
+
+QFont labelFont()
+{
+    return PaintUtil::font(TextStyleRole::titleSmall);
+}
+
+qreal badgeWidth(const QString &badge)
+{
+    if (badge.isEmpty())
+        return 0;
+    return NavigationBadge::rect(QRectF(0, 0, kIcon, kIcon), badge, false).width() + kBadgeGap;
+}
+
+// A rectangle whose top corners are rounded by `radius`.
+QPainterPath topRounded(const QRectF &r, qreal radius)
+{
+    const qreal rad = std::clamp(radius, 0.0, std::min(r.height(), r.width() / 2));
+    QPainterPath path;
+    path.moveTo(r.bottomLeft());
+    path.lineTo(r.left(), r.top() + rad);
+    path.quadTo(r.topLeft(), QPointF(r.left() + rad, r.top()));
+    path.lineTo(r.right() - rad, r.top());
+    path.quadTo(r.topRight(), QPointF(r.right(), r.top() + rad));
+    path.lineTo(r.bottomRight());
+    path.closeSubpath();
+    return path;
+}
+} // namespace
+
+TabBar::TabBar(QWidget *parent)
+    : DestinationBar(QAccessible::PageTabList, QAccessible::PageTab, Qt::Horizontal, parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+bool TabBar::hasIcons() const
+{
+    for (int i = 0; i < count(); ++i)
+        if (!destination(i).icon.isEmpty())
+            return true;
+    return false;
+}
+
+qreal TabBar::barHeight() const
+{
+    return hasIcons() ? 64 : 48;
+}
+
+qreal TabBar::naturalWidth(int index) const
+{
+    const NavigationDestination &d = destination(index);
+    const qreal text = QFontMetricsF(labelFont()).horizontalAdvance(d.label);
+    const qreal content = d.icon.isEmpty() ? text + badgeWidth(d.badge) : std::max(text, kIcon);
+    return content + 2 * kTabPadding;
+}
+
+QSize TabBar::sizeHint() const
+{
+    qreal w = 0;
+    for (int i = 0; i < count(); ++i)
+        w += naturalWidth(i);
+    if (Theme::current().tabBarTheme.tabAlignment == TabAlignment::startOffset)
+        w += kStartOffset;
+    return QSize(qCeil(w), qCeil(barHeight()));
+}
+
+QSize TabBar::minimumSizeHint() const
+{
+    return QSize(0, qCeil(barHeight()));
+}
+
+QList<QRectF> TabBar::tabRects() const
+{
+    QList<QRectF> rects;
+    const qreal h = height();
+    const TabAlignment alignment = Theme::current().tabBarTheme.tabAlignment;
+    if (alignment == TabAlignment::fill) {
+        const qreal w = count() ? width() / qreal(count()) : 0;
+        for (int i = 0; i < count(); ++i)
+            rects.append(QRectF(i * w, 0, w, h));
+        return rects;
+    }
+    qreal total = 0;
+    for (int i = 0; i < count(); ++i)
+        total += naturalWidth(i);
+    qreal x = alignment == TabAlignment::startOffset ? kStartOffset
+        : alignment == TabAlignment::center          ? std::max(0.0, (width() - total) / 2)
+                                                     : 0.0;
+    for (int i = 0; i < count(); ++i) {
+        const qreal w = naturalWidth(i);
+        rects.append(QRectF(x, 0, w, h));
+        x += w;
+    }
+    return rects;
+}
+
+QRectF TabBar::indicatorAt(const QList<QRectF> &tabs, int index) const
+{
+    if (index < 0 || index >= tabs.size())
+        return {};
+    const TabBarThemeData &t = Theme::current().tabBarTheme;
+    QRectF r = tabs.at(index);
+    if (t.indicatorSize == TabBarIndicatorSize::label) {
+        const qreal content = naturalWidth(index) - 2 * kTabPadding;
+        const qreal w = std::min(r.width(), std::max(content, kIcon));
+        r = QRectF(r.center().x() - w / 2, 0, w, r.height());
+    }
+    return QRectF(r.left(), r.bottom() - t.indicatorWeight, r.width(), t.indicatorWeight);
+}
+
+QRectF TabBar::indicatorNow(const QList<QRectF> &tabs) const
+{
+    const QRectF to = indicatorAt(tabs, currentIndex());
+    const QRectF from = indicatorAt(tabs, previousIndex());
+    const qreal p = selectionProgress();
+    if (from.isNull() || p >= 1.0)
+        return to;
+    const auto lerp = [](qreal a, qreal b, qreal t) {
+        return a + (b - a) * t;
+    };
+    qreal left;
+    qreal right;
+    if (Theme::current().tabBarTheme.indicatorAnimation == TabIndicatorAnimation::elastic) {
+        // The leading edge runs ahead and the trailing one catches up: the indicator stretches.
+        const qreal lead = QEasingCurve(QEasingCurve::OutQuart).valueForProgress(p);
+        const qreal trail = QEasingCurve(QEasingCurve::InQuart).valueForProgress(p);
+        const bool forward = to.left() > from.left();
+        left = lerp(from.left(), to.left(), forward ? trail : lead);
+        right = lerp(from.right(), to.right(), forward ? lead : trail);
+    } else {
+        const qreal t = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(p);
+        left = lerp(from.left(), to.left(), t);
+        right = lerp(from.right(), to.right(), t);
+    }
+    return QRectF(left, to.top(), right - left, to.height());
+}
+
+QRectF TabBar::indicatorRect() const
+{
+    return mirrored(indicatorNow(tabRects()));
+}
+
+void TabBar::layoutItems()
+{
+    const QList<QRectF> tabs = tabRects();
+    for (int i = 0; i < tabs.size(); ++i)
+        placeItem(i, tabs.at(i));
+}
+
+void TabBar::paintEvent(QPaintEvent *)
+{
+    const ThemeData &theme = Theme::current();
+    const TabBarThemeData &t = theme.tabBarTheme;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool rtl = isRightToLeft();
+    const QList<QRectF> tabs = tabRects();
+    if (t.dividerHeight > 0 && t.dividerColor.alpha() > 0)
+        painter.fillRect(QRectF(0, height() - t.dividerHeight, width(), t.dividerHeight),
+                         t.dividerColor.toQColor());
+
+    const QFont font = PaintUtil::font(theme, TextStyleRole::titleSmall);
+    const QFontMetricsF fm(font);
+    for (int i = 0; i < tabs.size(); ++i) {
+        const QRectF tab = mirrored(tabs.at(i));
+        const QColor content
+            = mix(t.unselectedLabelColor.toQColor(), t.labelColor.toQColor(), selectedness(i));
+        QPainterPath shape;
+        shape.addRect(tab);
+        paintItemFeedback(painter, i, shape, content, tab.adjusted(3, 3, -3, -3), 4);
+
+        const NavigationDestination &d = destination(i);
+        const qreal textWidth = fm.horizontalAdvance(d.label);
+        painter.setFont(font);
+        painter.setPen(content);
+        if (!d.icon.isEmpty()) {
+            const QRectF icon(tab.center().x() - kIcon / 2, tab.top() + 10, kIcon, kIcon);
+            MaterialIcon::paint(painter, icon, currentIndex() == i ? d.selectedIcon : d.icon,
+                                content);
+            painter.setPen(content);
+            painter.drawText(QRectF(tab.left(), icon.bottom() + 2, tab.width(), fm.height()),
+                             Qt::AlignHCenter | Qt::AlignTop, d.label);
+            NavigationBadge::paint(painter, icon, d.badge, rtl);
+            continue;
+        }
+        const qreal contentWidth = textWidth + badgeWidth(d.badge);
+        const QRectF ltrText(tabs.at(i).center().x() - contentWidth / 2, 0, textWidth, height());
+        painter.drawText(mirrored(ltrText), Qt::AlignCenter, d.label);
+        if (!d.badge.isEmpty()) {
+            // Inline after the label, vertically centred.
+            const QRectF anchor(ltrText.right() + kBadgeGap - kIcon / 2 - 4, height() / 2 - 4,
+                                kIcon, kIcon);
+            NavigationBadge::paint(painter, mirrored(anchor), d.badge, rtl);
+        }
+    }
+    const QRectF indicator = mirrored(indicatorNow(tabs));
+    if (!indicator.isEmpty())
+        Shape::fill(painter, topRounded(indicator, t.indicatorTopRadius), t.indicatorColor);
+}
