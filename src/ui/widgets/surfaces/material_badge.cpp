@@ -1,0 +1,78 @@
+#include "material_badge.h"
+
+#include "accessible_state.h"
+#include "paint_util.h"
+#include "shape.h"
+#include "theme.h"
+
+#include <QPainter>
+#include <QtMath>
+
+using namespace quillary;
+
+namespace {
+constexpr qreal kDot = 6;
+constexpr qreal kHeight = 16;
+
+qreal labelWidth(const QString &label)
+{
+    const QFontMetricsF fm(PaintUtil::font(TextStyleRole::labelSmall));
+    return std::max(kHeight, fm.horizontalAdvance(label) + 8);
+}
+} // namespace
+
+MaterialBadge::MaterialBadge(const QString &label, QWidget *parent)
+    : QWidget(parent)
+    , m_label(label)
+{
+    AccessibleState::setRole(this, QAccessible::StaticText);
+    setAccessibleName(label);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void MaterialBadge::setLabel(const QString &label)
+{
+    m_label = label;
+    setAccessibleName(label);
+    updateGeometry();
+    update();
+}
+
+QSize MaterialBadge::sizeHint() const
+{
+    if (m_label.isEmpty())
+        return QSize(kDot, kDot);
+    return QSize(qCeil(labelWidth(m_label)), kHeight);
+}
+
+QRectF MaterialBadge::badgeRect(const QRectF &icon, const QString &label, bool rightToLeft)
+{
+    if (label.isEmpty()) {
+        const qreal x = rightToLeft ? icon.left() : icon.right() - kDot;
+        return QRectF(x, icon.top(), kDot, kDot);
+    }
+    // A large badge starts 12 into the icon and overlaps its top by 2.
+    const qreal w = labelWidth(label);
+    const qreal x = rightToLeft ? icon.right() - 12 - w : icon.left() + 12;
+    return QRectF(x, icon.top() - 2, w, kHeight);
+}
+
+void MaterialBadge::paint(QPainter &painter, const QRectF &rect, const QString &label)
+{
+    const ThemeData &theme = Theme::current();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    Shape::fill(painter, Shape::stadium(rect), theme.colorScheme.error());
+    if (!label.isEmpty()) {
+        painter.setFont(PaintUtil::font(theme, TextStyleRole::labelSmall));
+        painter.setPen(theme.colorScheme.onError().toQColor());
+        PaintUtil::drawText(painter, rect, Qt::AlignCenter, label);
+    }
+    painter.restore();
+}
+
+void MaterialBadge::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paint(painter, QRectF(rect()), m_label);
+}

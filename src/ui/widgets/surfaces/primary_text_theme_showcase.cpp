@@ -1,0 +1,21 @@
+#include "primary_text_theme_showcase.h"
+
+#include "shape.h"
+#include "theme.h"
+
+#include <QLayout>
+#include <QPainter>
+
+PrimaryTextThemeShowcase::PrimaryTextThemeShowcase(QWidget *parent)
+    : TextStyleList(true, parent)
+{
+    layout()->setContentsMargins(16, 16, 16, 16);
+}
+
+void PrimaryTextThemeShowcase::paintEvent(QPaintEvent *)
+{
+    const quillary::ThemeData &theme = Theme::current();
+    QPainter painter(this);
+    Shape::fill(painter, Shape::roundedRect(QRectF(rect()), theme.cardTheme.radius),
+                theme.colorScheme.primary());
+}

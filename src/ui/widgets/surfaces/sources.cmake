@@ -1,0 +1,40 @@
+# Surfaces: bottom sheets, snack bars, banners, cards, chips, list tiles, expansion tiles and
+# panels, badges, avatars, dividers, and their samples.
+target_sources(quillary_widgets PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/accessible_state.cpp ${CMAKE_CURRENT_LIST_DIR}/accessible_state.h
+  ${CMAKE_CURRENT_LIST_DIR}/bottom_sheet.cpp ${CMAKE_CURRENT_LIST_DIR}/bottom_sheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/bottom_sheet_modal_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/bottom_sheet_modal_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/bottom_sheet_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/bottom_sheet_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/card_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/card_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/checkbox_list_tile.cpp ${CMAKE_CURRENT_LIST_DIR}/checkbox_list_tile.h
+  ${CMAKE_CURRENT_LIST_DIR}/checkbox_list_tile_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/checkbox_list_tile_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/chip_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/chip_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/circle_avatar.cpp ${CMAKE_CURRENT_LIST_DIR}/circle_avatar.h
+  ${CMAKE_CURRENT_LIST_DIR}/circle_avatar_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/circle_avatar_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/expansion_panel_list.cpp ${CMAKE_CURRENT_LIST_DIR}/expansion_panel_list.h
+  ${CMAKE_CURRENT_LIST_DIR}/expansion_panel_list_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/expansion_panel_list_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/expansion_tile.cpp ${CMAKE_CURRENT_LIST_DIR}/expansion_tile.h
+  ${CMAKE_CURRENT_LIST_DIR}/expansion_tile_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/expansion_tile_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/icon_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/icon_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/material_list_tile.cpp ${CMAKE_CURRENT_LIST_DIR}/material_list_tile.h
+  ${CMAKE_CURRENT_LIST_DIR}/list_tile_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/list_tile_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/material_badge.cpp ${CMAKE_CURRENT_LIST_DIR}/material_badge.h
+  ${CMAKE_CURRENT_LIST_DIR}/material_banner.cpp ${CMAKE_CURRENT_LIST_DIR}/material_banner.h
+  ${CMAKE_CURRENT_LIST_DIR}/material_banner_snack_bar_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/material_banner_snack_bar_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/material_card.cpp ${CMAKE_CURRENT_LIST_DIR}/material_card.h
+  ${CMAKE_CURRENT_LIST_DIR}/material_chip.cpp ${CMAKE_CURRENT_LIST_DIR}/material_chip.h
+  ${CMAKE_CURRENT_LIST_DIR}/material_divider.cpp ${CMAKE_CURRENT_LIST_DIR}/material_divider.h
+  ${CMAKE_CURRENT_LIST_DIR}/material_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/material_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/material_surface.cpp ${CMAKE_CURRENT_LIST_DIR}/material_surface.h
+  ${CMAKE_CURRENT_LIST_DIR}/modal_bottom_sheet.cpp ${CMAKE_CURRENT_LIST_DIR}/modal_bottom_sheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/persistent_bottom_sheet.cpp ${CMAKE_CURRENT_LIST_DIR}/persistent_bottom_sheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/primary_text_theme_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/primary_text_theme_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/radio_list_tile.cpp ${CMAKE_CURRENT_LIST_DIR}/radio_list_tile.h
+  ${CMAKE_CURRENT_LIST_DIR}/radio_list_tile_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/radio_list_tile_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/sheet_drag_handle.cpp ${CMAKE_CURRENT_LIST_DIR}/sheet_drag_handle.h
+  ${CMAKE_CURRENT_LIST_DIR}/snack_bar.cpp ${CMAKE_CURRENT_LIST_DIR}/snack_bar.h
+  ${CMAKE_CURRENT_LIST_DIR}/switch_list_tile.cpp ${CMAKE_CURRENT_LIST_DIR}/switch_list_tile.h
+  ${CMAKE_CURRENT_LIST_DIR}/switch_list_tile_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/switch_list_tile_showcase.h
+  ${CMAKE_CURRENT_LIST_DIR}/text_style_list.cpp ${CMAKE_CURRENT_LIST_DIR}/text_style_list.h
+  ${CMAKE_CURRENT_LIST_DIR}/text_theme_showcase.cpp ${CMAKE_CURRENT_LIST_DIR}/text_theme_showcase.h)
+target_include_directories(quillary_widgets PUBLIC ${CMAKE_CURRENT_LIST_DIR})

@@ -1,0 +1,10 @@
+#include "switch_list_tile.h"
+
+#include "material_switch.h"
+
+SwitchListTile::SwitchListTile(const QString &title, const QString &subtitle, QWidget *parent)
+    : MaterialListTile(title, subtitle, parent)
+    , m_control(new MaterialSwitch(this))
+{
+    setControl(m_control);
+}
