@@ -4,6 +4,7 @@
 #include "elevation.h"
 #include "focus_ring.h"
 #include "ink_controller.h"
+#include "kit_accessibility.h"
 #include "material_icon.h"
 #include "paint_util.h"
 #include "shape.h"
@@ -27,6 +28,7 @@ constexpr int kToggleMs = 200;
 MaterialSwitch::MaterialSwitch(QWidget *parent)
     : QAbstractButton(parent)
 {
+    KitAccessibility::install();
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

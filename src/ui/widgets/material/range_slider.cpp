@@ -2,10 +2,12 @@
 
 #include "component_look.h"
 #include "focus_ring.h"
+#include "kit_accessibility.h"
 #include "slider_painter.h"
 #include "theme.h"
 #include "value_indicator.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +22,7 @@ constexpr qreal kInset = SliderPainter::kHalo / 2.0;
 RangeSlider::RangeSlider(QWidget *parent)
     : QWidget(parent)
 {
+    KitAccessibility::install();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
@@ -50,6 +53,8 @@ void RangeSlider::setValues(int low, int high)
     m_low = low;
     m_high = high;
     update();
+    QAccessibleValueChangeEvent changed(this, m_focusThumb == 0 ? m_low : m_high);
+    QAccessible::updateAccessibility(&changed);
     emit valuesChanged(m_low, m_high);
 }
 

@@ -7,7 +7,8 @@ target_include_directories(quillary_widgets PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_sources(quillary_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/wrap_layout.cpp ${CMAKE_CURRENT_LIST_DIR}/wrap_layout.h)
 target_sources(quillary_widgets PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/themed_label.cpp ${CMAKE_CURRENT_LIST_DIR}/themed_label.h)
+  ${CMAKE_CURRENT_LIST_DIR}/themed_label.cpp ${CMAKE_CURRENT_LIST_DIR}/themed_label.h
+  ${CMAKE_CURRENT_LIST_DIR}/kit_accessibility.cpp ${CMAKE_CURRENT_LIST_DIR}/kit_accessibility.h)
 target_sources(quillary_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/alert_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/alert_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/circular_progress_indicator.cpp

@@ -39,10 +39,18 @@ void ThemedLabel::setColor(std::function<QColor(const quillary::ThemeData &)> co
     applyTheme();
 }
 
+void ThemedLabel::setPixelSize(int pixelSize)
+{
+    m_pixelSize = pixelSize;
+    applyTheme();
+}
+
 void ThemedLabel::applyTheme()
 {
     // Only real changes: a font change lays the page out again.
-    const QFont f = PaintUtil::font(quillary::TextStyleRole(m_role));
+    QFont f = PaintUtil::font(quillary::TextStyleRole(m_role));
+    if (m_pixelSize > 0)
+        f.setPixelSize(m_pixelSize);
     if (!(font() == f) || !testAttribute(Qt::WA_SetFont))
         setFont(f);
     if (m_color) {

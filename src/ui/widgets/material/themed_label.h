@@ -23,6 +23,8 @@ public:
 #endif
     // The text colour, read from the theme whenever it changes (the palette's otherwise).
     void setColor(std::function<QColor(const quillary::ThemeData &)> color);
+    // A fixed font size in pixels instead of the text style's own (0: the style's).
+    void setPixelSize(int pixelSize);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -32,5 +34,6 @@ private:
     void alignToReadingDirection();
 
     int m_role;
+    int m_pixelSize = 0;
     std::function<QColor(const quillary::ThemeData &)> m_color;
 };

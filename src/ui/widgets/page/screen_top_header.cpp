@@ -1,0 +1,114 @@
+#include "screen_top_header.h"
+
+#include "app_router.h"
+#include "app_routes.h"
+#include "paint_util.h"
+#include "service_locator.h"
+#include "themed_label.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+
+using quillary::SchemeColor;
+using quillary::TextStyleRole;
+using quillary::ThemeData;
+
+namespace {
+
+// A label that acts on a left click: the breadcrumb's link.
+class LinkLabel : public ThemedLabel
+{
+public:
+    LinkLabel(const QString &text, std::function<void()> onTap, QWidget *parent)
+        : ThemedLabel(text, TextStyleRole::bodyLarge, parent)
+        , m_onTap(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+        setAccessibleName(text);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_onTap();
+        ThemedLabel::mouseReleaseEvent(event);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+            || event->key() == Qt::Key_Space) {
+            m_onTap();
+            return;
+        }
+        ThemedLabel::keyPressEvent(event);
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
+
+void openEcommerceDashboard()
+{
+    serviceLocator.get<AppRouter>().popAndPush(EcommerceDashboardRoute());
+}
+
+} // namespace
+
+ScreenTopHeader::ScreenTopHeader(const QString &title, ScreenType screenType, QWidget *parent)
+    : QWidget(parent)
+    , m_screenType(screenType)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    m_title = new ThemedLabel(title, TextStyleRole::bodyLarge, this);
+    row->addWidget(m_title);
+    row->addStretch(1);
+
+    m_breadcrumb = new QWidget(this);
+    auto *crumbs = new QHBoxLayout(m_breadcrumb);
+    crumbs->setContentsMargins(0, 0, 0, 0);
+    crumbs->setSpacing(0);
+    auto *dashboard
+        = new LinkLabel(QStringLiteral("Dashboard"), openEcommerceDashboard, m_breadcrumb);
+    dashboard->setColor(
+        [](const ThemeData &theme) { return PaintUtil::scheme(theme, SchemeColor::primary); });
+    m_dashboard = dashboard;
+    auto *separator
+        = new ThemedLabel(QStringLiteral("  > "), TextStyleRole::bodyLarge, m_breadcrumb);
+    separator->setColor(
+        [](const ThemeData &theme) { return PaintUtil::scheme(theme, SchemeColor::secondary); });
+    separator->setPixelSize(16);
+    separator->setTextFormat(Qt::PlainText);
+    m_separator = separator;
+    m_crumbTitle = new ThemedLabel(title, TextStyleRole::bodyLarge, m_breadcrumb);
+    crumbs->addWidget(m_dashboard);
+    crumbs->addWidget(m_separator);
+    crumbs->addWidget(m_crumbTitle);
+    row->addWidget(m_breadcrumb);
+    m_breadcrumb->setVisible(showsBreadcrumb());
+}
+
+void ScreenTopHeader::setTitle(const QString &title)
+{
+    m_title->setText(title);
+    m_crumbTitle->setText(title);
+}
+
+void ScreenTopHeader::setScreenType(ScreenType screenType)
+{
+    m_screenType = screenType;
+    m_breadcrumb->setVisible(showsBreadcrumb());
+}
+
+bool ScreenTopHeader::showsBreadcrumb() const
+{
+    return m_screenType != ScreenType::mobile;
+}
+
+QWidget *ScreenTopHeader::dashboardLink() const
+{
+    return showsBreadcrumb() ? m_dashboard : nullptr;
+}

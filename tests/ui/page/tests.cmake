@@ -1,0 +1,2 @@
+# Shared page widgets: screen title line, section card, gradient text, search field.
+list(APPEND ui_test_sources ${CMAKE_CURRENT_LIST_DIR}/page_widgets_test.cpp)
