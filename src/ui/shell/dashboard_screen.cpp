@@ -1,6 +1,23 @@
 #include "dashboard_screen.h"
 
-#include <QLabel>
+#include "app_search_bar.h"
+#include "appbar_menu_botton_widget.h"
+#include "appbar_notification_drop_down_widget.h"
+#include "language_menu_button.h"
+#include "main_menu_controller.h"
+#include "main_menu_tree.h"
+#include "menu_user_block.h"
+#include "overflow_menu_button.h"
+#include "profile_menu_button.h"
+#include "responsive_scaffold.h"
+#include "service_locator.h"
+#include "shell_dialogs.h"
+#include "theme_controller.h"
+#include "theme_mode_button.h"
+#include "window_size_watcher.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -9,6 +26,8 @@ RouterOutlet::Factory &pageFactory()
     static RouterOutlet::Factory factory;
     return factory;
 }
+
+const QString kTitle = QStringLiteral("Quillary");
 } // namespace
 
 void DashboardScreen::setPageFactory(RouterOutlet::Factory factory)
@@ -18,22 +37,106 @@ void DashboardScreen::setPageFactory(RouterOutlet::Factory factory)
 
 DashboardScreen::DashboardScreen(QWidget *parent)
     : QWidget(parent)
+    , m_menuController(new MainMenuController(this))
     , m_outlet(new RouterOutlet(
-          [](const QString &name) { return pageFactory() ? pageFactory()(name) : new QWidget; },
-          this))
+          [](const QString &name) { return pageFactory() ? pageFactory()(name) : new QWidget; }))
 {
     setObjectName(QStringLiteral("DashboardRoute"));
+    updateMenuLists();
+    listenForReset(m_menuController);
+
+    ResponsiveScaffold::Options options;
+    options.title = kTitle;
+    options.menuTitle = kTitle;
+    options.menuHeader = [this] {
+        auto *block = new MenuUserBlock;
+        connect(block, &MenuUserBlock::quickSettingsRequested, this,
+                &DashboardScreen::requestQuickSettings);
+        return block;
+    };
+    options.menuItems = m_mainMenuList;
+    options.menuItemsEnabled = m_menuItemsEnabled;
+    options.railWidth = DashboardFrameMetrics::railWidth;
+    options.menuWidth = DashboardFrameMetrics::menuWidth;
+    m_scaffold = new ResponsiveScaffold(std::move(options), this);
+    m_scaffold->setOnSelect([this](MainMenuType menu) { m_menuController->select(menu); });
+    m_outlet->setObjectName(QStringLiteral("dashboardOutlet"));
+    m_scaffold->setBody(m_outlet);
+
+    // After the title on wide windows: the grid menu button and the search field.
+    m_searchRow = new QWidget;
+    m_searchRow->setObjectName(QStringLiteral("topBarSearchRow"));
+    auto *row = new QHBoxLayout(m_searchRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_gridMenu = new AppbarMenuBottonWidget(m_searchRow);
+    row->addWidget(m_gridMenu);
+    row->setContentsMargins(8, 0, 0, 0);
+    row->addSpacing(8);
+    auto *searchController = new MainMenuController;
+    listenForReset(searchController);
+    m_searchBar = new AppSearchBar(searchController, m_searchRow);
+    m_searchBar->setFixedWidth(int(DashboardFrameMetrics::searchFieldWidth));
+    row->addWidget(m_searchBar);
+    m_scaffold->setTitleTrailing(m_searchRow);
+
+    ThemeController &controller = serviceLocator.get<ThemeController>();
+    m_language = new LanguageMenuButton;
+    connect(m_language, &LanguageMenuButton::languageChosen, this,
+            [this] { m_menuRefresh.start(); });
+    m_notifications = new AppbarNotificationDropDownWidget;
+    m_themeMode = new ThemeModeButton(controller);
+    m_profile = new ProfileMenuButton(controller);
+    m_overflow = new OverflowMenuButton(serviceLocator.get<AppRouter>(), controller);
+    connect(m_overflow, &OverflowMenuButton::quickSettingsRequested, this,
+            &DashboardScreen::requestQuickSettings);
+    m_scaffold->setActions({m_language, m_notifications, m_themeMode, m_profile, m_overflow});
+
+    m_menuRefresh.setSingleShot(true);
+    m_menuRefresh.setInterval(menuRefreshDelayMs);
+    connect(&m_menuRefresh, &QTimer::timeout, this, [this] {
+        updateMenuLists();
+        m_scaffold->setMenuItems(m_mainMenuList, m_menuItemsEnabled, {});
+    });
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto *bar = new QLabel(QStringLiteral("Quillary"), this);
-    bar->setObjectName(QStringLiteral("dashboardTopBar"));
-    bar->setContentsMargins(24, 12, 24, 12);
-    QFont font = bar->font();
-    font.setWeight(QFont::Bold);
-    bar->setFont(font);
-    layout->addWidget(bar);
-    layout->addWidget(m_outlet, 1);
+    layout->addWidget(m_scaffold);
+    // The frame is built for its window once it has one (joining the page stack, or shown).
+    m_watcher = new WindowSizeWatcher(this);
+    connect(m_watcher, &WindowSizeWatcher::windowResized, this, &DashboardScreen::rebuild);
+}
+
+void DashboardScreen::updateMenuLists()
+{
+    m_mainMenuList = mainMenuTree();
+    m_menuItemsEnabled = QList<bool>(m_mainMenuList.size(), true);
+}
+
+void DashboardScreen::rebuild(QSize windowSize)
+{
+    m_metrics = DashboardFrameMetrics::forWindow(windowSize.width(), windowSize.height());
+    m_searchRow->setVisible(m_metrics.showsSearchField);
+    m_profile->setVisible(!m_metrics.showsOverflowMenu);
+    m_overflow->setVisible(m_metrics.showsOverflowMenu);
+    m_scaffold->ownerRebuilt(windowSize, m_metrics.railWidthInEffect);
+}
+
+void DashboardScreen::requestQuickSettings()
+{
+    emit quickSettingsRequested();
+    ShellDialogs::openQuickSettings(this);
+}
+
+void DashboardScreen::listenForReset(MainMenuController *controller)
+{
+    connect(controller, &MainMenuController::resetRequested, this, [this, controller] {
+        QPointer<MainMenuController> guard(controller);
+        ShellDialogs::showResetDialog(this, [guard](bool reset) {
+            if (reset && guard)
+                guard->confirmReset();
+        });
+    });
 }
 
 void DashboardScreen::setChildPages(const QStringList &names, AppRouter::Transition transition)

@@ -1,0 +1,18 @@
+#include "appbar_menu_botton_widget.h"
+
+#include "appbar_grid_menu_button_widget.h"
+#include "top_bar_icon_button.h"
+
+AppbarMenuBottonWidget::AppbarMenuBottonWidget(QWidget *parent)
+    : AppLargeDropDownWidget(
+        [](Toggle toggle) {
+            auto *button = new TopBarIconButton(QStringLiteral("dashboard"));
+            button->setObjectName(QStringLiteral("gridMenuButton"));
+            button->setAccessibleName(QStringLiteral("Grid menu"));
+            QObject::connect(button, &QToolButton::clicked, button, toggle);
+            return button;
+        },
+        [](int) { return new AppbarGridMenuButtonWidget; }, MenuPosition::bottomStart, parent)
+{
+    setObjectName(QStringLiteral("gridMenuDropDown"));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app_large_drop_down_widget.h"
+
+// The top bar's grid menu button: the dashboard icon that opens the grid panel under its start.
+class AppbarMenuBottonWidget : public AppLargeDropDownWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AppbarMenuBottonWidget(QWidget *parent = nullptr);
+};

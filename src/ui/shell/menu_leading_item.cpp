@@ -1,0 +1,330 @@
+#include "menu_leading_item.h"
+
+#include "material_icon.h"
+#include "material_kind.h"
+#include "menu_entry_colors.h"
+#include "menu_entry_host.h"
+#include "paint_util.h"
+#include "shape.h"
+#include "state_layer.h"
+#include "theme.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+using namespace quillary;
+
+namespace {
+QRectF mirrored(const QRectF &rect, double width, bool rtl)
+{
+    if (!rtl)
+        return rect;
+    return QRectF(width - rect.right(), rect.top(), rect.width(), rect.height());
+}
+} // namespace
+
+MenuLeadingItem::MenuLeadingItem(const ResponsiveMenuItems &group, bool enabled,
+                                 MenuEntryHost &host, QWidget *parent)
+    : QWidget(parent)
+    , m_group(group)
+    , m_enabled(enabled)
+    , m_host(host)
+    , m_expand(0,
+               [this] {
+                   updateGeometry();
+                   update();
+               })
+    , m_highlightLevel(0, [this] { update(); })
+{
+    setObjectName(QStringLiteral("menuGroup_") + group.name);
+    setAccessibleName(group.label);
+    setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setMouseTracking(true);
+    m_highlightLevel.setValue(isHighlighted() ? 1 : 0);
+}
+
+bool MenuLeadingItem::isHighlighted() const
+{
+    return m_host.highlight().isGroupHighlighted(m_group);
+}
+
+bool MenuLeadingItem::showsChildren() const
+{
+    return m_host.entryMetrics().showsChildren(m_collapsed, m_group.isGroup());
+}
+
+void MenuLeadingItem::setCollapsed(bool collapsed)
+{
+    if (collapsed == m_collapsed)
+        return;
+    m_collapsed = collapsed;
+    refresh();
+}
+
+void MenuLeadingItem::refresh()
+{
+    const double expand = showsChildren() ? 1 : 0;
+    if (m_expand.target() != expand || (!m_expand.isRunning() && m_expand.value() != expand))
+        m_expand.animateTo(expand, MenuEntryMetrics::expandAnimationMs);
+    const double highlight = isHighlighted() ? 1 : 0;
+    if (m_highlightLevel.target() != highlight
+        || (!m_highlightLevel.isRunning() && m_highlightLevel.value() != highlight))
+        m_highlightLevel.animateTo(highlight, MenuEntryMetrics::colorAnimationMs);
+    updateGeometry();
+    update();
+}
+
+double MenuLeadingItem::childRowHeight() const
+{
+    return MenuEntryMetrics::childRowHeight + 2 * MenuEntryMetrics::childTapPadding
+        + 2 * MenuEntryMetrics::childVerticalInset;
+}
+
+double MenuLeadingItem::childrenHeight() const
+{
+    return m_group.children.size() * childRowHeight();
+}
+
+QSize MenuLeadingItem::sizeHint() const
+{
+    return QSize(int(MenuEntryMetrics::maxLayoutWidth),
+                 qCeil(rowHeight + m_expand.value() * childrenHeight()));
+}
+
+QSize MenuLeadingItem::minimumSizeHint() const
+{
+    return QSize(0, sizeHint().height());
+}
+
+QRectF MenuLeadingItem::rowRect() const
+{
+    const MenuEntryMetrics metrics = m_host.entryMetrics();
+    const double w = std::max(0.0, width() - metrics.startInset() - metrics.endInset());
+    return mirrored(QRectF(metrics.startInset(), 0, w, rowHeight), width(),
+                    layoutDirection() == Qt::RightToLeft);
+}
+
+QRectF MenuLeadingItem::childRect(int index) const
+{
+    const MenuEntryMetrics metrics = m_host.entryMetrics();
+    const double top = rowHeight + index * childRowHeight() + MenuEntryMetrics::childVerticalInset;
+    const double w = std::max(0.0, width() - metrics.startInset() - metrics.endInset());
+    return mirrored(
+        QRectF(metrics.startInset(), top, w,
+               MenuEntryMetrics::childRowHeight + 2 * MenuEntryMetrics::childTapPadding),
+        width(), layoutDirection() == Qt::RightToLeft);
+}
+
+int MenuLeadingItem::hitTest(QPointF pos) const
+{
+    if (rowRect().contains(pos))
+        return -1;
+    if (m_expand.value() < 1)
+        return -2;
+    for (int i = 0; i < m_group.children.size(); ++i) {
+        if (childRect(i).contains(pos))
+            return i;
+    }
+    return -2;
+}
+
+void MenuLeadingItem::paintEvent(QPaintEvent *)
+{
+    const MenuEntryMetrics metrics = m_host.entryMetrics();
+    if (metrics.drawsNothing())
+        return;
+    const ThemeData &theme = Theme::current();
+    const MenuEntryColors colors = MenuEntryColors::of(theme);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const bool highlighted = isHighlighted();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const double insetStart = metrics.startInset();
+    const double innerWidth = std::max(0.0, width() - insetStart - metrics.endInset());
+    const QRectF surfaceLtr(insetStart, 0, innerWidth, height());
+    const QPainterPath surface
+        = Shape::roundedRect(mirrored(surfaceLtr, width(), rtl), MenuEntryMetrics::cornerRadius);
+    painter.setClipPath(surface);
+    Shape::fill(painter, surface, colors.rowBackground);
+
+    // The row, filled while the group is highlighted.
+    const QRectF row = rowRect();
+    QColor fill = colors.selectedSurface;
+    fill.setAlphaF(fill.alphaF() * m_highlightLevel.value());
+    painter.fillRect(row, fill);
+    const QColor iconColor = highlighted ? colors.selected : colors.iconColor(m_enabled, false);
+    const QColor textColor = highlighted ? colors.selected : colors.textColor(m_enabled, false);
+    if (m_enabled && (m_hovered == -1 || m_pressed == -1 || hasFocus())) {
+        QPainterPath rowPath;
+        rowPath.addRect(row);
+        StateLayer::paint(
+            painter, rowPath, textColor,
+            {m_hovered == -1 ? 1.0 : 0.0, hasFocus() ? 1.0 : 0.0, m_pressed == -1 ? 1.0 : 0.0});
+    }
+    const bool wide = metrics.showsLeafLabel();
+    const double cell = wide ? metrics.railWidth : innerWidth;
+    const QRectF iconCell = mirrored(QRectF(insetStart, 0, cell, rowHeight), width(), rtl);
+    MaterialIcon::paint(
+        painter, QRectF(iconCell.center().x() - 12, iconCell.center().y() - 12, 24, 24),
+        m_group.icon.name, iconColor,
+        m_group.icon.outlined ? MaterialIcon::Variant::outlined : MaterialIcon::Variant::filled);
+    if (wide) {
+        // Title and expand indicator, laid out at the full menu width and cut off meanwhile.
+        const double layoutWidth
+            = MenuEntryMetrics::maxLayoutWidth - insetStart - metrics.endInset();
+        const double indicator = MenuEntryMetrics::expandIndicatorSize;
+        const double titleStart = insetStart + metrics.railWidth;
+        const double titleWidth = std::max(0.0, layoutWidth - metrics.railWidth - indicator - 8);
+        painter.setFont(PaintUtil::font(TextStyleRole::bodyLarge));
+        painter.setPen(textColor);
+        PaintUtil::drawText(
+            painter, mirrored(QRectF(titleStart, 0, titleWidth, rowHeight), width(), rtl),
+            Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), m_group.label);
+        const QRectF indicatorRect(insetStart + layoutWidth - indicator - 8,
+                                   (rowHeight - indicator) / 2, indicator, indicator);
+        MaterialIcon::paint(painter, mirrored(indicatorRect, width(), rtl),
+                            m_collapsed ? QStringLiteral("expand_more")
+                                        : QStringLiteral("expand_less"),
+                            highlighted ? colors.selected : colors.iconColor(m_enabled, false));
+    }
+
+    if (m_expand.value() <= 0)
+        return;
+    // The children block, tinted, revealed by the size transition.
+    const QRectF block
+        = mirrored(QRectF(insetStart, rowHeight, innerWidth, height() - rowHeight), width(), rtl);
+    painter.fillRect(block, colors.childrenTint);
+    painter.setFont(PaintUtil::font(TextStyleRole::bodyMedium));
+    const MenuHighlight &highlight = m_host.highlight();
+    for (int i = 0; i < m_group.children.size(); ++i) {
+        const ResponsiveMenuItems &child = m_group.children.at(i);
+        const QRectF tap = childRect(i);
+        if (tap.top() > height())
+            break;
+        if (m_hovered == i || m_pressed == i) {
+            QPainterPath path;
+            path.addRect(tap);
+            StateLayer::paint(painter, path, colors.text,
+                              {m_hovered == i ? 1.0 : 0.0, 0, m_pressed == i ? 1.0 : 0.0});
+        }
+        const bool selected = highlight.isSelected(child);
+        QFont font = PaintUtil::font(TextStyleRole::bodyMedium);
+        if (selected)
+            font.setWeight(QFont::Bold);
+        painter.setFont(font);
+        painter.setPen(selected ? colors.selected : colors.text);
+        const QRectF labelLtr(insetStart + metrics.railWidth, 0,
+                              std::max(0.0, metrics.childBoxWidth() - metrics.railWidth),
+                              tap.height());
+        QRectF label = mirrored(labelLtr, width(), rtl);
+        label.moveTop(tap.top());
+        PaintUtil::drawText(painter, label,
+                            Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), child.label);
+    }
+}
+
+void MenuLeadingItem::toggle()
+{
+    setFocus(Qt::MouseFocusReason);
+    m_collapsed = !m_collapsed;
+    refresh();
+}
+
+QMenu *MenuLeadingItem::buildRailMenu()
+{
+    auto *menu = new QMenu(this);
+    Material::setMenuKind(menu, Material::MenuKind::popup);
+    menu->setObjectName(QStringLiteral("railMenu_") + m_group.name);
+    const MenuHighlight &highlight = m_host.highlight();
+    for (int i = 0; i < m_group.children.size(); ++i) {
+        const ResponsiveMenuItems &child = m_group.children.at(i);
+        QAction *action = menu->addAction(child.label);
+        QFont font = PaintUtil::font(TextStyleRole::bodyMedium);
+        if (highlight.isSelected(child))
+            font.setWeight(QFont::Bold);
+        action->setFont(font);
+        connect(action, &QAction::triggered, this, [this, i] { chooseChild(i); });
+    }
+    return menu;
+}
+
+void MenuLeadingItem::openRailMenu()
+{
+    QMenu *menu = buildRailMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Beside the rail: shifted the rail's width toward the end.
+    const double rail = m_host.entryMetrics().railWidth;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    QPoint at = rtl ? mapToGlobal(QPoint(width() - int(rail) - menu->sizeHint().width(), 0))
+                    : mapToGlobal(QPoint(int(rail), 0));
+    menu->popup(at);
+}
+
+void MenuLeadingItem::chooseChild(int index)
+{
+    if (const auto type = m_group.children.at(index).type())
+        m_host.chooseEntry(*type);
+    refresh();
+}
+
+void MenuLeadingItem::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_enabled || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressed = hitTest(event->position());
+    update();
+}
+
+void MenuLeadingItem::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int pressed = m_pressed;
+    m_pressed = -2;
+    update();
+    if (pressed == -2 || hitTest(event->position()) != pressed)
+        return;
+    if (pressed >= 0) {
+        chooseChild(pressed);
+        return;
+    }
+    if (m_host.entryMetrics().groupRowToggles())
+        toggle();
+    else
+        openRailMenu();
+}
+
+void MenuLeadingItem::mouseMoveEvent(QMouseEvent *event)
+{
+    const int hovered = hitTest(event->position());
+    if (hovered != m_hovered) {
+        m_hovered = hovered;
+        setCursor(hovered != -2 && m_enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        update();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void MenuLeadingItem::leaveEvent(QEvent *event)
+{
+    m_hovered = -2;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void MenuLeadingItem::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (m_enabled && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        if (m_host.entryMetrics().groupRowToggles())
+            toggle();
+        else
+            openRailMenu();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "responsive_menu_items.h"
+#include "value_animator.h"
+
+#include <QWidget>
+
+class MenuEntryHost;
+class QMenu;
+
+// A group entry of a menu panel: a row with the group's icon, label and expand indicator that
+// expands or collapses the block of its children (200 ms). In the rail the row offers the
+// children in a pop-up menu beside the rail instead. The group is highlighted while one of its
+// children is the panel's selection.
+class MenuLeadingItem : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MenuLeadingItem(const ResponsiveMenuItems &group, bool enabled, MenuEntryHost &host,
+                    QWidget *parent = nullptr);
+
+    bool isCollapsed() const { return m_collapsed; }
+    void setCollapsed(bool collapsed);
+    bool isHighlighted() const;
+    // Whether the children block takes room now (expanded in a panel that shows labels).
+    bool showsChildren() const;
+
+    void refresh();
+
+    // The row, and the tap area of child `index`, in widget coordinates.
+    QRectF rowRect() const;
+    QRectF childRect(int index) const;
+    // The pop-up menu the rail offers (a new menu each call; the caller owns it).
+    QMenu *buildRailMenu();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    static constexpr double rowHeight = 50;
+    double childRowHeight() const;
+    double childrenHeight() const;
+    int hitTest(QPointF pos) const; // -1 the row, child index, or -2 nothing
+    void toggle();
+    void openRailMenu();
+    void chooseChild(int index);
+
+    ResponsiveMenuItems m_group;
+    bool m_enabled;
+    MenuEntryHost &m_host;
+    bool m_collapsed = true;
+    ValueAnimator m_expand; // 0 collapsed .. 1 expanded
+    ValueAnimator m_highlightLevel;
+    int m_hovered = -2;
+    int m_pressed = -2;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+// The block at the top of the menu: 130 high on a patterned background, the user's avatar, name
+// and job title at the start and, at the end, the button that opens the quick settings sheet.
+class MenuUserBlock : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int blockHeight = 130;
+
+    explicit MenuUserBlock(QWidget *parent = nullptr);
+
+    QToolButton *settingsButton() const { return m_settings; }
+
+signals:
+    void quickSettingsRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QToolButton *m_settings;
+};

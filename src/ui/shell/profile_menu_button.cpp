@@ -1,0 +1,110 @@
+#include "profile_menu_button.h"
+
+#include "demo_user.h"
+#include "ink_controller.h"
+#include "material_kind.h"
+#include "paint_util.h"
+#include "shape.h"
+#include "shell_dialogs.h"
+#include "theme.h"
+#include "theme_controller.h"
+#include "top_bar_icon_button.h"
+#include "user_avatar.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QStyleOption>
+
+using namespace quillary;
+
+namespace {
+constexpr int kAvatarRadius = 16;
+constexpr int kGap = 5;
+} // namespace
+
+ProfileMenuButton::ProfileMenuButton(ThemeController &controller, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_controller(controller)
+{
+    setObjectName(QStringLiteral("profileMenuButton"));
+    setAccessibleName(QStringLiteral("Profile"));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    InkController::attach(this);
+    connect(this, &QAbstractButton::clicked, this, &ProfileMenuButton::openMenu);
+}
+
+QString ProfileMenuButton::label() const
+{
+    return DemoUser::shortName() + QLatin1Char('.');
+}
+
+QSize ProfileMenuButton::sizeHint() const
+{
+    const QFontMetrics fm(PaintUtil::font(TextStyleRole::labelLarge));
+    return QSize(8 + 2 + kGap + fm.horizontalAdvance(label()) + kGap + 2 * kAvatarRadius + 8, 40);
+}
+
+QMenu *ProfileMenuButton::buildMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("profileMenu"));
+    Material::setMenuKind(menu, Material::MenuKind::popup);
+    const QStringList items {QStringLiteral("My Account"), QStringLiteral("Reset Settings"),
+                             QStringLiteral("Notifications"), QStringLiteral("logout")};
+    for (int i = 0; i < items.size(); ++i)
+        menu->addAction(items.at(i))->setData(i + 1);
+    connect(menu, &QMenu::triggered, this, [this](QAction *action) {
+        if (action->data().toInt() == 2)
+            resetSettings();
+    });
+    return menu;
+}
+
+void ProfileMenuButton::resetSettings()
+{
+    ThemeController *controller = &m_controller;
+    ShellDialogs::showResetDialog(this, [controller](bool reset) {
+        if (reset)
+            controller->resetAllToDefaults();
+    });
+}
+
+void ProfileMenuButton::openMenu()
+{
+    QMenu *menu = buildMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QPoint corner = rtl ? rect().bottomRight() + QPoint(-menu->sizeHint().width(), 20)
+                              : rect().bottomLeft() + QPoint(0, 20);
+    menu->popup(mapToGlobal(corner));
+}
+
+void ProfileMenuButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor color = TopBarIconButton::iconColor();
+    QStyleOption option;
+    option.initFrom(this);
+    StateLayer::paint(painter, Shape::stadium(QRectF(rect())), color,
+                      InkController::levelsFor(this, &option));
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QFont font = PaintUtil::font(TextStyleRole::labelLarge);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(label());
+    // Laid out left to right, then mirrored.
+    auto place = [&](double x, double w) {
+        return rtl ? width() - x - w : x;
+    };
+    double x = 8;
+    painter.fillRect(QRectF(place(x, 2), (height() - 20) / 2.0, 2, 20), color);
+    x += 2 + kGap;
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(QRectF(place(x, textWidth), 0, textWidth, height()), Qt::AlignVCenter,
+                     label());
+    x += textWidth + kGap;
+    UserAvatar::paint(painter,
+                      QRectF(place(x, 2 * kAvatarRadius), (height() - 2 * kAvatarRadius) / 2.0,
+                             2 * kAvatarRadius, 2 * kAvatarRadius));
+}

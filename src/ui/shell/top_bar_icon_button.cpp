@@ -1,0 +1,38 @@
+#include "top_bar_icon_button.h"
+
+#include "material_icon.h"
+#include "theme.h"
+#include "theme_notifier.h"
+
+TopBarIconButton::TopBarIconButton(const QString &iconName, bool outlined, QWidget *parent)
+    : QToolButton(parent)
+    , m_iconName(iconName)
+    , m_outlined(outlined)
+{
+    setIconSize(QSize(24, 24));
+    setCursor(Qt::PointingHandCursor);
+    connect(Theme::notifier(), &ThemeNotifier::changed, this, &TopBarIconButton::applyIcon);
+    applyIcon();
+}
+
+void TopBarIconButton::setIconName(const QString &name)
+{
+    if (name == m_iconName)
+        return;
+    m_iconName = name;
+    applyIcon();
+}
+
+QColor TopBarIconButton::iconColor()
+{
+    const quillary::ThemeData &theme = Theme::current();
+    const QColor color = theme.appBarTheme.actionsIconColor.toQColor();
+    return color.alpha() > 0 ? color : theme.colorScheme.onSurface().toQColor();
+}
+
+void TopBarIconButton::applyIcon()
+{
+    setIcon(MaterialIcon::icon(
+        m_iconName, m_outlined ? MaterialIcon::Variant::outlined : MaterialIcon::Variant::filled,
+        iconColor()));
+}

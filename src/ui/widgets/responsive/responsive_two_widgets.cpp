@@ -1,0 +1,53 @@
+#include "responsive_two_widgets.h"
+
+#include "breakpoints.h"
+
+#include <QResizeEvent>
+
+ResponsiveTwoWidgets::ResponsiveTwoWidgets(Builder builder, double breakpoint, QWidget *parent)
+    : QWidget(parent)
+    , m_builder(std::move(builder))
+    , m_breakpoint(breakpoint)
+{
+    build(false);
+}
+
+void ResponsiveTwoWidgets::build(bool isRow)
+{
+    m_isRow = isRow;
+    if (m_content)
+        m_content->deleteLater();
+    m_content = m_builder(isRow);
+    m_content->setParent(this);
+    m_content->setGeometry(rect());
+    m_content->show();
+    updateGeometry();
+}
+
+void ResponsiveTwoWidgets::resizeEvent(QResizeEvent *event)
+{
+    const bool row = Breakpoints::isTwoColumn(event->size().width(), m_breakpoint);
+    if (row != m_isRow)
+        build(row);
+    m_content->setGeometry(rect());
+}
+
+QSize ResponsiveTwoWidgets::sizeHint() const
+{
+    return m_content->sizeHint();
+}
+
+QSize ResponsiveTwoWidgets::minimumSizeHint() const
+{
+    return m_content->minimumSizeHint();
+}
+
+bool ResponsiveTwoWidgets::hasHeightForWidth() const
+{
+    return m_content->hasHeightForWidth();
+}
+
+int ResponsiveTwoWidgets::heightForWidth(int width) const
+{
+    return m_content->heightForWidth(width);
+}
