@@ -5,6 +5,7 @@
 #include "component_look.h"
 #include "ink_controller.h"
 #include "input_painter.h"
+#include "item_view_painter.h"
 #include "menu_painter.h"
 #include "paint_util.h"
 #include "progress_painter.h"
@@ -211,6 +212,28 @@ void MaterialStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *
         return;
     case PE_PanelMenuBar:
         return;
+    case PE_PanelItemViewItem:
+        if (auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option)) {
+            ItemViewPainter::paintItem(*item, *painter, widget);
+            return;
+        }
+        break;
+    case PE_PanelItemViewRow:
+        if (auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option)) {
+            ItemViewPainter::paintRow(*item, *painter);
+            return;
+        }
+        break;
+    case PE_Frame:
+        if (qobject_cast<const QAbstractItemView *>(widget)
+            || qobject_cast<const QAbstractScrollArea *>(widget)) {
+            ItemViewPainter::paintFrame(*option, *painter);
+            return;
+        }
+        break;
+    case PE_FrameTabBarBase:
+        ItemViewPainter::paintTabBarBase(*option, *painter);
+        return;
     default:
         break;
     }
@@ -271,6 +294,18 @@ void MaterialStyle::drawControl(ControlElement element, const QStyleOption *opti
     case CE_ProgressBar:
         if (auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option)) {
             ProgressPainter::paintLinear(*bar, *painter, widget);
+            return;
+        }
+        break;
+    case CE_HeaderSection:
+        if (auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option)) {
+            ItemViewPainter::paintHeaderSection(*header, *painter);
+            return;
+        }
+        break;
+    case CE_TabBarTabShape:
+        if (auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option)) {
+            ItemViewPainter::paintTabShape(*tab, *painter);
             return;
         }
         break;
