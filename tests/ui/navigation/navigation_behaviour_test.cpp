@@ -4,10 +4,10 @@
 
 #include "app_bar.h"
 #include "app_bar_showcase.h"
+#include "bar_icon_button.h"
 #include "drawer.h"
 #include "drawer_destinations.h"
 #include "drawer_showcase.h"
-#include "material_test_support.h"
 #include "navigation_bar.h"
 #include "navigation_drawer.h"
 #include "navigation_item.h"
@@ -16,6 +16,7 @@
 #include "search_bar.h"
 #include "search_bar_showcase.h"
 #include "search_view.h"
+#include "style/material_test_support.h"
 #include "tab_bar.h"
 #include "theme.h"
 

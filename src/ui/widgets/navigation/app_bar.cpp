@@ -153,6 +153,16 @@ void AppBar::changeEvent(QEvent *event)
         layoutChildren();
 }
 
+bool AppBar::event(QEvent *event)
+{
+    // The bottom widget's height may follow the theme.
+    if (event->type() == QEvent::LayoutRequest && m_bottom) {
+        updateGeometry();
+        layoutChildren();
+    }
+    return QWidget::event(event);
+}
+
 void AppBar::paintEvent(QPaintEvent *)
 {
     const ThemeData &theme = Theme::current();

@@ -4,6 +4,7 @@
 #include "shape.h"
 #include "theme.h"
 
+#include <QEvent>
 #include <QPainter>
 
 using namespace quillary;
@@ -28,13 +29,28 @@ QSize BehindBarArea::sizeHint() const
     return QSize(360, kContentHeight + bar);
 }
 
-void BehindBarArea::resizeEvent(QResizeEvent *event)
+void BehindBarArea::placeBar()
 {
-    QWidget::resizeEvent(event);
     if (m_bar) {
         const int h = m_bar->sizeHint().height();
         m_bar->setGeometry(0, height() - h, width(), h);
     }
+}
+
+void BehindBarArea::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeBar();
+}
+
+bool BehindBarArea::event(QEvent *event)
+{
+    // The bar's height follows the theme.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        placeBar();
+    }
+    return QWidget::event(event);
 }
 
 void BehindBarArea::paintEvent(QPaintEvent *)

@@ -15,8 +15,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void placeBar();
+
     QString m_text;
     QPointer<QWidget> m_bar;
 };

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "drawer.h"
+
 #include <QPointer>
 #include <QWidget>
 
-class Drawer;
 class QPushButton;
 
 // A plain drawer ("Drawer") drawn in place, and a button "Open Drawer" that slides the same

@@ -31,14 +31,18 @@ void NavigationItem::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (!horizontal)
-            break;
+        if (!horizontal) {
+            event->ignore(); // not along this component: for the parent to use
+            return;
+        }
         focusSibling((event->key() == Qt::Key_Right) != rtl ? 1 : -1, false);
         return;
     case Qt::Key_Up:
     case Qt::Key_Down:
-        if (horizontal)
-            break;
+        if (horizontal) {
+            event->ignore();
+            return;
+        }
         focusSibling(event->key() == Qt::Key_Down ? 1 : -1, false);
         return;
     case Qt::Key_Home:

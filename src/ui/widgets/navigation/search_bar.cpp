@@ -73,6 +73,9 @@ void SearchBar::layoutChildren()
 {
     const QRectF bar = barRect();
     const bool rtl = layoutDirection() == Qt::RightToLeft;
+    // Latin text would align by its own direction: follow the layout's instead.
+    m_edit->setAlignment(Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft)
+                         | Qt::AlignAbsolute);
     const QSize v = m_voice->sizeHint();
     QRectF voice(bar.right() - 4 - v.width(), bar.center().y() - v.height() / 2.0, v.width(),
                  v.height());

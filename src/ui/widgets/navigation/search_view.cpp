@@ -95,6 +95,9 @@ void SearchView::layoutChildren()
 {
     const QRectF view = viewRect();
     const bool rtl = layoutDirection() == Qt::RightToLeft;
+    // Latin text would align by its own direction: follow the layout's instead.
+    m_edit->setAlignment(Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft)
+                         | Qt::AlignAbsolute);
     const auto mirror = [&](QRectF r) {
         if (rtl)
             r.moveLeft(width() - r.right());
