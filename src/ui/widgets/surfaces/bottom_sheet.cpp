@@ -7,6 +7,7 @@
 #include "theme_notifier.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -156,6 +157,12 @@ void BottomSheet::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void BottomSheet::mousePressEvent(QMouseEvent *event)
+{
+    // Presses on the sheet stay on it (a modal host closes on presses that reach it).
+    event->accept();
 }
 
 void BottomSheet::paintEvent(QPaintEvent *)

@@ -39,8 +39,9 @@ MaterialListTile::MaterialListTile(const QString &title, const QString &subtitle
     : QAbstractButton(parent)
     , m_subtitle(subtitle)
 {
-    setText(title);
+    // The role first: setting the text already asks for the accessible interface.
     AccessibleState::setRole(this, QAccessible::ListItem);
+    setText(title);
     setAccessibleDescription(subtitle);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
