@@ -2,6 +2,7 @@
 
 #include "alert_dialog.h"
 #include "date_picker.h"
+#include "date_picker_modes.h"
 #include "material_test_support.h"
 #include "picker_dialog_showcases.h"
 #include "time_picker.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -68,6 +70,68 @@ TEST_F(Pickers, DatePickerMovesByKeyboardAndReturnsTheDateOnOk)
     ASSERT_NE(dialog, nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(sample->lastResult(), std::nullopt);
+}
+
+TEST_F(Pickers, DatePickerYearAndInputModes)
+{
+    auto *sample = new DatePickerDialogShowcase();
+    auto window = host(sample);
+    QTest::mouseClick(sample->showButton(), Qt::LeftButton);
+    auto *dialog = window->findChild<AlertDialog *>();
+    ASSERT_NE(dialog, nullptr);
+    auto *grid = dialog->findChild<CalendarMonthView *>();
+    grid->setSelectedDate(QDate(2026, 3, 14));
+    // The month button opens the years; choosing one keeps the month.
+    auto *monthButton = [&] {
+        for (auto *b : dialog->findChildren<QToolButton *>())
+            if (b->accessibleName() == QLatin1String("Select year"))
+                return b;
+        return static_cast<QToolButton *>(nullptr);
+    }();
+    ASSERT_NE(monthButton, nullptr);
+    QTest::mouseClick(monthButton, Qt::LeftButton);
+    auto *years = dialog->findChild<YearGrid *>();
+    ASSERT_NE(years, nullptr);
+    ASSERT_TRUE(years->isVisible());
+    dump(window.get(), QStringLiteral("date_picker_years"));
+    EXPECT_EQ(years->year(), 2026);
+    QTest::keyClick(years, Qt::Key_Left);
+    QTest::keyClick(years, Qt::Key_Return);
+    EXPECT_FALSE(years->isVisible());
+    EXPECT_EQ(grid->month(), QDate(2025, 3, 1));
+
+    // Input mode: a bad entry keeps the dialog open with an error, a good one is the result.
+    auto *entry = dialog->findChild<DateEntryField *>();
+    ASSERT_NE(entry, nullptr);
+    QToolButton *modeButton = nullptr;
+    for (auto *b : dialog->findChildren<QToolButton *>())
+        if (b->accessibleName() == QLatin1String("Switch to input"))
+            modeButton = b;
+    ASSERT_NE(modeButton, nullptr);
+    QTest::mouseClick(modeButton, Qt::LeftButton);
+    ASSERT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->date(), std::optional<QDate>(QDate(2026, 3, 14)));
+    entry->setText(QStringLiteral("31/31/31"));
+    EXPECT_TRUE(entry->hasError());
+    settle();
+    dump(window.get(), QStringLiteral("date_picker_input"));
+    QTest::mouseClick(dialog->actionButtons().at(1), Qt::LeftButton);
+    EXPECT_TRUE(dialog->isVisible());
+    entry->setDate(QDate(2024, 2, 29));
+    EXPECT_FALSE(entry->hasError());
+    QTest::mouseClick(dialog->actionButtons().at(1), Qt::LeftButton);
+    EXPECT_EQ(sample->lastResult(), std::optional<QDate>(QDate(2024, 2, 29)));
+}
+
+TEST_F(Pickers, DateEntryFieldReadsFourDigitYears)
+{
+    const QString format = DateEntryField::entryFormat();
+    EXPECT_TRUE(format.contains(QLatin1String("yyyy")));
+    EXPECT_FALSE(format.contains(QLatin1String("yyyyy")));
+    const QString text = QLocale().toString(QDate(1999, 12, 31), format);
+    EXPECT_EQ(DateEntryField::parse(text), std::optional<QDate>(QDate(1999, 12, 31)));
+    EXPECT_EQ(DateEntryField::parse(QStringLiteral("not a date")), std::nullopt);
+    EXPECT_EQ(DateEntryField::parse(QString()), std::nullopt);
 }
 
 TEST_F(Pickers, DayGridMirrorsRightToLeft)

@@ -187,6 +187,8 @@ void AlertDialog::finish(int result)
 {
     if (m_finished)
         return;
+    if (result >= 0 && m_guard && !m_guard(result))
+        return;
     m_finished = true;
     hide();
     emit finished(result);

@@ -31,8 +31,10 @@ public:
     void setSurfaceKind(Surface kind);
     Surface surfaceKind() const { return m_kind; }
 
-    // Closes with `result`.
+    // Closes with `result`. An action (result 0 or more) that the guard refuses keeps the
+    // dialog open; dismissing always closes it.
     void finish(int result);
+    void setActionGuard(std::function<bool(int)> guard) { m_guard = std::move(guard); }
 
 signals:
     void finished(int result);
@@ -55,4 +57,5 @@ private:
     QList<QPushButton *> m_actions;
     Surface m_kind = Surface::dialog;
     bool m_finished = false;
+    std::function<bool(int)> m_guard;
 };

@@ -2,6 +2,7 @@
 
 #include "alert_dialog.h"
 #include "component_look.h"
+#include "date_picker_modes.h"
 #include "focus_ring.h"
 #include "material_icon.h"
 #include "paint_util.h"
@@ -16,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -269,23 +271,55 @@ AlertDialog *DatePickerDialog::open(QWidget *anchor, const QDate &initial,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     auto *header = new DateHeader(content);
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(0, 0, 4, 4);
+    headerRow->addStretch(1);
+    auto *modeButton
+        = arrowButton(QStringLiteral("edit"), QStringLiteral("Switch to input"), header);
+    headerRow->addWidget(modeButton, 0, Qt::AlignBottom);
     column->addWidget(header);
+
+    // Calendar mode: month navigation over the month grid; the month button opens the years.
+    auto *pages = new QStackedWidget(content);
+    auto *calendar = new QWidget(pages);
+    auto *calendarColumn = new QVBoxLayout(calendar);
+    calendarColumn->setContentsMargins(0, 0, 0, 0);
     auto *navigation = new QHBoxLayout();
-    auto *monthLabel = new ThemedLabel(QString(), TextStyleRole::titleSmall, content);
+    auto *monthButton = new QToolButton(calendar);
+    monthButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    monthButton->setIcon(MaterialIcon::icon(QStringLiteral("arrow_drop_down")));
+    monthButton->setLayoutDirection(monthButton->layoutDirection() == Qt::RightToLeft
+                                        ? Qt::LeftToRight
+                                        : Qt::RightToLeft); // icon after the text
+    monthButton->setAutoRaise(true);
+    monthButton->setAccessibleName(QStringLiteral("Select year"));
     auto *previous
-        = arrowButton(QStringLiteral("chevron_left"), QStringLiteral("Previous month"), content);
+        = arrowButton(QStringLiteral("chevron_left"), QStringLiteral("Previous month"), calendar);
     auto *next
-        = arrowButton(QStringLiteral("chevron_right"), QStringLiteral("Next month"), content);
-    navigation->addWidget(monthLabel, 1);
+        = arrowButton(QStringLiteral("chevron_right"), QStringLiteral("Next month"), calendar);
+    navigation->addWidget(monthButton);
+    navigation->addStretch(1);
     navigation->addWidget(previous);
     navigation->addWidget(next);
-    column->addLayout(navigation);
-    auto *grid = new CalendarMonthView(content);
-    column->addWidget(grid, 0, Qt::AlignHCenter);
+    calendarColumn->addLayout(navigation);
+    auto *grid = new CalendarMonthView(calendar);
+    calendarColumn->addWidget(grid, 0, Qt::AlignHCenter);
+    pages->addWidget(calendar);
 
-    auto refresh = [header, monthLabel, grid] {
+    auto *years = new YearGrid(1900, 2100, pages);
+    pages->addWidget(years);
+    auto *entry = new DateEntryField(pages);
+    auto *entryPage = new QWidget(pages);
+    auto *entryColumn = new QVBoxLayout(entryPage);
+    entryColumn->setContentsMargins(12, 8, 12, 8);
+    entryColumn->addWidget(entry);
+    entryColumn->addStretch(1);
+    pages->addWidget(entryPage);
+    column->addWidget(pages);
+
+    auto refresh = [header, monthButton, grid] {
         header->setDate(grid->selectedDate());
-        monthLabel->setText(QLocale().toString(grid->month(), QStringLiteral("MMMM yyyy")));
+        monthButton->setText(QLocale().toString(grid->month(), QStringLiteral("MMMM yyyy")));
     };
     QObject::connect(grid, &CalendarMonthView::selectedDateChanged, content, refresh);
     QObject::connect(grid, &CalendarMonthView::monthChanged, content, refresh);
@@ -293,17 +327,69 @@ AlertDialog *DatePickerDialog::open(QWidget *anchor, const QDate &initial,
                      [grid] { grid->setMonth(grid->month().addMonths(-1)); });
     QObject::connect(next, &QToolButton::clicked, grid,
                      [grid] { grid->setMonth(grid->month().addMonths(1)); });
+    QObject::connect(monthButton, &QToolButton::clicked, pages, [pages, years, grid] {
+        const bool showYears = pages->currentIndex() != 1;
+        pages->setCurrentIndex(showYears ? 1 : 0);
+        if (showYears) {
+            years->setYear(grid->month().year());
+            years->setFocus(Qt::OtherFocusReason);
+        } else {
+            grid->setFocus(Qt::OtherFocusReason);
+        }
+    });
+    QObject::connect(years, &YearGrid::yearChosen, grid, [pages, grid](int year) {
+        const QDate month = grid->month();
+        grid->setMonth(QDate(year, month.month(), 1));
+        pages->setCurrentIndex(0);
+        grid->setFocus(Qt::OtherFocusReason);
+    });
+    // Input mode and back: the entry starts at the chosen date and a valid entry is kept.
+    QObject::connect(modeButton, &QToolButton::clicked, pages, [=] {
+        const bool toInput = pages->currentIndex() != 2;
+        if (toInput) {
+            entry->setDate(grid->selectedDate());
+            pages->setCurrentIndex(2);
+            entry->lineEdit()->setFocus(Qt::OtherFocusReason);
+        } else {
+            if (const auto typed = entry->date())
+                grid->setSelectedDate(*typed);
+            pages->setCurrentIndex(0);
+            grid->setFocus(Qt::OtherFocusReason);
+        }
+        const QString icon = toInput ? QStringLiteral("calendar_today") : QStringLiteral("edit");
+        const QString name
+            = toInput ? QStringLiteral("Switch to calendar") : QStringLiteral("Switch to input");
+        modeButton->setIcon(MaterialIcon::icon(icon));
+        modeButton->setToolTip(name);
+        modeButton->setAccessibleName(name);
+    });
+    QObject::connect(entry, &TextField::textChanged, header, [header, entry] {
+        if (const auto typed = entry->date())
+            header->setDate(*typed);
+    });
     grid->setSelectedDate(initial.isValid() ? initial : QDate::currentDate());
     refresh();
     dialog->addContentWidget(content);
     grid->setFocus(Qt::OtherFocusReason);
 
+    // OK with an entry that is not a date keeps the dialog open on the field's error.
+    QPointer<QStackedWidget> modes(pages);
+    dialog->setActionGuard([modes, entry](int action) {
+        return action != 1 || !modes || modes->currentIndex() != 2 || entry->date().has_value();
+    });
     QPointer<CalendarMonthView> view(grid);
     QObject::connect(dialog, &AlertDialog::finished, dialog,
-                     [view, done = std::move(done)](int result) {
-                         if (done)
-                             done(result == 1 && view ? std::optional<QDate>(view->selectedDate())
-                                                      : std::nullopt);
+                     [view, modes, entry, done = std::move(done)](int result) {
+                         if (!done)
+                             return;
+                         if (result != 1 || !view) {
+                             done(std::nullopt);
+                             return;
+                         }
+                         if (modes && modes->currentIndex() == 2)
+                             done(entry->date());
+                         else
+                             done(view->selectedDate());
                      });
     return dialog;
 }

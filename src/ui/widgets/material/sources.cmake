@@ -21,4 +21,5 @@ target_sources(quillary_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/range_slider.cpp ${CMAKE_CURRENT_LIST_DIR}/range_slider.h)
 target_sources(quillary_widgets PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/date_picker.cpp ${CMAKE_CURRENT_LIST_DIR}/date_picker.h
+  ${CMAKE_CURRENT_LIST_DIR}/date_picker_modes.cpp ${CMAKE_CURRENT_LIST_DIR}/date_picker_modes.h
   ${CMAKE_CURRENT_LIST_DIR}/time_picker.cpp ${CMAKE_CURRENT_LIST_DIR}/time_picker.h)
