@@ -1,0 +1,130 @@
+#include "slider_list_tile_reveal.h"
+
+#include "slider_value_box.h"
+#include "tile_text.h"
+#include "value_indicator.h"
+
+#include <QEvent>
+#include <QSlider>
+#include <QVBoxLayout>
+
+using namespace quillary;
+
+SliderListTileReveal::SliderListTileReveal(const QString &title, const SliderRowSpec &spec,
+                                           QWidget *parent)
+    : ListTileReveal(parent)
+    , m_spec(spec)
+    , m_column(new QWidget())
+    , m_sliderSubtitle(new TileText(
+          QString(), TextStyleRole::bodyMedium,
+          [](const ThemeData &t) { return t.colorScheme.onSurfaceVariant().toQColor(); }))
+    , m_slider(new QSlider(Qt::Horizontal))
+    , m_box(new SliderValueBox())
+{
+    setTitle(title);
+    auto *column = new QVBoxLayout(m_column);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_sliderSubtitle->setWordWrap(true);
+    m_sliderSubtitle->hide();
+    column->addWidget(m_sliderSubtitle);
+    column->addWidget(m_slider);
+    setSubtitleWidget(m_column);
+    setTrailing(m_box);
+
+    m_slider->setRange(0, steps().lastPosition());
+    m_slider->setSingleStep(1);
+    m_slider->setPageStep(1);
+    m_slider->setAccessibleName(title);
+    ValueIndicator::setFormatter(m_slider, [this](int) { return sliderLabel(); });
+    connect(m_slider, &QSlider::valueChanged, this, [this](int position) {
+        if (!isEnabled())
+            return;
+        const std::optional<double> reported = steps().valueAt(position);
+        m_value = reported;
+        if (m_onChanged)
+            m_onChanged(reported);
+        showValue();
+    });
+    m_box->setHeading(spec.valueHeading);
+    m_box->setBoxWidth(spec.valueWidth);
+    showValue();
+}
+
+SliderSteps SliderListTileReveal::steps() const
+{
+    return SliderSteps {m_spec.min, m_spec.max, m_spec.divisions, m_spec.valueScale};
+}
+
+void SliderListTileReveal::setValue(std::optional<double> value)
+{
+    m_value = value;
+    showValue();
+}
+
+void SliderListTileReveal::setOnChanged(std::function<void(std::optional<double>)> onChanged)
+{
+    m_onChanged = std::move(onChanged);
+}
+
+void SliderListTileReveal::setSliderSubtitle(const QString &subtitle)
+{
+    m_sliderSubtitle->setTextIfChanged(subtitle);
+    m_sliderSubtitle->setVisible(!subtitle.isEmpty());
+}
+
+void SliderListTileReveal::setDefaultLabels(const QString &label,
+                                            std::optional<QString> disabledLabel)
+{
+    if (m_spec.valueDefaultLabel == label && m_spec.valueDefaultDisabledLabel == disabledLabel)
+        return;
+    m_spec.valueDefaultLabel = label;
+    m_spec.valueDefaultDisabledLabel = std::move(disabledLabel);
+    showValue();
+}
+
+bool SliderListTileReveal::showsValue() const
+{
+    return isEnabled() && m_value && *m_value >= m_spec.min - 1e-9;
+}
+
+QString SliderListTileReveal::shownValue() const
+{
+    return QString::number(*m_value * m_spec.valueScale, 'f', m_spec.valueDecimals);
+}
+
+QString SliderListTileReveal::defaultLabel() const
+{
+    if (!isEnabled())
+        return m_spec.valueDefaultDisabledLabel.value_or(m_spec.valueDefaultLabel);
+    return m_spec.valueDefaultLabel;
+}
+
+QString SliderListTileReveal::sliderLabel() const
+{
+    return showsValue() ? shownValue() : defaultLabel();
+}
+
+QString SliderListTileReveal::boxText() const
+{
+    if (showsValue())
+        return shownValue() + m_spec.valueUnit;
+    return QStringLiteral("default\n") + defaultLabel();
+}
+
+void SliderListTileReveal::showValue()
+{
+    const int position = steps().positionOf(m_value, isEnabled());
+    if (m_slider->value() != position) {
+        const QSignalBlocker block(m_slider);
+        m_slider->setValue(position);
+    }
+    m_box->setValueText(boxText());
+}
+
+void SliderListTileReveal::changeEvent(QEvent *event)
+{
+    ListTileReveal::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        showValue();
+}

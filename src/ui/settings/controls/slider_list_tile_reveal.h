@@ -1,0 +1,69 @@
+#pragma once
+
+#include "list_tile_reveal.h"
+#include "slider_steps.h"
+
+class QSlider;
+class SliderValueBox;
+
+// The range, scale and labels of a settings slider.
+struct SliderRowSpec
+{
+    double min = 0.0;
+    double max = 1.0;
+    int divisions = 1;
+    int valueScale = 1;
+    int valueDecimals = 0;
+    QString valueUnit;
+    QString valueHeading;
+    QString valueDefaultLabel;
+    // None: valueDefaultLabel.
+    std::optional<QString> valueDefaultDisabledLabel;
+    int valueWidth = 50;
+};
+
+// A settings row with a slider for a number that may be "default" (none): the notch below
+// `min` stands for default. Dragging reports the stepped value (or none on the default notch);
+// the value box at the end shows the value and its unit, or "default" and the default label.
+class SliderListTileReveal : public ListTileReveal
+{
+    Q_OBJECT
+
+public:
+    SliderListTileReveal(const QString &title, const SliderRowSpec &spec,
+                         QWidget *parent = nullptr);
+
+    void setValue(std::optional<double> value);
+    std::optional<double> value() const { return m_value; }
+    void setOnChanged(std::function<void(std::optional<double>)> onChanged);
+    // The text above the slider (empty: none).
+    void setSliderSubtitle(const QString &subtitle);
+    void setDefaultLabels(const QString &label, std::optional<QString> disabledLabel);
+
+    const SliderRowSpec &spec() const { return m_spec; }
+    SliderSteps steps() const;
+
+    // The slider's value label and the value box's value lines, as shown now.
+    QString sliderLabel() const;
+    QString boxText() const;
+
+    QSlider *slider() const { return m_slider; }
+    SliderValueBox *valueBox() const { return m_box; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    bool showsValue() const;
+    QString shownValue() const;
+    QString defaultLabel() const;
+    void showValue();
+
+    SliderRowSpec m_spec;
+    std::optional<double> m_value;
+    std::function<void(std::optional<double>)> m_onChanged;
+    QWidget *m_column;
+    class TileText *m_sliderSubtitle;
+    QSlider *m_slider;
+    SliderValueBox *m_box;
+};

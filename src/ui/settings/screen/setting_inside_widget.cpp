@@ -1,0 +1,112 @@
+#include "setting_inside_widget.h"
+
+#include "app_bar_panel.h"
+#include "components_shape_card.h"
+#include "setting_binder.h"
+#include "themed_label.h"
+
+#include <QBoxLayout>
+
+#if __has_include("header_card.h")
+#include "header_card.h"
+#define QUILLARY_HAVE_HEADER_CARD 1
+#else
+#include "surface_card.h"
+#endif
+#if __has_include("screen_top_header.h")
+#include "screen_top_header.h"
+#define QUILLARY_HAVE_SCREEN_TOP_HEADER 1
+#endif
+
+using namespace quillary;
+
+namespace {
+const QString kTitle = QStringLiteral("Change Theme Settings");
+
+// A card with a title over `body`, elevation 2 and no margin.
+QWidget *card(const QString &title, QWidget *body)
+{
+#ifdef QUILLARY_HAVE_HEADER_CARD
+    auto *c = new HeaderCard();
+    c->setTitle(title);
+    c->setElevation(2);
+    c->setChild(body);
+    return c;
+#else
+    auto *c = new SurfaceCard(2);
+    auto *layout = new QVBoxLayout(c);
+    layout->setContentsMargins(0, 16, 0, 0);
+    auto *heading = new ThemedLabel(title, TextStyleRole::titleMedium);
+    heading->setContentsMargins(16, 0, 16, 8);
+    layout->addWidget(heading);
+    layout->addWidget(body);
+    return c;
+#endif
+}
+
+QWidget *header(ScreenType type)
+{
+#ifdef QUILLARY_HAVE_SCREEN_TOP_HEADER
+    return new ScreenTopHeader(kTitle, type);
+#else
+    Q_UNUSED(type)
+    return new ThemedLabel(kTitle, TextStyleRole::headlineSmall);
+#endif
+}
+} // namespace
+
+SettingInsideWidget::SettingInsideWidget(ThemeController &controller, ScreenType screenType,
+                                         QWidget *parent)
+    : QScrollArea(parent)
+    , m_binder(new SettingBinder(controller, this))
+    , m_screenType(screenType)
+    , m_page(new QWidget())
+    , m_column(new QVBoxLayout(m_page))
+    , m_cards(new QBoxLayout(QBoxLayout::LeftToRight))
+    , m_header(header(screenType))
+{
+    setObjectName(QStringLiteral("SettingInsideWidget"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_column->setSpacing(0);
+    m_column->addWidget(m_header);
+    m_column->addSpacing(12);
+    m_shapeCard = card(QStringLiteral("Components Shape"), new ComponentsShapeCard(*m_binder));
+    m_appBarCard = card(QStringLiteral("App Bar"), new AppBarPanel(*m_binder));
+    m_shapeCardBox = new QWidget();
+    auto *box = new QVBoxLayout(m_shapeCardBox);
+    box->setContentsMargins(8, 8, 8, 8);
+    box->addWidget(m_shapeCard);
+    m_cards->setSpacing(0);
+    m_cards->addWidget(m_shapeCardBox, 1, Qt::AlignTop);
+    m_cards->addWidget(m_appBarCard, 1, Qt::AlignTop);
+    m_column->addLayout(m_cards);
+    m_column->addSpacing(12);
+    m_column->addStretch(1);
+    setWidget(m_page);
+    setScreenType(screenType);
+    setPagePadding(12);
+}
+
+void SettingInsideWidget::setScreenType(ScreenType screenType)
+{
+    m_screenType = screenType;
+    m_cards->setDirection(screenType == ScreenType::mobile ? QBoxLayout::TopToBottom
+                                                           : QBoxLayout::LeftToRight);
+#ifdef QUILLARY_HAVE_SCREEN_TOP_HEADER
+    static_cast<ScreenTopHeader *>(m_header)->setScreenType(screenType);
+#endif
+}
+
+void SettingInsideWidget::setPagePadding(int padding)
+{
+    m_column->setContentsMargins(padding, padding, padding, padding);
+    // The gaps after the header and after the cards are as high as the page padding.
+    m_column->itemAt(1)->spacerItem()->changeSize(0, padding, QSizePolicy::Minimum,
+                                                  QSizePolicy::Fixed);
+    m_column->itemAt(3)->spacerItem()->changeSize(0, padding, QSizePolicy::Minimum,
+                                                  QSizePolicy::Fixed);
+    m_column->invalidate();
+    m_binder->setPagePadding(padding);
+}
