@@ -2,15 +2,21 @@
 // colour, outline and radius rules, its body transition, and the gradient text.
 
 #include "app_router.h"
+#include "bar_icon_button.h"
 #include "colors_are_close.h"
 #include "gradient_text.h"
 #include "header_card.h"
 #include "material_test_support.h"
+#include "navigation_item.h"
 #include "screen_top_header.h"
+#include "search_bar.h"
+#include "search_view.h"
+#include "search_widget.h"
 #include "service_locator.h"
 #include "theme.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 using quillary::ThemeData;
 
@@ -148,6 +154,32 @@ TEST_F(PageWidgetsTest, ReplacingTheBodyResizesTheCardInPlace)
     EXPECT_GT(midway, before);
     EXPECT_LT(midway, after);
     EXPECT_EQ(after - before, 200);
+}
+
+TEST_F(PageWidgetsTest, SearchListsTheSameSevenRowsForAnyQuery)
+{
+    SearchWidget search;
+    showOffscreen(&search, 400);
+    for (const QString query : {QString(), QStringLiteral("table"), QStringLiteral("zz")}) {
+        search.searchBar()->lineEdit()->setText(query);
+        search.openView();
+        ASSERT_TRUE(search.searchView()->isVisible()) << query.toStdString();
+        EXPECT_EQ(search.searchView()->lineEdit()->text(), query);
+        for (int i = 0; i < 7; ++i) {
+            ASSERT_NE(search.searchView()->suggestion(i), nullptr);
+            EXPECT_EQ(search.searchView()->suggestion(i)->text(), QStringLiteral("item %1").arg(i));
+        }
+        EXPECT_EQ(search.searchView()->suggestion(7), nullptr);
+        // Choosing a row closes the view with the row as the query.
+        emit search.searchView()->suggestionChosen(QStringLiteral("item 3"));
+        EXPECT_FALSE(search.searchView()->isVisible());
+        EXPECT_EQ(search.searchBar()->lineEdit()->text(), QStringLiteral("item 3"));
+    }
+    // The voice button only flips its state.
+    const bool before = search.voiceSearchOn();
+    search.searchBar()->voiceButton()->click();
+    EXPECT_NE(search.voiceSearchOn(), before);
+    EXPECT_FALSE(search.searchView()->isVisible());
 }
 
 TEST_F(PageWidgetsTest, GradientFillsTheTextGlyphs)

@@ -1,22 +1,24 @@
 #pragma once
 
+#include "search_widget.h"
+
 #include <QWidget>
 
 class SearchBar;
 class SearchView;
 
-// The search bar sample titled "SearchBar": tapping the bar or typing opens the search view below
-// it, whose seven rows "item 0" to "item 6" close it with that row as the query.
+// The search bar sample: the title "SearchBar" over the demonstration search field (tapping the
+// bar or typing opens the search view, whose rows "item 0" to "item 6" close it with that row
+// as the query).
 class SearchBarShowcase : public QWidget
 {
 public:
     explicit SearchBarShowcase(QWidget *parent = nullptr);
-    SearchBar *searchBar() const { return m_bar; }
-    SearchView *searchView() const { return m_view; }
-    void openView();
-    void closeView(const QString &query);
+    SearchBar *searchBar() const { return m_search->searchBar(); }
+    SearchView *searchView() const { return m_search->searchView(); }
+    void openView() { m_search->openView(); }
+    void closeView(const QString &query) { m_search->closeView(query); }
 
 private:
-    SearchBar *m_bar;
-    SearchView *m_view;
+    SearchWidget *m_search;
 };
