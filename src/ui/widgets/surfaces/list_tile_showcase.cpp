@@ -18,9 +18,9 @@ ListTileShowcase::ListTileShowcase(QWidget *parent)
         const char *leading;
         bool selected;
         bool enabled;
-    } tiles[] = {{"MaterialListTile", "A list tile, tap to select it", "info", false, true},
-                 {"MaterialListTile selected", "A selected list tile", "check_circle", true, true},
-                 {"MaterialListTile disabled", "A disabled list tile", "block", false, false}};
+    } tiles[] = {{"ListTile", "A list tile, tap to select it", "info", false, true},
+                 {"ListTile selected", "A selected list tile", "check_circle", true, true},
+                 {"ListTile disabled", "A disabled list tile", "block", false, false}};
     for (const auto &t : tiles) {
         if (!m_tiles.isEmpty())
             column->addWidget(new MaterialDivider(Qt::Horizontal, this));
