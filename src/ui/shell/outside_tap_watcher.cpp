@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 OutsideTapWatcher::OutsideTapWatcher(QWidget *panel, std::function<void()> onOutsideTap,
@@ -27,9 +28,11 @@ void OutsideTapWatcher::stop()
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
-bool OutsideTapWatcher::inside(QWidget *container, QWidget *widget)
+bool OutsideTapWatcher::inside(QWidget *container, const QPointF &globalPos)
 {
-    return container && widget && (container == widget || container->isAncestorOf(widget));
+    // By position: a press that a child does not take travels on to its parents.
+    return container && container->isVisible()
+        && container->rect().contains(container->mapFromGlobal(globalPos).toPoint());
 }
 
 bool OutsideTapWatcher::eventFilter(QObject *watched, QEvent *event)
@@ -44,12 +47,13 @@ bool OutsideTapWatcher::eventFilter(QObject *watched, QEvent *event)
     if (!m_watching || type != QEvent::MouseButtonPress || !watched->isWidgetType() || !m_panel)
         return false;
     auto *widget = static_cast<QWidget *>(watched);
+    const QPointF globalPos = static_cast<QMouseEvent *>(event)->globalPosition();
     // Only presses in the panel's own window; menus opened from the panel are windows of their
     // own and leave it alone.
-    if (widget->window() != m_panel->window() || inside(m_panel, widget)
-        || inside(m_passThrough, widget))
+    if (widget->window() != m_panel->window() || inside(m_panel, globalPos)
+        || inside(m_passThrough, globalPos))
         return false;
-    const bool onAnchor = inside(m_anchor, widget);
+    const bool onAnchor = inside(m_anchor, globalPos);
     stop();
     if (m_onOutsideTap)
         m_onOutsideTap();

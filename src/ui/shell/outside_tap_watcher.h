@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <functional>
 
@@ -29,7 +30,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    static bool inside(QWidget *container, QWidget *widget);
+    static bool inside(QWidget *container, const QPointF &globalPos);
 
     QPointer<QWidget> m_panel;
     QPointer<QWidget> m_anchor;
