@@ -41,7 +41,9 @@ ListTileReveal::ListTileReveal(QWidget *parent)
     auto *line = new QHBoxLayout(m_titleLine);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(4);
-    m_title->setWordWrap(true);
+    m_title->setWordWrap(false);
+    // Long titles may be clipped on narrow pages rather than widen the page.
+    m_title->setMinimumWidth(1);
     line->addWidget(m_title);
     line->addWidget(m_info, 0, Qt::AlignVCenter);
     line->addStretch(1);

@@ -19,7 +19,7 @@ struct SliderRowSpec
     QString valueDefaultLabel;
     // None: valueDefaultLabel.
     std::optional<QString> valueDefaultDisabledLabel;
-    int valueWidth = 50;
+    int valueWidth = 60;
 };
 
 // A settings row with a slider for a number that may be "default" (none): the notch below

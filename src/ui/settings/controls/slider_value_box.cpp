@@ -30,10 +30,9 @@ void SliderValueBox::setValueText(const QString &text)
 {
     if (m_value == text)
         return;
-    const bool linesChanged = m_value.count(QLatin1Char('\n')) != text.count(QLatin1Char('\n'));
+    // The box is always three lines high, so that a value turning into "default" and its label
+    // does not lay the page out again.
     m_value = text;
-    if (linesChanged)
-        updateGeometry();
     update();
 }
 
@@ -61,8 +60,7 @@ QFont SliderValueBox::valueFont() const
 
 QSize SliderValueBox::sizeHint() const
 {
-    const int lines = 2 + int(m_value.count(QLatin1Char('\n')));
-    return QSize(m_width + kEndPadding, QFontMetrics(valueFont()).height() * lines);
+    return QSize(m_width + kEndPadding, QFontMetrics(valueFont()).height() * 3);
 }
 
 void SliderValueBox::paintEvent(QPaintEvent *)

@@ -28,5 +28,5 @@ private:
 
     QString m_heading;
     QString m_value;
-    int m_width = 50;
+    int m_width = 60;
 };

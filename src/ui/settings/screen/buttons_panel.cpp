@@ -52,6 +52,8 @@ QWidget *samples(SettingBinder &binder, const QList<QWidget *> &widgets)
 {
     QWidget *box = column(widgets);
     binder.padWithPage(box->layout(), 8);
+    // Samples wider than a narrow page are clipped rather than widening the page.
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return box;
 }
 

@@ -43,6 +43,8 @@ QWidget *padded(SettingBinder &binder, QWidget *sample)
 {
     QWidget *box = column({sample});
     binder.padWithPage(box->layout(), 8);
+    // Samples wider than a narrow page are clipped rather than widening the page.
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return box;
 }
 } // namespace

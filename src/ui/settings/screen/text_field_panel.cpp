@@ -94,6 +94,8 @@ TextFieldPanel::TextFieldPanel(SettingBinder &binder, QWidget *parent)
     auto *samples = new TextFieldShowcase();
     auto *samplesBox = column({samples});
     binder.padWithPage(samplesBox->layout(), 8);
+    // Samples wider than a narrow page are clipped rather than widening the page.
+    samplesBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(samplesBox);
     layout->addWidget(divider());
 
