@@ -2,9 +2,12 @@
 
 #include "dashboard_screen.h"
 #include "localization.h"
+#include "quick_settings_sheet.h"
+#include "reset_settings_dialog.h"
 #include "router_outlet.h"
 #include "screen_factory.h"
 #include "service_locator.h"
+#include "shell_dialogs.h"
 #include "theme.h"
 #include "theme_builders.h"
 #include "theme_controller.h"
@@ -31,6 +34,13 @@ DashboardApp::DashboardApp(QWidget *parent)
     setMinimumSize(360, 480);
     DashboardScreen::setPageFactory(createScreen);
     m_router.setNavigatorHost(this);
+    // The frame's sheets and dialogs that come from the settings layer.
+    ThemeController *controller = &m_controller;
+    ShellDialogs::setQuickSettingsOpener(
+        [controller](QWidget *anchor) { QuickSettingsSheet::open(anchor, *controller); });
+    ShellDialogs::setResetDialog([](QWidget *anchor, std::function<void(bool)> done) {
+        ResetSettingsDialog::open(anchor, std::move(done));
+    });
 
     connect(&m_router, &AppRouter::stackChanged, this, &DashboardApp::syncWithRouter);
     syncWithRouter(AppRouter::Transition::None);

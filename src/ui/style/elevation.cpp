@@ -135,42 +135,85 @@ int Elevation::shadowMargin(qreal elevation)
     return int(std::ceil(layers[0].blur * 1.5 + layers[0].offsetY));
 }
 
+namespace {
+
+// The shadow of a `size` shape with `radius`, `margin` around it, rendered and cached.
+const QImage &cachedShadow(QSize size, qreal radius, qreal elevation, const QColor &shadowColor,
+                           qreal dpr)
+{
+    static QCache<QString, QImage> cache(96);
+    const int margin = Elevation::shadowMargin(elevation);
+    const QString key = cacheKey(size, radius, elevation, shadowColor.rgba(), dpr);
+    if (QImage *image = cache.object(key))
+        return *image;
+    const QSize pixels = (QSizeF(size + QSize(2 * margin, 2 * margin)) * dpr).toSize();
+    auto *rendered = new QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    rendered->fill(Qt::transparent);
+    for (const ShadowLayer &layer : layersFor(elevation)) {
+        QImage part(pixels, QImage::Format_ARGB32_Premultiplied);
+        part.fill(Qt::transparent);
+        {
+            QPainter p(&part);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(dpr, dpr);
+            QColor c = shadowColor;
+            c.setAlphaF(shadowColor.alphaF() * layer.opacity);
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            const QRectF shape(QPointF(margin, margin + layer.offsetY), QSizeF(size));
+            p.drawRoundedRect(shape, radius, radius);
+        }
+        boxBlur(part, int(std::lround(layer.blur * dpr / 2.0)));
+        QPainter p(rendered);
+        p.drawImage(0, 0, part);
+    }
+    rendered->setDevicePixelRatio(dpr);
+    cache.insert(key, rendered, 1);
+    return *rendered;
+}
+
+} // namespace
+
+QImage Elevation::shadowImage(QSize size, qreal radius, qreal elevation, const QColor &shadowColor,
+                              qreal dpr)
+{
+    return cachedShadow(size, radius, elevation, shadowColor, dpr);
+}
+
 void Elevation::paintShadow(QPainter &painter, const QRectF &rect, qreal radius, qreal elevation,
                             const QColor &shadowColor)
 {
     if (elevation <= 0 || shadowColor.alpha() == 0 || rect.isEmpty())
         return;
-    static QCache<QString, QImage> cache(96);
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const int margin = shadowMargin(elevation);
     const QSize size = rect.size().toSize();
-    const QString key = cacheKey(size, radius, elevation, shadowColor.rgba(), dpr);
-    QImage *image = cache.object(key);
-    if (!image) {
-        const QSize pixels = (QSizeF(size + QSize(2 * margin, 2 * margin)) * dpr).toSize();
-        auto *rendered = new QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        rendered->fill(Qt::transparent);
-        for (const ShadowLayer &layer : layersFor(elevation)) {
-            QImage part(pixels, QImage::Format_ARGB32_Premultiplied);
-            part.fill(Qt::transparent);
-            {
-                QPainter p(&part);
-                p.setRenderHint(QPainter::Antialiasing);
-                p.scale(dpr, dpr);
-                QColor c = shadowColor;
-                c.setAlphaF(shadowColor.alphaF() * layer.opacity);
-                p.setPen(Qt::NoPen);
-                p.setBrush(c);
-                const QRectF shape(QPointF(margin, margin + layer.offsetY), QSizeF(size));
-                p.drawRoundedRect(shape, radius, radius);
-            }
-            boxBlur(part, int(std::lround(layer.blur * dpr / 2.0)));
-            QPainter p(rendered);
-            p.drawImage(0, 0, part);
-        }
-        rendered->setDevicePixelRatio(dpr);
-        image = rendered;
-        cache.insert(key, rendered, 1);
+    // Along a straight side a shadow does not change: a square shape just large enough for its
+    // corners and their blur is rendered once and its middle stretched to any size (nine
+    // slices), so tall cards and animated heights cost no new blur.
+    const int reach = int(std::ceil(qMax<qreal>(0.0, radius))) + margin + 2;
+    const int square = 2 * reach + 2;
+    if (size.width() <= square || size.height() <= square) {
+        painter.drawImage(QPointF(rect.left() - margin, rect.top() - margin),
+                          cachedShadow(size, radius, elevation, shadowColor, dpr));
+        return;
     }
-    painter.drawImage(QPointF(rect.left() - margin, rect.top() - margin), *image);
+    const QImage &image = cachedShadow(QSize(square, square), radius, elevation, shadowColor, dpr);
+    const qreal full = square + 2 * margin; // logical size of the template
+    const qreal corner = full / 2 - 1; // everything but the two middle pixels
+    const QRectF target = rect.adjusted(-margin, -margin, margin, margin);
+    const qreal xs[] = {0, corner, full - corner, full};
+    const qreal ys[] = {0, corner, full - corner, full};
+    const qreal tx[]
+        = {target.left(), target.left() + corner, target.right() - corner, target.right()};
+    const qreal ty[]
+        = {target.top(), target.top() + corner, target.bottom() - corner, target.bottom()};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QRectF source(xs[col] * dpr, ys[row] * dpr, (xs[col + 1] - xs[col]) * dpr,
+                                (ys[row + 1] - ys[row]) * dpr);
+            const QRectF to(QPointF(tx[col], ty[row]), QPointF(tx[col + 1], ty[row + 1]));
+            painter.drawImage(to, image, source);
+        }
+    }
 }

@@ -28,6 +28,9 @@ public:
     // size, radius, elevation, colour and pixel ratio and then reused.
     static void paintShadow(QPainter &painter, const QRectF &rect, qreal radius, qreal elevation,
                             const QColor &shadowColor);
+    // The whole shadow of a shape of `size` rendered in one piece, `shadowMargin` around it.
+    static QImage shadowImage(QSize size, qreal radius, qreal elevation, const QColor &shadowColor,
+                              qreal devicePixelRatio = 1.0);
     // How far a shadow reaches beyond its shape on each side (for margins of popups).
     static int shadowMargin(qreal elevation);
 };

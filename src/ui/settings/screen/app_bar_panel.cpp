@@ -1,9 +1,9 @@
 #include "app_bar_panel.h"
 
-#include "app_bar_style_popup_menu.h"
 #include "buttons_panel.h"
 #include "component_samples.h"
 #include "contrast_role.h"
+#include "dark_app_bar_style_popup_menu.h"
 #include "popup_menu_button_panel.h"
 #include "setting_pair.h"
 #include "setting_rows.h"
@@ -83,41 +83,7 @@ AppBarPanel::AppBarPanel(SettingBinder &binder, QWidget *parent)
     layout->addWidget(titleRow(binder, QStringLiteral("AppBar colors and styles"), QString()));
     layout->addWidget(new FlatCard(ComponentSamples::appBars()));
 
-    auto *style = new AppBarStylePopupMenu();
-    style->setOnChanged([&c](AppBarStylePopupMenu::Value v) {
-        if (SettingRules::current(c).dark())
-            c.setAppBarStyleDark(v);
-        else
-            c.setAppBarStyleLight(v);
-    });
-    binder.bind([&c, style] {
-        const SettingRules r = SettingRules::current(c);
-        style->setTitle(r.dark() ? QStringLiteral("Dark AppBarStyle")
-                                 : QStringLiteral("Light AppBarStyle"));
-        style->setEnabled(c.useFlexColorScheme() && (!background(r) || !r.componentThemes()));
-        style->setValue(r.dark() ? c.appBarStyleDark() : c.appBarStyleLight());
-    });
-    SliderRowSpec opacitySpec;
-    opacitySpec.min = 0;
-    opacitySpec.max = 1;
-    opacitySpec.divisions = 100;
-    opacitySpec.valueScale = 100;
-    opacitySpec.valueHeading = QStringLiteral("OPACITY");
-    opacitySpec.valueUnit = QStringLiteral(" %");
-    opacitySpec.valueDefaultLabel = QStringLiteral("100 %");
-    auto *opacity = slider(binder, QStringLiteral("Opacity"), opacitySpec,
-                           get(&C::appBarOpacityLight, &C::appBarOpacityDark),
-                           set(c, &C::setAppBarOpacityLight, &C::setAppBarOpacityDark),
-                           [](const SettingRules &r) { return r.c.useFlexColorScheme(); });
-    binder.bind([&c, opacity] {
-        opacity->setReveal(
-            SettingRules::current(c).dark()
-                ? QStringLiteral("The themed opacity of the AppBar in dark mode, try "
-                                 "85% to 98%\n")
-                : QStringLiteral("The themed opacity of the AppBar in light mode, "
-                                 "try 85% to 98%\n"));
-    });
-    layout->addWidget(new SettingPair(style, opacity));
+    layout->addWidget(new DarkAppBarStylePopupMenu(binder));
 
     layout->addWidget(titleRow(
         binder, QStringLiteral("AppBar color"),

@@ -1,0 +1,75 @@
+#include "dark_app_bar_style_popup_menu.h"
+
+#include "app_bar_style_popup_menu.h"
+#include "setting_binder.h"
+#include "setting_rows.h"
+#include "setting_rules.h"
+
+using namespace SettingRows;
+using C = ThemeController;
+
+namespace {
+
+AppBarStylePopupMenu *makeStyleMenu(SettingBinder &binder)
+{
+    ThemeController &c = binder.controller();
+    auto *style = new AppBarStylePopupMenu();
+    style->setOnChanged([&c](AppBarStylePopupMenu::Value v) {
+        if (SettingRules::current(c).dark())
+            c.setAppBarStyleDark(v);
+        else
+            c.setAppBarStyleLight(v);
+    });
+    binder.bind([&c, style] {
+        const SettingRules r = SettingRules::current(c);
+        const bool roleSet = (r.dark() ? c.appBarBackgroundSchemeColorDark()
+                                       : c.appBarBackgroundSchemeColorLight())
+                                 .has_value();
+        style->setTitle(r.dark() ? QStringLiteral("Dark AppBarStyle")
+                                 : QStringLiteral("Light AppBarStyle"));
+        style->setEnabled(c.useFlexColorScheme() && (!roleSet || !c.useSubThemes()));
+        style->setValue(r.dark() ? c.appBarStyleDark() : c.appBarStyleLight());
+    });
+    return style;
+}
+
+SliderListTileReveal *makeOpacitySlider(SettingBinder &binder)
+{
+    ThemeController &c = binder.controller();
+    SliderRowSpec spec;
+    spec.min = 0;
+    spec.max = 1;
+    spec.divisions = 100;
+    spec.valueScale = 100;
+    spec.valueHeading = QStringLiteral("OPACITY");
+    spec.valueUnit = QStringLiteral(" %");
+    spec.valueDefaultLabel = QStringLiteral("100 %");
+    auto *opacity = slider(binder, QStringLiteral("Opacity"), spec,
+                           get(&C::appBarOpacityLight, &C::appBarOpacityDark),
+                           set(c, &C::setAppBarOpacityLight, &C::setAppBarOpacityDark),
+                           [](const SettingRules &r) { return r.c.useFlexColorScheme(); });
+    binder.bind([&c, opacity] {
+        opacity->setReveal(SettingRules::current(c).dark()
+                               ? QStringLiteral("The themed opacity of the AppBar in dark mode, "
+                                                "try 85% to 98%\n")
+                               : QStringLiteral("The themed opacity of the AppBar in light mode, "
+                                                "try 85% to 98%\n"));
+    });
+    return opacity;
+}
+
+} // namespace
+
+DarkAppBarStylePopupMenu::DarkAppBarStylePopupMenu(SettingBinder &binder, QWidget *parent)
+    : SettingPair(makeStyleMenu(binder), makeOpacitySlider(binder), parent)
+{ }
+
+AppBarStylePopupMenu *DarkAppBarStylePopupMenu::styleMenu() const
+{
+    return static_cast<AppBarStylePopupMenu *>(first());
+}
+
+SliderListTileReveal *DarkAppBarStylePopupMenu::opacitySlider() const
+{
+    return static_cast<SliderListTileReveal *>(second());
+}

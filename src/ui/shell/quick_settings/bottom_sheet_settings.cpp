@@ -1,0 +1,194 @@
+#include "bottom_sheet_settings.h"
+
+#include "dark_app_bar_style_popup_menu.h"
+#include "input_colors_popup_menu.h"
+#include "list_tile.h"
+#include "paint_util.h"
+#include "setting_binder.h"
+#include "setting_rows.h"
+#include "setting_rules.h"
+#include "sheet_drag_handle.h"
+#include "theme.h"
+#include "theme_mode_switch.h"
+#include "themed_label.h"
+#include "tile_text.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QSlider>
+#include <QVBoxLayout>
+
+using namespace SettingRows;
+using quillary::SchemeColor;
+using quillary::TextStyleRole;
+using quillary::ThemeData;
+using quillary::ThemeMode;
+using C = ThemeController;
+
+namespace {
+
+QString modeName(ThemeMode mode)
+{
+    switch (mode) {
+    case ThemeMode::light:
+        return QStringLiteral("light");
+    case ThemeMode::dark:
+        return QStringLiteral("dark");
+    case ThemeMode::system:
+        break;
+    }
+    return QStringLiteral("system");
+}
+
+QColor onSurface(const ThemeData &theme)
+{
+    return PaintUtil::scheme(theme, SchemeColor::onSurface);
+}
+
+} // namespace
+
+BottomSheetSettings::BottomSheetSettings(ThemeController &controller, QWidget *parent)
+    : QWidget(parent)
+    , m_controller(controller)
+    , m_binder(new SettingBinder(controller, this))
+{
+    setFixedHeight(kHeight);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *handle = new SheetDragHandle(SheetDragHandle::Look::close, this);
+    handle->setInteractive(true);
+    connect(handle, &SheetDragHandle::clicked, this, &BottomSheetSettings::closeRequested);
+    column->addWidget(handle);
+
+    // The list scrolls on its own, apart from the page behind the sheet.
+    m_list = new QScrollArea(this);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setWidgetResizable(true);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *rows = new QWidget(m_list);
+    rows->setAutoFillBackground(false);
+    m_list->viewport()->setAutoFillBackground(false);
+    auto *list = new QVBoxLayout(rows);
+    list->setContentsMargins(0, 0, 0, 8);
+    list->setSpacing(0);
+
+    list->addWidget(titleRow(*m_binder, QStringLiteral("BottomSheet Settings Example"), {}));
+    list->addWidget(divider());
+    list->addWidget(new InputColorsPopupMenu(controller, rows));
+    list->addWidget(toggle(*m_binder, QStringLiteral("Use Material 3"), {}, get(&C::useMaterial3),
+                           set(controller, &C::setUseMaterial3), always));
+    auto *subThemes = toggle(*m_binder, QStringLiteral("Use component themes"), {},
+                             get(&C::useSubThemes), set(controller, &C::setUseSubThemes), always);
+    subThemes->setSubtitle(QStringLiteral("Turn on the theming engine's opinionated component "
+                                          "themes"));
+    list->addWidget(subThemes);
+    list->addWidget(themeModeListTile());
+
+    // Swap primary and secondary: shown on only while the engine is in use, and only then
+    // changeable.
+    m_swap = toggle(
+        *m_binder, QString(),
+        QStringLiteral("Swap primary and secondary, and their container colors. The above legacy "
+                       "M3 mode secondary and tertiary swap is done first, if it is enabled.\n"),
+        [](const SettingRules &r) {
+            return r.c.useFlexColorScheme()
+                && (r.dark() ? r.c.swapPrimaryAndSecondaryDarkColors()
+                             : r.c.swapPrimaryAndSecondaryLightColors());
+        },
+        set(controller, &C::setSwapPrimaryAndSecondaryLightColors,
+            &C::setSwapPrimaryAndSecondaryDarkColors),
+        [](const SettingRules &r) { return r.c.useFlexColorScheme(); });
+    m_binder->bind([this] {
+        m_swap->setTitle(SettingRules::current(m_controller).dark()
+                             ? QStringLiteral("Swap dark primary and secondary")
+                             : QStringLiteral("Swap light primary and secondary"));
+    });
+    list->addWidget(m_swap);
+    list->addWidget(divider());
+    list->addWidget(titleRow(*m_binder, QStringLiteral("AppBar style"), {}));
+    list->addWidget(new DarkAppBarStylePopupMenu(*m_binder, rows));
+    list->addWidget(appBarElevationSlider());
+    list->addStretch(1);
+    m_list->setWidget(rows);
+    column->addWidget(m_list, 1);
+    m_binder->refresh();
+}
+
+QWidget *BottomSheetSettings::themeModeListTile()
+{
+    auto *tile = new ListTile(this);
+    tile->setTitle(new TileText(QStringLiteral("Theme mode"), TextStyleRole::bodyLarge, onSurface));
+    auto *subtitle = new TileText(QString(), TextStyleRole::bodyMedium, [](const ThemeData &t) {
+        return PaintUtil::scheme(t, SchemeColor::onSurfaceVariant);
+    });
+    tile->setSubtitle(subtitle);
+    tile->setContentPadding(quillary::EdgePadding {12, 0, 12, 0});
+    m_modeSwitch = new ThemeModeSwitch();
+    tile->setTrailing(m_modeSwitch);
+    m_modeSwitch->setOnChanged([this](ThemeMode mode) { m_controller.setThemeMode(mode); });
+    // A tap on the row goes to the opposite of the look in effect, never to "system".
+    tile->setOnTap([this] {
+        m_controller.setThemeMode(SettingRules::current(m_controller).dark() ? ThemeMode::light
+                                                                             : ThemeMode::dark);
+    });
+    m_binder->bind([this, subtitle] {
+        subtitle->setTextIfChanged(QStringLiteral("Theme ") + modeName(m_controller.themeMode()));
+        m_modeSwitch->setThemeMode(m_controller.themeMode());
+    });
+    m_modeRow = tile;
+    return tile;
+}
+
+QWidget *BottomSheetSettings::appBarElevationSlider()
+{
+    auto *tile = new ListTile(this);
+    tile->setTitle(
+        new TileText(QStringLiteral("AppBar elevation"), TextStyleRole::bodyLarge, onSurface));
+    // 0 to 10 in 20 steps of 0.5, held as halves.
+    m_elevation = new QSlider(Qt::Horizontal);
+    m_elevation->setRange(0, 20);
+    m_elevation->setPageStep(2);
+    m_elevation->setAccessibleName(QStringLiteral("AppBar elevation"));
+    tile->setSubtitle(m_elevation);
+
+    auto *box = new QWidget();
+    auto *boxColumn = new QVBoxLayout(box);
+    boxColumn->setContentsMargins(0, 0, 12, 0);
+    boxColumn->setSpacing(0);
+    auto *heading = new ThemedLabel(QStringLiteral("Elevation"), TextStyleRole::bodySmall, box);
+    m_elevationValue = new ThemedLabel(QString(), TextStyleRole::bodySmall, box);
+    QFont bold = m_elevationValue->font();
+    bold.setBold(true);
+    m_elevationValue->setFont(bold);
+    for (QLabel *label : {static_cast<QLabel *>(heading), m_elevationValue}) {
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        boxColumn->addWidget(label);
+    }
+    box->setMinimumWidth(60);
+    tile->setTrailing(box);
+
+    auto current = [this] {
+        const std::optional<double> e = SettingRules::current(m_controller).dark()
+            ? m_controller.appBarElevationDark()
+            : m_controller.appBarElevationLight();
+        return e.value_or(0.0);
+    };
+    connect(m_elevation, &QSlider::valueChanged, this, [this](int halves) {
+        const double value = halves / 2.0;
+        m_elevation->setToolTip(QString::number(value, 'f', 1));
+        m_elevationValue->setText(QString::number(value, 'f', 1));
+        if (SettingRules::current(m_controller).dark())
+            m_controller.setAppBarElevationDark(value);
+        else
+            m_controller.setAppBarElevationLight(value);
+    });
+    m_binder->bind([this, current] {
+        const double value = current();
+        const QSignalBlocker quiet(m_elevation);
+        m_elevation->setValue(qRound(value * 2));
+        m_elevationValue->setText(QString::number(value, 'f', 1));
+    });
+    return tile;
+}
