@@ -2,21 +2,12 @@
 
 #include "app_bar_panel.h"
 #include "components_shape_card.h"
+#include "header_card.h"
+#include "screen_top_header.h"
 #include "setting_binder.h"
 #include "themed_label.h"
 
 #include <QBoxLayout>
-
-#if __has_include("header_card.h")
-#include "header_card.h"
-#define QUILLARY_HAVE_HEADER_CARD 1
-#else
-#include "surface_card.h"
-#endif
-#if __has_include("screen_top_header.h")
-#include "screen_top_header.h"
-#define QUILLARY_HAVE_SCREEN_TOP_HEADER 1
-#endif
 
 using namespace quillary;
 
@@ -26,32 +17,16 @@ const QString kTitle = QStringLiteral("Change Theme Settings");
 // A card with a title over `body`, elevation 2 and no margin.
 QWidget *card(const QString &title, QWidget *body)
 {
-#ifdef QUILLARY_HAVE_HEADER_CARD
     auto *c = new HeaderCard();
     c->setTitle(title);
     c->setElevation(2);
     c->setChild(body);
     return c;
-#else
-    auto *c = new SurfaceCard(2);
-    auto *layout = new QVBoxLayout(c);
-    layout->setContentsMargins(0, 16, 0, 0);
-    auto *heading = new ThemedLabel(title, TextStyleRole::titleMedium);
-    heading->setContentsMargins(16, 0, 16, 8);
-    layout->addWidget(heading);
-    layout->addWidget(body);
-    return c;
-#endif
 }
 
 QWidget *header(ScreenType type)
 {
-#ifdef QUILLARY_HAVE_SCREEN_TOP_HEADER
     return new ScreenTopHeader(kTitle, type);
-#else
-    Q_UNUSED(type)
-    return new ThemedLabel(kTitle, TextStyleRole::headlineSmall);
-#endif
 }
 } // namespace
 
@@ -94,9 +69,7 @@ void SettingInsideWidget::setScreenType(ScreenType screenType)
     m_screenType = screenType;
     m_cards->setDirection(screenType == ScreenType::mobile ? QBoxLayout::TopToBottom
                                                            : QBoxLayout::LeftToRight);
-#ifdef QUILLARY_HAVE_SCREEN_TOP_HEADER
     static_cast<ScreenTopHeader *>(m_header)->setScreenType(screenType);
-#endif
 }
 
 void SettingInsideWidget::setPagePadding(int padding)

@@ -2,16 +2,12 @@
 
 #include "paint_util.h"
 #include "shape.h"
+#include "squircle_border.h"
+#include "squircle_stadium_border.h"
 #include "theme.h"
 #include "theme_notifier.h"
 
 #include <QPainter>
-
-#if __has_include("squircle_border.h") && __has_include("squircle_stadium_border.h")
-#include "squircle_border.h"
-#include "squircle_stadium_border.h"
-#define QUILLARY_HAVE_SQUIRCLES 1
-#endif
 
 using namespace quillary;
 
@@ -105,21 +101,13 @@ QPainterPath ShapeSample::path(Kind kind, const QRectF &rect, qreal radius)
     case Kind::rounded:
         return Shape::roundedRect(rect, radius);
     case Kind::squircle:
-#ifdef QUILLARY_HAVE_SQUIRCLES
         return SquircleBorder(radius).outerPath(rect);
-#else
-        return Shape::roundedRect(rect, radius);
-#endif
     case Kind::continuous:
         return continuousRect(rect, radius);
     case Kind::stadium:
         return Shape::stadium(rect);
     case Kind::squircleStadium:
-#ifdef QUILLARY_HAVE_SQUIRCLES
         return SquircleStadiumBorder().outerPath(rect);
-#else
-        return Shape::stadium(rect);
-#endif
     case Kind::beveled:
         return beveledRect(rect, radius);
     }
