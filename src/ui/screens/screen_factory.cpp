@@ -1,9 +1,16 @@
 #include "screen_factory.h"
 
+#include "buttons/buttons_screen.h"
+#include "carousels/carousels_widget_screen.h"
 #include "dashboard_screen.h"
+#include "dialogs/dialog_widget_screen.h"
 #include "material_widget/material_widget_screen.h"
+#include "modals/model_widget_screen.h"
+#include "others/other_widget_screen.h"
 #include "placeholder_screen.h"
 #include "splash/splash_screen.h"
+#include "tabs/tab_widget_screen.h"
+#include "toasts/toasr_widget_screen.h"
 
 #include <QHash>
 #include <functional>
@@ -24,6 +31,13 @@ const QHash<QString, Maker> &screenTable()
     static const QHash<QString, Maker> table {
         {QStringLiteral("SplashRoute"), make<SplashScreen>()},
         {QStringLiteral("DashboardRoute"), make<DashboardScreen>()},
+        {QStringLiteral("ButtonsRoute"), make<ButtonsScreen>()},
+        {QStringLiteral("ToasrWidgetRoute"), make<ToasrWidgetScreen>()},
+        {QStringLiteral("ModelWidgetRoute"), make<ModelWidgetScreen>()},
+        {QStringLiteral("TabWidgetRoute"), make<TabWidgetScreen>()},
+        {QStringLiteral("OtherWidgetRoute"), make<OtherWidgetScreen>()},
+        {QStringLiteral("DialogWidgetRoute"), make<DialogWidgetScreen>()},
+        {QStringLiteral("CarouselsWidgetRoute"), make<CarouselsWidgetScreen>()},
         {QStringLiteral("MaterialWidgetRoute"), make<MaterialWidgetScreen>()},
     };
     return table;

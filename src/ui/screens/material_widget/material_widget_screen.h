@@ -1,13 +1,20 @@
 #pragma once
 
-#include <QScrollArea>
+#include "showcase_screen.h"
 
-// "Material Widget": every Material component sample under the current theme, in one scrolling
-// column (reached through the search field).
-class MaterialWidgetScreen : public QScrollArea
+class ShowcaseMaterial;
+
+// "Material Widget": every Material component sample under the current theme, in one long column
+// of sections below the title line (reached through the search field).
+class MaterialWidgetScreen : public ShowcaseScreen
 {
     Q_OBJECT
 
 public:
     explicit MaterialWidgetScreen(QWidget *parent = nullptr);
+
+    ShowcaseMaterial *showcase() const { return m_showcase; }
+
+private:
+    ShowcaseMaterial *m_showcase;
 };

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "showcase_screen.h"
+
+// "Dialog Widget": buttons that open the alert dialog, the time picker and the date picker.
+class DialogWidgetScreen : public ShowcaseScreen
+{
+    Q_OBJECT
+
+public:
+    explicit DialogWidgetScreen(QWidget *parent = nullptr);
+};

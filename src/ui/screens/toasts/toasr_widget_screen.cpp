@@ -1,0 +1,72 @@
+#include "toasr_widget_screen.h"
+
+#include "service_locator.h"
+#include "showcase_card.h"
+#include "showcase_inside_widget.h"
+#include "toast_preview.h"
+#include "toast_service.h"
+
+#include <QLoggingCategory>
+#include <QVBoxLayout>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcToastScreen, "quillary.screens.toasts")
+
+struct ToastCardSpec
+{
+    const char *title;
+    ToastStyle style;
+    bool blur;
+};
+
+constexpr ToastCardSpec simpleCard {"Simple Toast", ToastStyle::fillColored, false};
+constexpr ToastCardSpec lightCard {"Light Background Toast", ToastStyle::flatColored, false};
+constexpr ToastCardSpec blurCard {"Blur background tost", ToastStyle::flat, true};
+
+constexpr ToastType pictureOrder[]
+    = {ToastType::success, ToastType::info, ToastType::warning, ToastType::error};
+
+void showToast(const ToastPreview *preview)
+{
+    if (!serviceLocator.isRegistered<ToastService>()) {
+        qCWarning(lcToastScreen) << "No toast service registered";
+        return;
+    }
+    serviceLocator.get<ToastService>().showToast(preview->text(), preview->type(), preview->style(),
+                                                 preview->blurred());
+}
+
+ShowcaseCard *toastCard(ShowcaseInsideWidget *page, const ToastCardSpec &spec)
+{
+    ShowcaseCard *card = page->card(QString::fromLatin1(spec.title));
+    card->bodyLayout()->setSpacing(12);
+    for (ToastType type : pictureOrder) {
+        auto *preview
+            = new ToastPreview(type, spec.style, spec.blur, ToasrWidgetScreen::toastText());
+        QObject::connect(preview, &QAbstractButton::clicked, preview,
+                         [preview] { showToast(preview); });
+        card->addWidget(preview, 0, Qt::AlignLeading);
+    }
+    return card;
+}
+
+} // namespace
+
+ToasrWidgetScreen::ToasrWidgetScreen(QWidget *parent)
+    : ShowcaseScreen(QStringLiteral("ToasrWidgetRoute"), QStringLiteral("Toast Widget"), parent)
+{
+    ShowcaseInsideWidget *page = inside();
+    page->addPair(toastCard(page, simpleCard), toastCard(page, lightCard));
+    page->addCard(toastCard(page, blurCard));
+}
+
+QString ToasrWidgetScreen::toastText()
+{
+    return QStringLiteral("Component updates available.");
+}
+
+QList<ToastPreview *> ToasrWidgetScreen::previews() const
+{
+    return findChildren<ToastPreview *>();
+}

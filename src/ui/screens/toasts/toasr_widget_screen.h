@@ -1,0 +1,19 @@
+#pragma once
+
+#include "showcase_screen.h"
+
+class ToastPreview;
+
+// "Toast Widget": three cards of toast pictures ("Simple Toast", "Light Background Toast",
+// "Blur background tost"), one per style; tapping a picture shows that toast through the
+// application's toast service.
+class ToasrWidgetScreen : public ShowcaseScreen
+{
+    Q_OBJECT
+
+public:
+    explicit ToasrWidgetScreen(QWidget *parent = nullptr);
+
+    static QString toastText();
+    QList<ToastPreview *> previews() const;
+};
