@@ -50,6 +50,7 @@ AppMenu::AppMenu(Options options, QWidget *parent)
     m_listLayout->setContentsMargins(0, 0, 0, 0);
     m_listLayout->setSpacing(0);
     m_scroll->setWidget(m_list);
+    m_list->setAutoFillBackground(false); // setWidget turns it on; the panel shows through
 
     if (m_options.headerFactory) {
         m_header = m_options.headerFactory();
@@ -180,6 +181,8 @@ void AppMenu::relayout()
     const int listWidth = std::max(0, w - 1);
     m_scroll->setGeometry(rtl ? 1 : 0, headerH, listWidth, std::max(0, height() - headerH));
     const bool wide = entryMetrics().isWide();
+    // The rail has no room for a scroll bar; it scrolls by wheel and keyboard.
+    m_scroll->setVerticalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     m_list->setMinimumWidth(wide ? int(m_options.menuWidth) - 1 : 0);
     m_list->setMaximumWidth(wide ? int(m_options.menuWidth) - 1 : listWidth);
     update();

@@ -84,6 +84,7 @@ AppSearchBar::AppSearchBar(MainMenuController *controller, QWidget *parent)
     layout->addSpacing(24); // the leading search icon, painted
     m_field->setObjectName(QStringLiteral("searchField"));
     m_field->setFrame(false);
+    m_field->setProperty("materialBare", true); // the bar is the decoration
     m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
     QPalette p = m_field->palette();
     p.setColor(QPalette::Base, Qt::transparent);

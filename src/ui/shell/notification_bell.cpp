@@ -55,10 +55,12 @@ void NotificationBell::paintEvent(QPaintEvent *)
 
     // The badge at the icon's top end.
     QFont font = PaintUtil::font(TextStyleRole::labelSmall);
+    font.setPixelSize(10);
     const QFontMetricsF fm(font);
-    const double side = std::max(fm.height(), fm.horizontalAdvance(QString::number(m_count))) + 4;
+    // 5 of padding around the text would cover the bell; the badge keeps 3 around the digit.
+    const double side = std::max(fm.height(), fm.horizontalAdvance(QString::number(m_count))) + 3;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const QPointF centre(rtl ? glyph.left() + 2 : glyph.right() - 2, glyph.top() + 2);
+    const QPointF centre(rtl ? glyph.left() + 1 : glyph.right() - 1, glyph.top() + 3);
     painter.save();
     painter.translate(centre);
     painter.rotate(360 * m_turn.value());
