@@ -1,9 +1,10 @@
-// Re-theming benchmark: with the Material Widget gallery shown at 1440x900 through the real
-// start-up, the time from a theme-controller setter call to the end of the window's repaint,
-// against a plain repaint of the same window; and a 60-step slider drag against the 60 Hz frame
-// budget. Prints medians and their ratios.
+// Re-theming benchmark: with a page shown at 1440x900 through the real start-up (the Material
+// Widget gallery and the theme settings screen), the time from a theme-controller setter call
+// to the end of the window's repaint, against a plain repaint of the same window; opening the
+// page from the dashboard against the same plain repaint; and a 60-step slider drag against the
+// 60 Hz frame budget. Prints medians and their ratios.
 //
-//   retheme_bench [--runs N]
+//   retheme_bench [--runs N] [--path /dashboard/...]
 #include "animation_driver.h"
 #include "app_data_dir.h"
 #include "app_router.h"
@@ -56,9 +57,14 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int runs = 60;
-    for (int i = 1; i + 1 < argc; ++i)
+    QStringList paths = {QStringLiteral("/dashboard/material-widget-route"),
+                         QStringLiteral("/dashboard/setting-route")};
+    for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--runs")
             runs = std::max(5, QByteArray(argv[i + 1]).toInt());
+        if (QByteArray(argv[i]) == "--path")
+            paths = {QString::fromLocal8Bit(argv[i + 1])};
+    }
 
     QApplication app(argc, argv);
     Startup::configureApplication();
@@ -72,72 +78,92 @@ int main(int argc, char *argv[])
 
     ThemeController &controller = serviceLocator.get<ThemeController>();
     controller.setThemeMode(quillary::ThemeMode::light);
-    double plain = 0;
-    double fade = 0;
-    double noFade = 0;
-    double drag = 0;
-    double build = 0;
-    {
-        DashboardApp root;
-        root.resize(1440, 900);
-        serviceLocator.get<AppRouter>().navigateToPath(
-            QStringLiteral("/dashboard/material-widget-route"));
-        root.show();
-        for (int i = 0; i < 20; ++i)
-            QCoreApplication::processEvents();
+    for (const QString &path : paths) {
+        double plain = 0;
+        double fade = 0;
+        double noFade = 0;
+        double drag = 0;
+        double build = 0;
+        double open = 0;
+        {
+            DashboardApp root;
+            root.resize(1440, 900);
+            AppRouter &router = serviceLocator.get<AppRouter>();
+            router.navigateToPath(path);
+            root.show();
+            for (int i = 0; i < 20; ++i)
+                QCoreApplication::processEvents();
 
-        // Plain repaints and re-themings alternate, so both see the same machine load.
-        std::vector<double> repaints;
-        std::vector<double> withFade;
-        std::vector<double> withoutFade;
-        for (int i = 0; i < runs; ++i) {
-            repaints.push_back(timed(root, 1, [](int) {}).front());
+            // Plain repaints and re-themings alternate, so both see the same machine load.
+            std::vector<double> repaints;
+            std::vector<double> withFade;
+            std::vector<double> withoutFade;
+            for (int i = 0; i < runs; ++i) {
+                repaints.push_back(timed(root, 1, [](int) {}).front());
+                Theme::setCrossFadeMs(200);
+                // Even levels with the fade, odd ones without: every call changes the value.
+                const int level = 10 + (i % 10) * 2;
+                withFade.push_back(
+                    timed(root, 1, [&](int) { controller.setBlendLevelLight(level); }).front());
+                // End the fade before the next call.
+                AnimationDriver::instance().setManualClock(true);
+                AnimationDriver::instance().advance(300);
+                AnimationDriver::instance().setManualClock(false);
+                Theme::setCrossFadeMs(0);
+                withoutFade.push_back(
+                    timed(root, 1, [&](int) { controller.setBlendLevelLight(level + 1); }).front());
+            }
+            plain = medianMs(repaints);
+            fade = medianMs(withFade);
+            noFade = medianMs(withoutFade);
+
+            // Where the time goes: building both themes (no repaint).
+            std::vector<double> builds;
+            QElapsedTimer buildClock;
+            for (int i = 0; i < runs; ++i) {
+                buildClock.start();
+                const quillary::ThemePair pair = quillary::buildThemePair(controller);
+                builds.push_back(buildClock.nsecsElapsed() / 1e6);
+                if (pair.light.brightness == pair.dark.brightness)
+                    std::puts("");
+            }
+            build = medianMs(builds);
+
+            // A slider drag: 60 consecutive values, one frame each.
             Theme::setCrossFadeMs(200);
-            // Even levels with the fade, odd ones without: every call changes the value.
-            const int level = 10 + (i % 10) * 2;
-            withFade.push_back(
-                timed(root, 1, [&](int) { controller.setBlendLevelLight(level); }).front());
-            // End the fade before the next call.
-            AnimationDriver::instance().setManualClock(true);
-            AnimationDriver::instance().advance(300);
-            AnimationDriver::instance().setManualClock(false);
+            QElapsedTimer clock;
+            clock.start();
+            timed(root, 60, [&](int i) { controller.setBlendLevelLight(i % 40); });
+            drag = clock.nsecsElapsed() / 1e6 / 60;
+
+            // Opening the page from the dashboard: the route change, its first layout and paint.
             Theme::setCrossFadeMs(0);
-            withoutFade.push_back(
-                timed(root, 1, [&](int) { controller.setBlendLevelLight(level + 1); }).front());
+            std::vector<double> opens;
+            for (int i = 0; i < std::max(5, runs / 6); ++i) {
+                router.navigateToPath(QStringLiteral("/dashboard"));
+                for (int k = 0; k < 5; ++k)
+                    QCoreApplication::processEvents();
+                opens.push_back(timed(root, 1, [&](int) {
+                                    router.navigateToPath(path);
+                                    QCoreApplication::processEvents();
+                                }).front());
+            }
+            open = medianMs(opens);
         }
-        plain = medianMs(repaints);
-        fade = medianMs(withFade);
-        noFade = medianMs(withoutFade);
 
-        // Where the time goes: building both themes (no repaint).
-        std::vector<double> builds;
-        QElapsedTimer buildClock;
-        for (int i = 0; i < runs; ++i) {
-            buildClock.start();
-            const quillary::ThemePair pair = quillary::buildThemePair(controller);
-            builds.push_back(buildClock.nsecsElapsed() / 1e6);
-            if (pair.light.brightness == pair.dark.brightness)
-                std::puts("");
-        }
-        build = medianMs(builds);
-
-        // A slider drag: 60 consecutive values, one frame each.
-        Theme::setCrossFadeMs(200);
-        QElapsedTimer clock;
-        clock.start();
-        timed(root, 60, [&](int i) { controller.setBlendLevelLight(i % 40); });
-        drag = clock.nsecsElapsed() / 1e6 / 60;
+        std::printf("%s at 1440x900, %d runs, medians\n", qPrintable(path), runs);
+        std::printf("  plain repaint                       %8.2f ms\n", plain);
+        std::printf("  setter to end of repaint, no fade   %8.2f ms   ratio %.2f\n", noFade,
+                    noFade / plain);
+        std::printf("  setter to end of repaint, with fade %8.2f ms   ratio %.2f\n", fade,
+                    fade / plain);
+        std::printf("  building both themes (no repaint)   %8.2f ms\n", build);
+        std::printf(
+            "  60-step slider drag, per step       %8.2f ms   (60 Hz budget 16.67 ms: %s)\n", drag,
+            drag <= 1000.0 / 60 ? "keeps up" : "falls behind");
+        std::printf("  opening the page from the dashboard %8.2f ms   ratio %.2f\n", open,
+                    open / plain);
     }
     serviceLocator.reset();
-
-    std::printf("Gallery at 1440x900, %d runs, medians\n", runs);
-    std::printf("  plain repaint                       %8.2f ms\n", plain);
-    std::printf("  setter to end of repaint, no fade   %8.2f ms   ratio %.2f\n", noFade,
-                noFade / plain);
-    std::printf("  setter to end of repaint, with fade %8.2f ms   ratio %.2f\n", fade,
-                fade / plain);
-    std::printf("  building both themes (no repaint)   %8.2f ms\n", build);
-    std::printf("  60-step slider drag, per step       %8.2f ms   (60 Hz budget 16.67 ms: %s)\n",
-                drag, drag <= 1000.0 / 60 ? "keeps up" : "falls behind");
     return 0;
 }

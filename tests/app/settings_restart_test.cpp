@@ -1,0 +1,93 @@
+// A dozen settings changed on the theme settings screen by simulated input come back after a
+// restart through the real start-up on the same data directory: the same light and dark themes.
+
+#include "app_data_dir.h"
+#include "material_switch.h"
+#include "service_locator.h"
+#include "setting_screen.h"
+#include "slider_list_tile_reveal.h"
+#include "startup.h"
+#include "startup_prompt.h"
+#include "switch_list_tile_reveal.h"
+#include "theme_builders.h"
+#include "theme_controller.h"
+#include "theme_json.h"
+#include "theme_service_vessa.h"
+
+#include <QApplication>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vessa/vessa.h>
+
+namespace {
+
+class QuietPrompt : public StartupPrompt
+{
+public:
+    void showAlreadyRunning() override { }
+    bool offerDefaults(const QString &, const QString &, const QString &) override { return true; }
+    void showFatal(const QString &) override { }
+};
+
+QByteArray currentThemes()
+{
+    const quillary::ThemePair pair
+        = quillary::buildThemePair(serviceLocator.get<ThemeController>());
+    return quillary::themePairToJson(pair.light, pair.dark);
+}
+
+TEST(SettingsRestart, ChangesMadeOnTheSettingsScreenComeBack)
+{
+    QTemporaryDir dir;
+    overrideAppDataDir(dir.path());
+    QuietPrompt prompt;
+    vessa::VessaImpl engine;
+    ASSERT_TRUE(Startup::initDependencies(prompt, &engine));
+    const QByteArray defaults = currentThemes();
+    int changed = 0;
+    {
+        SettingScreen screen;
+        screen.resize(1440, 900);
+        screen.show();
+        QCoreApplication::processEvents();
+        // Six switches flipped by a click, six sliders moved by the keyboard.
+        int switches = 0;
+        for (SwitchListTileReveal *row : screen.findChildren<SwitchListTileReveal *>()) {
+            if (switches == 6 || !row->isEnabled() || !row->switchButton()->isVisible())
+                continue;
+            const bool before = row->value();
+            QTest::mouseClick(row->switchButton(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            if (row->value() != before)
+                ++switches;
+        }
+        int sliders = 0;
+        for (SliderListTileReveal *row : screen.findChildren<SliderListTileReveal *>()) {
+            if (sliders == 6 || !row->isEnabled() || !row->slider()->isVisible())
+                continue;
+            const std::optional<double> before = row->value();
+            row->slider()->setFocus();
+            QTest::keyClick(row->slider(), Qt::Key_PageUp);
+            QCoreApplication::processEvents();
+            if (row->value() != before)
+                ++sliders;
+        }
+        changed = switches + sliders;
+    }
+    ASSERT_EQ(changed, 12);
+    const QByteArray chosen = currentThemes();
+    ASSERT_NE(chosen, defaults);
+
+    dynamic_cast<ThemeServiceVessa &>(serviceLocator.get<ThemeService>()).flush();
+    serviceLocator.reset();
+    engine.box("corvello_dashboard")->close().get();
+
+    vessa::VessaImpl restarted;
+    ASSERT_TRUE(Startup::initDependencies(prompt, &restarted));
+    EXPECT_EQ(currentThemes(), chosen);
+    serviceLocator.reset();
+}
+
+} // namespace
