@@ -8,6 +8,7 @@
 #include "modals/model_widget_screen.h"
 #include "others/other_widget_screen.h"
 #include "placeholder_screen.h"
+#include "setting_screen.h"
 #include "splash/splash_screen.h"
 #include "tabs/tab_widget_screen.h"
 #include "toasts/toasr_widget_screen.h"
@@ -39,6 +40,7 @@ const QHash<QString, Maker> &screenTable()
         {QStringLiteral("DialogWidgetRoute"), make<DialogWidgetScreen>()},
         {QStringLiteral("CarouselsWidgetRoute"), make<CarouselsWidgetScreen>()},
         {QStringLiteral("MaterialWidgetRoute"), make<MaterialWidgetScreen>()},
+        {QStringLiteral("SettingRoute"), make<SettingScreen>()},
     };
     return table;
 }
