@@ -44,7 +44,7 @@ enum class Action {
     extendRail,
 };
 
-using Settings = std::vector<std::pair<const char *, const char *>>;
+using Settings = SettingList;
 
 struct EffectCase
 {
@@ -101,21 +101,10 @@ QWidget *makeSample(Group group)
     return w;
 }
 
-class NavigationSettingsEffect : public MaterialStyleTest,
-                                 public ::testing::WithParamInterface<EffectCase>
+class NavigationSettingsEffect : public SettingsEffectFixture<EffectCase>
 {
 protected:
-    std::pair<QImage, QImage> paintBeforeAndAfter(const EffectCase &c)
-    {
-        for (const auto &[key, value] : c.context)
-            settings.set(QString::fromLatin1(key), QString::fromLatin1(value));
-        const QImage before = paint(c);
-        for (const auto &[key, value] : c.settings)
-            settings.set(QString::fromLatin1(key), QString::fromLatin1(value));
-        return {before, paint(c)};
-    }
-
-    QImage paint(const EffectCase &c)
+    QImage paint(const EffectCase &c) override
     {
         install(c.dark);
         std::unique_ptr<QWidget> sample(makeSample(c.group));

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class MaterialStyleTest : public ::testing::Test
 {
@@ -43,3 +45,30 @@ private:
 
 // Share of pixels that differ between two images of the same size (1 when sizes differ).
 double pixelDifference(const QImage &a, const QImage &b);
+
+// Settings as (key, value) texts, for tables of cases.
+using SettingList = std::vector<std::pair<const char *, const char *>>;
+
+// Settings-effect tests: a case names the settings it changes (`settings`) on top of settings
+// set before both paints (`context`); the fixture paints the case's sample before and after.
+template<class Case>
+class SettingsEffectFixture : public MaterialStyleTest, public ::testing::WithParamInterface<Case>
+{
+protected:
+    // Paints the case's sample under the settings now in force.
+    virtual QImage paint(const Case &c) = 0;
+
+    std::pair<QImage, QImage> paintBeforeAndAfter(const Case &c)
+    {
+        apply(c.context);
+        const QImage before = paint(c);
+        apply(c.settings);
+        return {before, paint(c)};
+    }
+
+    void apply(const SettingList &list)
+    {
+        for (const auto &[key, value] : list)
+            settings.set(QString::fromLatin1(key), QString::fromLatin1(value));
+    }
+};

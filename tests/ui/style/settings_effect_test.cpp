@@ -62,7 +62,7 @@ enum class Action {
     focusDropdown,
 };
 
-using Settings = std::vector<std::pair<const char *, const char *>>;
+using Settings = SettingList;
 
 struct EffectCase
 {
@@ -134,23 +134,11 @@ QPushButton *firstButton(QWidget *root, Material::ButtonKind kind)
     return nullptr;
 }
 
-class SettingsEffectTest : public MaterialStyleTest,
-                           public ::testing::WithParamInterface<EffectCase>
+class SettingsEffectTest : public SettingsEffectFixture<EffectCase>
 {
 protected:
-    // The sample without, then with the case's settings.
-    std::pair<QImage, QImage> paintBeforeAndAfter(const EffectCase &c)
-    {
-        for (const auto &[key, value] : c.context)
-            settings.set(QString::fromLatin1(key), QString::fromLatin1(value));
-        const QImage before = paint(c);
-        for (const auto &[key, value] : c.settings)
-            settings.set(QString::fromLatin1(key), QString::fromLatin1(value));
-        return {before, paint(c)};
-    }
-
     // Paints the group's sample under the current settings, doing `action` first.
-    QImage paint(const EffectCase &c)
+    QImage paint(const EffectCase &c) override
     {
         install(c.dark);
         if (c.group >= Group::popupMenu)

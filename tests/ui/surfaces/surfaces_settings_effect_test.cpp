@@ -18,7 +18,7 @@ namespace {
 
 enum class Group { sheet, modalSheet, snackBar, card, chips, listTiles, text };
 
-using Settings = std::vector<std::pair<const char *, const char *>>;
+using Settings = SettingList;
 
 struct EffectCase
 {
@@ -67,21 +67,10 @@ QWidget *makeSample(Group group)
     return w;
 }
 
-class SurfacesSettingsEffect : public MaterialStyleTest,
-                               public ::testing::WithParamInterface<EffectCase>
+class SurfacesSettingsEffect : public SettingsEffectFixture<EffectCase>
 {
 protected:
-    std::pair<QImage, QImage> paintBeforeAndAfter(const EffectCase &c)
-    {
-        for (const auto &[key, value] : c.context)
-            settings.set(QString::fromLatin1(key), QString::fromLatin1(value));
-        const QImage before = paint(c);
-        for (const auto &[key, value] : c.settings)
-            settings.set(QString::fromLatin1(key), QString::fromLatin1(value));
-        return {before, paint(c)};
-    }
-
-    QImage paint(const EffectCase &c)
+    QImage paint(const EffectCase &c) override
     {
         install(c.dark);
         std::unique_ptr<QWidget> sample(makeSample(c.group));
