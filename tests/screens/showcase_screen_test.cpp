@@ -159,3 +159,22 @@ TEST_F(ShowcaseFrame, EveryShowcaseRouteOpensItsScreen)
         EXPECT_TRUE(titled) << c.route;
     }
 }
+
+TEST_F(ShowcaseFrame, NarrowPagesNeverGrowWiderThanTheWindow)
+{
+    // Samples wider than a phone (drawers, segmented buttons) are cut off at the card's edge;
+    // the cards and the page keep to the window's width.
+    for (const char *route :
+         {"ButtonsRoute", "ToasrWidgetRoute", "ModelWidgetRoute", "TabWidgetRoute",
+          "OtherWidgetRoute", "DialogWidgetRoute", "CarouselsWidgetRoute", "MaterialWidgetRoute"}) {
+        auto *screen = qobject_cast<ShowcaseScreen *>(createScreen(QString::fromLatin1(route)));
+        ASSERT_NE(screen, nullptr) << route;
+        host(screen, {340, 844});
+        ShowcaseInsideWidget *inside = screen->inside();
+        EXPECT_LE(inside->widget()->width(), inside->viewport()->width()) << route;
+        for (ShowcaseCard *card : inside->cards())
+            EXPECT_LE(card->mapTo(inside->widget(), QPoint(card->width(), 0)).x(),
+                      inside->viewport()->width())
+                << route;
+    }
+}

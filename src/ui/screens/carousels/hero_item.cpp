@@ -64,19 +64,21 @@ void HeroItem::paint(QPainter &painter, const QRectF &rect, int index, const QIm
     const QFont lineFont = PaintUtil::font(TextStyleRole::bodyMedium);
     const QFontMetricsF titleMetrics(titleFont);
     const QFontMetricsF lineMetrics(lineFont);
-    const qreal textWidth = box.width() - 2 * kTextPadding;
+    // The texts start at the visible item's edge, so they read whatever part of the picture
+    // shows; a narrow item cuts them off.
+    const qreal textWidth = rect.width() - 2 * kTextPadding;
     if (textWidth <= 0)
         return;
-    const qreal lineTop = box.bottom() - kTextPadding - lineMetrics.height();
+    const qreal lineTop = rect.bottom() - kTextPadding - lineMetrics.height();
     const qreal titleTop = lineTop - titleMetrics.height();
     // Cut off at the edge rather than wrapped (drawText clips to its rectangle).
     const int align
         = int((direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     painter.setPen(Qt::white);
     painter.setFont(titleFont);
-    painter.drawText(QRectF(box.left() + kTextPadding, titleTop, textWidth, titleMetrics.height()),
+    painter.drawText(QRectF(rect.left() + kTextPadding, titleTop, textWidth, titleMetrics.height()),
                      align, title);
     painter.setFont(lineFont);
-    painter.drawText(QRectF(box.left() + kTextPadding, lineTop, textWidth, lineMetrics.height()),
+    painter.drawText(QRectF(rect.left() + kTextPadding, lineTop, textWidth, lineMetrics.height()),
                      align, subtitle());
 }

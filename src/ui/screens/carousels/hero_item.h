@@ -7,9 +7,9 @@ class QPainter;
 class QRectF;
 
 // One item of the hero carousel: the picture covering a box `layoutWidth` wide centred on the
-// item (so a narrow item shows the middle of it), and at the bottom start, 18 in, the title in the
-// large headline style over the line "Sponsored | Season 1 Now Streaming", white, cut off rather
-// than wrapped. Without a picture a quiet gradient with a picture glyph stands in for it.
+// item (so a narrow item shows the middle of it), and at the item's bottom start, 18 in, the
+// title in the large headline style over the line "Sponsored | Season 1 Now Streaming", white,
+// cut off rather than wrapped. Without a picture a quiet gradient with a picture glyph stands in for it.
 namespace HeroItem {
 
 inline constexpr int kTextPadding = 18;

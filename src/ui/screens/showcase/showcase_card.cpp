@@ -15,7 +15,11 @@ ShowcaseCard::ShowcaseCard(const QString &title, QWidget *parent)
     setAccessibleName(title);
 
     auto *body = new QWidget;
+    // A sample wider than a narrow page is cut off at the card's edge instead of pushing the
+    // card (and the page) wider than the screen.
+    body->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_body = new QVBoxLayout(body);
+    m_body->setSizeConstraint(QLayout::SetNoConstraint);
     m_body->setSpacing(0);
     m_body->setContentsMargins(0, kVerticalPadding, 0, kVerticalPadding);
     setChild(body);

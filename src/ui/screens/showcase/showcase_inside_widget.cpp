@@ -84,6 +84,12 @@ RowOrColumn *ShowcaseInsideWidget::addPair(ShowcaseCard *first, ShowcaseCard *se
 
 void ShowcaseInsideWidget::addWidget(QWidget *widget)
 {
+    // Content wider than a narrow page is cut off at the page's edge rather than widening it.
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    widget->setSizePolicy(policy);
+    if (widget->layout())
+        widget->layout()->setSizeConstraint(QLayout::SetNoConstraint);
     widget->setParent(m_page);
     addBlock(widget);
 }

@@ -132,8 +132,10 @@ ShowcaseMaterial::ShowcaseMaterial(QWidget *parent)
     layout->setSpacing(8);
     for (const Section &section : sections()) {
         layout->addSpacing(16);
-        layout->addWidget(
-            new ThemedLabel(QString::fromLatin1(section.heading), TextStyleRole::titleLarge, this));
+        auto *heading = new ThemedLabel(QString::fromLatin1(section.heading),
+                                        TextStyleRole::titleLarge, this);
+        heading->setWordWrap(true);
+        layout->addWidget(heading);
         for (const Make &make : section.samples) {
             QWidget *widget = make();
             widget->setParent(this);
