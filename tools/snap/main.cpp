@@ -5,6 +5,7 @@
 #include "localization.h"
 #include "router_outlet.h"
 #include "service_locator.h"
+#include "shell_dialogs.h"
 #include "snap_options.h"
 #include "startup.h"
 #include "theme_builders.h"
@@ -114,13 +115,15 @@ int main(int argc, char *argv[])
         } else {
             root.show();
             waitFor(options->waitMs);
+            if (options->quickSettings) {
+                ShellDialogs::openQuickSettings(&root);
+                waitFor(options->waitMs);
+            }
             const QPixmap shot = root.grab();
             if (!shot.save(options->out, "PNG"))
                 result = fail(QStringLiteral("cannot write %1").arg(options->out), 4);
         }
     }
-    if (auto *service = dynamic_cast<ThemeServiceVessa *>(&serviceLocator.get<ThemeService>()))
-        service->flush();
     if (auto *service = dynamic_cast<ThemeServiceVessa *>(&serviceLocator.get<ThemeService>()))
         service->flush();
     serviceLocator.reset();

@@ -14,6 +14,7 @@ QString snapUsage()
         "  --locale CODE      interface language: en, ar, es, hi, zh, bn\n"
         "  --set KEY=VALUE    apply a theme setting before rendering (repeatable)\n"
         "  --wait MS          time to let the page settle before the shot (default 400)\n"
+        "  --quick-settings   open the quick settings sheet before the shot\n"
         "  --out FILE         PNG file to write\n"
         "  --theme-json FILE  write the light and dark themes in effect (after --set) as JSON;\n"
         "                     without --out nothing is rendered\n"
@@ -28,6 +29,10 @@ std::optional<SnapOptions> parseSnapOptions(const QStringList &args, QString *er
         const QString &arg = args.at(i);
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
             return std::nullopt;
+        if (arg == QLatin1String("--quick-settings")) {
+            options.quickSettings = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             *error = QStringLiteral("%1 needs a value (see --help)").arg(arg);
             return std::nullopt;

@@ -15,6 +15,7 @@ struct SnapOptions
     QString out;
     QString themeJson; // when set: the light and dark themes in effect are written here as JSON
     int waitMs = 400;
+    bool quickSettings = false; // the quick settings sheet is open in the shot
 };
 
 // Parses the command line (without the program name). Returns nothing with an empty `error`

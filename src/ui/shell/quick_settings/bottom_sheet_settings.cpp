@@ -68,7 +68,6 @@ BottomSheetSettings::BottomSheetSettings(ThemeController &controller, QWidget *p
     m_list->setWidgetResizable(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *rows = new QWidget(m_list);
-    rows->setAutoFillBackground(false);
     m_list->viewport()->setAutoFillBackground(false);
     auto *list = new QVBoxLayout(rows);
     list->setContentsMargins(0, 0, 0, 8);
@@ -112,6 +111,7 @@ BottomSheetSettings::BottomSheetSettings(ThemeController &controller, QWidget *p
     list->addWidget(appBarElevationSlider());
     list->addStretch(1);
     m_list->setWidget(rows);
+    rows->setAutoFillBackground(false); // the sheet's surface shows through the list
     column->addWidget(m_list, 1);
     m_binder->refresh();
 }
