@@ -9,6 +9,7 @@
 #include "startup.h"
 #include "startup_prompt.h"
 #include "switch_list_tile_reveal.h"
+#include "theme.h"
 #include "theme_builders.h"
 #include "theme_controller.h"
 #include "theme_json.h"
@@ -46,19 +47,23 @@ TEST(SettingsRestart, ChangesMadeOnTheSettingsScreenComeBack)
     vessa::VessaImpl engine;
     ASSERT_TRUE(Startup::initDependencies(prompt, &engine));
     const QByteArray defaults = currentThemes();
+    // The rows read the theme in effect: install the one of these settings.
+    Theme::setCurrent(quillary::buildThemePair(serviceLocator.get<ThemeController>()).light,
+                      Theme::Transition::None);
     int changed = 0;
     {
         SettingScreen screen;
         screen.resize(1440, 900);
         screen.show();
         QCoreApplication::processEvents();
-        // Six switches flipped by a click, six sliders moved by the keyboard.
+        // Six switches flipped and six sliders moved by the keyboard.
         int switches = 0;
         for (SwitchListTileReveal *row : screen.findChildren<SwitchListTileReveal *>()) {
             if (switches == 6 || !row->isEnabled() || !row->switchButton()->isVisible())
                 continue;
             const bool before = row->value();
-            QTest::mouseClick(row->switchButton(), Qt::LeftButton);
+            row->switchButton()->setFocus();
+            QTest::keyClick(row->switchButton(), Qt::Key_Space);
             QCoreApplication::processEvents();
             if (row->value() != before)
                 ++switches;
@@ -71,6 +76,10 @@ TEST(SettingsRestart, ChangesMadeOnTheSettingsScreenComeBack)
             row->slider()->setFocus();
             QTest::keyClick(row->slider(), Qt::Key_PageUp);
             QCoreApplication::processEvents();
+            if (row->value() == before) { // already at the top
+                QTest::keyClick(row->slider(), Qt::Key_PageDown);
+                QCoreApplication::processEvents();
+            }
             if (row->value() != before)
                 ++sliders;
         }
