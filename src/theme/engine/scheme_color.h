@@ -8,53 +8,26 @@
 
 namespace quillary::engine {
 
+// clang-format off
+// The 46 colour roles of a scheme, in stored order (position = stored value).
+#define QUILLARY_ENGINE_SCHEME_ROLES(X) \
+    X(primary) X(onPrimary) X(primaryContainer) X(onPrimaryContainer) X(primaryFixed) \
+    X(primaryFixedDim) X(onPrimaryFixed) X(onPrimaryFixedVariant) X(secondary) X(onSecondary) \
+    X(secondaryContainer) X(onSecondaryContainer) X(secondaryFixed) X(secondaryFixedDim) \
+    X(onSecondaryFixed) X(onSecondaryFixedVariant) X(tertiary) X(onTertiary) \
+    X(tertiaryContainer) X(onTertiaryContainer) X(tertiaryFixed) X(tertiaryFixedDim) \
+    X(onTertiaryFixed) X(onTertiaryFixedVariant) X(error) X(onError) X(errorContainer) \
+    X(onErrorContainer) X(surface) X(onSurface) X(surfaceDim) X(surfaceBright) \
+    X(surfaceContainerLowest) X(surfaceContainerLow) X(surfaceContainer) X(surfaceContainerHigh) \
+    X(surfaceContainerHighest) X(onSurfaceVariant) X(outline) X(outlineVariant) X(shadow) \
+    X(scrim) X(inverseSurface) X(onInverseSurface) X(inversePrimary) X(surfaceTint)
+// clang-format on
+
+// The scheme roles, then three constant colours.
 enum class SchemeColor {
-    primary,
-    onPrimary,
-    primaryContainer,
-    onPrimaryContainer,
-    primaryFixed,
-    primaryFixedDim,
-    onPrimaryFixed,
-    onPrimaryFixedVariant,
-    secondary,
-    onSecondary,
-    secondaryContainer,
-    onSecondaryContainer,
-    secondaryFixed,
-    secondaryFixedDim,
-    onSecondaryFixed,
-    onSecondaryFixedVariant,
-    tertiary,
-    onTertiary,
-    tertiaryContainer,
-    onTertiaryContainer,
-    tertiaryFixed,
-    tertiaryFixedDim,
-    onTertiaryFixed,
-    onTertiaryFixedVariant,
-    error,
-    onError,
-    errorContainer,
-    onErrorContainer,
-    surface,
-    onSurface,
-    surfaceDim,
-    surfaceBright,
-    surfaceContainerLowest,
-    surfaceContainerLow,
-    surfaceContainer,
-    surfaceContainerHigh,
-    surfaceContainerHighest,
-    onSurfaceVariant,
-    outline,
-    outlineVariant,
-    shadow,
-    scrim,
-    inverseSurface,
-    onInverseSurface,
-    inversePrimary,
-    surfaceTint,
+#define QUILLARY_ENGINE_ROLE_ENUM(name) name,
+    QUILLARY_ENGINE_SCHEME_ROLES(QUILLARY_ENGINE_ROLE_ENUM)
+#undef QUILLARY_ENGINE_ROLE_ENUM
     black,
     white,
     transparent,
