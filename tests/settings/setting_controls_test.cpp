@@ -90,15 +90,15 @@ TEST_F(SettingControlsTest, DisabledRowHidesItsInfoButtonAndHelp)
 
 TEST_F(SettingControlsTest, SliderReportsSteppedValuesAndDefaultAtTheLowestNotch)
 {
-    SliderRowSpec spec;
-    spec.min = 0;
-    spec.max = 1;
-    spec.divisions = 100;
-    spec.valueScale = 100;
-    spec.valueHeading = QStringLiteral("OPACITY");
-    spec.valueUnit = QStringLiteral(" %");
-    spec.valueDefaultLabel = QStringLiteral("100 %");
-    SliderListTileReveal row(QStringLiteral("Opacity"), spec);
+    SliderRowSetup setup;
+    setup.min = 0;
+    setup.max = 1;
+    setup.divisions = 100;
+    setup.valueScale = 100;
+    setup.valueHeading = QStringLiteral("OPACITY");
+    setup.valueUnit = QStringLiteral(" %");
+    setup.valueDefaultLabel = QStringLiteral("100 %");
+    SliderListTileReveal row(QStringLiteral("Opacity"), setup);
     std::vector<std::optional<double>> reported;
     row.setOnChanged([&](std::optional<double> v) { reported.push_back(v); });
     showOffscreen(&row, 500);
@@ -129,15 +129,15 @@ TEST_F(SettingControlsTest, SliderReportsSteppedValuesAndDefaultAtTheLowestNotch
 
 TEST_F(SettingControlsTest, DisabledSliderSitsAtDefaultWithItsDisabledLabel)
 {
-    SliderRowSpec spec;
-    spec.min = 0.5;
-    spec.max = 6;
-    spec.divisions = 11;
-    spec.valueDecimals = 1;
-    spec.valueUnit = QStringLiteral(" dp");
-    spec.valueDefaultLabel = QStringLiteral("1 & 2 dp");
-    spec.valueDefaultDisabledLabel = QStringLiteral("2 dp");
-    SliderListTileReveal row(QStringLiteral("Thicker width"), spec);
+    SliderRowSetup setup;
+    setup.min = 0.5;
+    setup.max = 6;
+    setup.divisions = 11;
+    setup.valueDecimals = 1;
+    setup.valueUnit = QStringLiteral(" dp");
+    setup.valueDefaultLabel = QStringLiteral("1 & 2 dp");
+    setup.valueDefaultDisabledLabel = QStringLiteral("2 dp");
+    SliderListTileReveal row(QStringLiteral("Thicker width"), setup);
     int reports = 0;
     row.setOnChanged([&](std::optional<double>) { ++reports; });
     row.setValue(2.5);

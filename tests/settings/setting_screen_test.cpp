@@ -152,7 +152,7 @@ TEST_F(SettingScreenTest, ChoosingDefaultStoresNoValue)
 
     SliderListTileReveal *opacity = nullptr;
     for (auto *row : screen->findChildren<SliderListTileReveal *>())
-        if (row->titleText() == QStringLiteral("Opacity") && row->spec().valueHeading == "OPACITY"
+        if (row->titleText() == QStringLiteral("Opacity") && row->setup().valueHeading == "OPACITY"
             && row->value() == std::optional<double>(0.5))
             opacity = row;
     ASSERT_NE(opacity, nullptr);

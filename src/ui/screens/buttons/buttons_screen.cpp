@@ -24,19 +24,19 @@ void fillIconButtons(ShowcaseCard *card)
     card->addWidget(new IconButtonVariantsShowcase);
 }
 
-struct CardSpec
+struct CardSetup
 {
     const char *title;
     Fill fill;
 };
 
-struct RowSpec
+struct RowSetup
 {
-    CardSpec first;
-    CardSpec second;
+    CardSetup first;
+    CardSetup second;
 };
 
-const RowSpec rows[] = {
+const RowSetup rows[] = {
     {{"Elevated Buttons", fillWith<ElevatedButtonShowcase>},
      {"Filled button", fillWith<FilledButtonShowcase>}},
     {{"Filled tonal button", fillWith<FilledButtonTonalShowcase>},
@@ -54,11 +54,11 @@ ButtonsScreen::ButtonsScreen(QWidget *parent)
     : ShowcaseScreen(QStringLiteral("ButtonsRoute"), QStringLiteral("Buttons"), parent)
 {
     ShowcaseInsideWidget *page = inside();
-    auto build = [page](const CardSpec &spec) {
-        ShowcaseCard *card = page->card(QString::fromLatin1(spec.title));
-        spec.fill(card);
+    auto build = [page](const CardSetup &setup) {
+        ShowcaseCard *card = page->card(QString::fromLatin1(setup.title));
+        setup.fill(card);
         return card;
     };
-    for (const RowSpec &row : rows)
+    for (const RowSetup &row : rows)
         page->addPair(build(row.first), build(row.second));
 }

@@ -13,16 +13,16 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcToastScreen, "quillary.screens.toasts")
 
-struct ToastCardSpec
+struct ToastCardSetup
 {
     const char *title;
     ToastStyle style;
     bool blur;
 };
 
-constexpr ToastCardSpec simpleCard {"Simple Toast", ToastStyle::fillColored, false};
-constexpr ToastCardSpec lightCard {"Light Background Toast", ToastStyle::flatColored, false};
-constexpr ToastCardSpec blurCard {"Blur background tost", ToastStyle::flat, true};
+constexpr ToastCardSetup simpleCard {"Simple Toast", ToastStyle::fillColored, false};
+constexpr ToastCardSetup lightCard {"Light Background Toast", ToastStyle::flatColored, false};
+constexpr ToastCardSetup blurCard {"Blur background tost", ToastStyle::flat, true};
 
 constexpr ToastType pictureOrder[]
     = {ToastType::success, ToastType::info, ToastType::warning, ToastType::error};
@@ -37,13 +37,13 @@ void showToast(const ToastPreview *preview)
                                                  preview->blurred());
 }
 
-ShowcaseCard *toastCard(ShowcaseInsideWidget *page, const ToastCardSpec &spec)
+ShowcaseCard *toastCard(ShowcaseInsideWidget *page, const ToastCardSetup &setup)
 {
-    ShowcaseCard *card = page->card(QString::fromLatin1(spec.title));
+    ShowcaseCard *card = page->card(QString::fromLatin1(setup.title));
     card->bodyLayout()->setSpacing(12);
     for (ToastType type : pictureOrder) {
         auto *preview
-            = new ToastPreview(type, spec.style, spec.blur, ToasrWidgetScreen::toastText());
+            = new ToastPreview(type, setup.style, setup.blur, ToasrWidgetScreen::toastText());
         QObject::connect(preview, &QAbstractButton::clicked, preview,
                          [preview] { showToast(preview); });
         card->addWidget(preview, 0, Qt::AlignLeading);

@@ -10,10 +10,10 @@
 
 using namespace quillary;
 
-SliderListTileReveal::SliderListTileReveal(const QString &title, const SliderRowSpec &spec,
+SliderListTileReveal::SliderListTileReveal(const QString &title, const SliderRowSetup &setup,
                                            QWidget *parent)
     : ListTileReveal(parent)
-    , m_spec(spec)
+    , m_setup(setup)
     , m_column(new QWidget())
     , m_sliderSubtitle(new TileText(
           QString(), TextStyleRole::bodyMedium,
@@ -46,14 +46,14 @@ SliderListTileReveal::SliderListTileReveal(const QString &title, const SliderRow
             m_onChanged(reported);
         showValue();
     });
-    m_box->setHeading(spec.valueHeading);
-    m_box->setBoxWidth(spec.valueWidth);
+    m_box->setHeading(setup.valueHeading);
+    m_box->setBoxWidth(setup.valueWidth);
     showValue();
 }
 
 SliderSteps SliderListTileReveal::steps() const
 {
-    return SliderSteps {m_spec.min, m_spec.max, m_spec.divisions, m_spec.valueScale};
+    return SliderSteps {m_setup.min, m_setup.max, m_setup.divisions, m_setup.valueScale};
 }
 
 void SliderListTileReveal::setValue(std::optional<double> value)
@@ -76,28 +76,28 @@ void SliderListTileReveal::setSliderSubtitle(const QString &subtitle)
 void SliderListTileReveal::setDefaultLabels(const QString &label,
                                             std::optional<QString> disabledLabel)
 {
-    if (m_spec.valueDefaultLabel == label && m_spec.valueDefaultDisabledLabel == disabledLabel)
+    if (m_setup.valueDefaultLabel == label && m_setup.valueDefaultDisabledLabel == disabledLabel)
         return;
-    m_spec.valueDefaultLabel = label;
-    m_spec.valueDefaultDisabledLabel = std::move(disabledLabel);
+    m_setup.valueDefaultLabel = label;
+    m_setup.valueDefaultDisabledLabel = std::move(disabledLabel);
     showValue();
 }
 
 bool SliderListTileReveal::showsValue() const
 {
-    return isEnabled() && m_value && *m_value >= m_spec.min - 1e-9;
+    return isEnabled() && m_value && *m_value >= m_setup.min - 1e-9;
 }
 
 QString SliderListTileReveal::shownValue() const
 {
-    return QString::number(*m_value * m_spec.valueScale, 'f', m_spec.valueDecimals);
+    return QString::number(*m_value * m_setup.valueScale, 'f', m_setup.valueDecimals);
 }
 
 QString SliderListTileReveal::defaultLabel() const
 {
     if (!isEnabled())
-        return m_spec.valueDefaultDisabledLabel.value_or(m_spec.valueDefaultLabel);
-    return m_spec.valueDefaultLabel;
+        return m_setup.valueDefaultDisabledLabel.value_or(m_setup.valueDefaultLabel);
+    return m_setup.valueDefaultLabel;
 }
 
 QString SliderListTileReveal::sliderLabel() const
@@ -108,7 +108,7 @@ QString SliderListTileReveal::sliderLabel() const
 QString SliderListTileReveal::boxText() const
 {
     if (showsValue())
-        return shownValue() + m_spec.valueUnit;
+        return shownValue() + m_setup.valueUnit;
     return QStringLiteral("default\n") + defaultLabel();
 }
 

@@ -7,7 +7,7 @@ class QSlider;
 class SliderValueBox;
 
 // The range, scale and labels of a settings slider.
-struct SliderRowSpec
+struct SliderRowSetup
 {
     double min = 0.0;
     double max = 1.0;
@@ -30,7 +30,7 @@ class SliderListTileReveal : public ListTileReveal
     Q_OBJECT
 
 public:
-    SliderListTileReveal(const QString &title, const SliderRowSpec &spec,
+    SliderListTileReveal(const QString &title, const SliderRowSetup &setup,
                          QWidget *parent = nullptr);
 
     void setValue(std::optional<double> value);
@@ -40,7 +40,7 @@ public:
     void setSliderSubtitle(const QString &subtitle);
     void setDefaultLabels(const QString &label, std::optional<QString> disabledLabel);
 
-    const SliderRowSpec &spec() const { return m_spec; }
+    const SliderRowSetup &setup() const { return m_setup; }
     SliderSteps steps() const;
 
     // The slider's value label and the value box's value lines, as shown now.
@@ -59,7 +59,7 @@ private:
     QString defaultLabel() const;
     void showValue();
 
-    SliderRowSpec m_spec;
+    SliderRowSetup m_setup;
     std::optional<double> m_value;
     std::function<void(std::optional<double>)> m_onChanged;
     QWidget *m_column;

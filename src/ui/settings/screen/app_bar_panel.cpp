@@ -61,9 +61,9 @@ QString onBackground(const SettingRules &r)
                                              : QStringLiteral("onSurface");
 }
 
-SliderRowSpec elevationSpec()
+SliderRowSetup elevationSetup()
 {
-    SliderRowSpec s;
+    SliderRowSetup s;
     s.min = 0;
     s.max = 20;
     s.divisions = 40;
@@ -141,13 +141,13 @@ AppBarPanel::AppBarPanel(SettingBinder &binder, QWidget *parent)
     layout->addWidget(new SettingPair(icon, actions));
 
     auto *elevation
-        = slider(binder, QStringLiteral("Elevation"), elevationSpec(),
+        = slider(binder, QStringLiteral("Elevation"), elevationSetup(),
                  get(&C::appBarElevationLight, &C::appBarElevationDark),
                  set(c, &C::setAppBarElevationLight, &C::setAppBarElevationDark),
                  [](const SettingRules &r) { return r.c.useFlexColorScheme(); },
                  {text(QStringLiteral("0")), m3m2(QStringLiteral("0"), QStringLiteral("4"))});
     auto *scrollUnder = slider(
-        binder, QStringLiteral("Scroll under"), elevationSpec(),
+        binder, QStringLiteral("Scroll under"), elevationSetup(),
         get(&C::appBarScrolledUnderElevationLight, &C::appBarScrolledUnderElevationDark),
         set(c, &C::setAppBarScrolledUnderElevationLight, &C::setAppBarScrolledUnderElevationDark),
         [](const SettingRules &r) { return r.material3() && r.componentThemes(); },

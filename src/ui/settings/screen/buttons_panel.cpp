@@ -13,9 +13,9 @@ using namespace SettingRows;
 namespace {
 using C = ThemeController;
 
-SliderRowSpec radiusSpec()
+SliderRowSetup radiusSetup()
 {
-    SliderRowSpec s;
+    SliderRowSetup s;
     s.min = 0;
     s.max = 40;
     s.divisions = 40;
@@ -102,7 +102,7 @@ ButtonsPanel::ButtonsPanel(SettingBinder &binder, QWidget *parent)
              QStringLiteral("Foreground color "));
     layout->addWidget(elevatedSecondary);
     layout->addWidget(slider(
-        binder, QStringLiteral("Radius"), radiusSpec(), get(&C::elevatedButtonBorderRadius),
+        binder, QStringLiteral("Radius"), radiusSetup(), get(&C::elevatedButtonBorderRadius),
         set(c, &C::setElevatedButtonBorderRadius), componentThemes, {radiusDefault(), stadiumOr4}));
     layout->addWidget(divider());
 
@@ -112,7 +112,7 @@ ButtonsPanel::ButtonsPanel(SettingBinder &binder, QWidget *parent)
                             roleLabels(QStringLiteral("primary and secondaryContainer"))));
     layout->addWidget(
         samples(binder, {new FilledButtonShowcase(), new FilledButtonTonalShowcase()}));
-    layout->addWidget(slider(binder, QStringLiteral("Radius"), radiusSpec(),
+    layout->addWidget(slider(binder, QStringLiteral("Radius"), radiusSetup(),
                              get(&C::filledButtonBorderRadius),
                              set(c, &C::setFilledButtonBorderRadius), componentThemes,
                              {radiusDefault(), text(QStringLiteral("stadium"))}));
@@ -128,18 +128,18 @@ ButtonsPanel::ButtonsPanel(SettingBinder &binder, QWidget *parent)
                             set(c, &C::setOutlinedButtonOutlineSchemeColor), componentThemes,
                             roleLabels(QStringLiteral("outline"), QStringLiteral("primary"),
                                        QStringLiteral("onSurface opacity 0.12"))));
-    layout->addWidget(slider(binder, QStringLiteral("Radius"), radiusSpec(),
+    layout->addWidget(slider(binder, QStringLiteral("Radius"), radiusSetup(),
                              get(&C::outlinedButtonBorderRadius),
                              set(c, &C::setOutlinedButtonBorderRadius), componentThemes,
                              {radiusDefault(false), stadiumOr4}));
-    SliderRowSpec widthSpec;
-    widthSpec.min = 0.5;
-    widthSpec.max = 6;
-    widthSpec.divisions = 11;
-    widthSpec.valueDecimals = 1;
-    widthSpec.valueHeading = QStringLiteral("WIDTH");
-    widthSpec.valueUnit = QStringLiteral(" dp");
-    auto *width = slider(binder, QStringLiteral("Border width"), widthSpec,
+    SliderRowSetup widthSetup;
+    widthSetup.min = 0.5;
+    widthSetup.max = 6;
+    widthSetup.divisions = 11;
+    widthSetup.valueDecimals = 1;
+    widthSetup.valueHeading = QStringLiteral("WIDTH");
+    widthSetup.valueUnit = QStringLiteral(" dp");
+    auto *width = slider(binder, QStringLiteral("Border width"), widthSetup,
                          get(&C::outlinedButtonBorderWidth),
                          set(c, &C::setOutlinedButtonBorderWidth), componentThemes,
                          {[](const SettingRules &r) {
@@ -147,7 +147,7 @@ ButtonsPanel::ButtonsPanel(SettingBinder &binder, QWidget *parent)
                           },
                           {}});
     auto *pressed = slider(
-        binder, QStringLiteral("Pressed width"), widthSpec,
+        binder, QStringLiteral("Pressed width"), widthSetup,
         get(&C::outlinedButtonPressedBorderWidth), set(c, &C::setOutlinedButtonPressedBorderWidth),
         componentThemes,
         {[](const SettingRules &r) {
@@ -162,7 +162,7 @@ ButtonsPanel::ButtonsPanel(SettingBinder &binder, QWidget *parent)
                             get(&C::textButtonSchemeColor), set(c, &C::setTextButtonSchemeColor),
                             componentThemes, roleLabels(QStringLiteral("primary"))));
     layout->addWidget(samples(binder, {new TextButtonShowcase()}));
-    layout->addWidget(slider(binder, QStringLiteral("Radius"), radiusSpec(),
+    layout->addWidget(slider(binder, QStringLiteral("Radius"), radiusSetup(),
                              get(&C::textButtonBorderRadius), set(c, &C::setTextButtonBorderRadius),
                              componentThemes, {radiusDefault(), stadiumOr4}));
     layout->addWidget(divider());

@@ -36,15 +36,15 @@ AppBarStylePopupMenu *makeStyleMenu(SettingBinder &binder)
 SliderListTileReveal *makeOpacitySlider(SettingBinder &binder)
 {
     ThemeController &c = binder.controller();
-    SliderRowSpec spec;
-    spec.min = 0;
-    spec.max = 1;
-    spec.divisions = 100;
-    spec.valueScale = 100;
-    spec.valueHeading = QStringLiteral("OPACITY");
-    spec.valueUnit = QStringLiteral(" %");
-    spec.valueDefaultLabel = QStringLiteral("100 %");
-    auto *opacity = slider(binder, QStringLiteral("Opacity"), spec,
+    SliderRowSetup setup;
+    setup.min = 0;
+    setup.max = 1;
+    setup.divisions = 100;
+    setup.valueScale = 100;
+    setup.valueHeading = QStringLiteral("OPACITY");
+    setup.valueUnit = QStringLiteral(" %");
+    setup.valueDefaultLabel = QStringLiteral("100 %");
+    auto *opacity = slider(binder, QStringLiteral("Opacity"), setup,
                            get(&C::appBarOpacityLight, &C::appBarOpacityDark),
                            set(c, &C::setAppBarOpacityLight, &C::setAppBarOpacityDark),
                            [](const SettingRules &r) { return r.c.useFlexColorScheme(); });

@@ -14,9 +14,9 @@ using namespace quillary;
 using namespace SettingRows;
 
 namespace {
-SliderRowSpec radiusSpec()
+SliderRowSetup radiusSetup()
 {
-    SliderRowSpec s;
+    SliderRowSetup s;
     s.min = 0;
     s.max = 100;
     s.divisions = 100;
@@ -26,9 +26,9 @@ SliderRowSpec radiusSpec()
     return s;
 }
 
-SliderRowSpec borderSpec()
+SliderRowSetup borderSetup()
 {
-    SliderRowSpec s;
+    SliderRowSetup s;
     s.min = 0.5;
     s.max = 6;
     s.divisions = 11;
@@ -54,12 +54,12 @@ GlobalRadiusWidget::GlobalRadiusWidget(SettingBinder &binder, QWidget *parent)
     binder.padWithPage(layout, 40);
 
     auto *radius = slider(
-        binder, QStringLiteral("Global radius"), radiusSpec(),
+        binder, QStringLiteral("Global radius"), radiusSetup(),
         [](const SettingRules &r) { return r.c.defaultRadius(); },
         [&c](const SettingRules &, std::optional<double> v) { c.setDefaultRadius(v); },
         componentThemes, {{}, m3Or4});
     auto *adaptive = slider(
-        binder, QStringLiteral("Adaptive radius"), radiusSpec(),
+        binder, QStringLiteral("Adaptive radius"), radiusSetup(),
         [](const SettingRules &r) { return r.c.defaultRadiusAdaptive(); },
         [&c](const SettingRules &, std::optional<double> v) { c.setDefaultRadiusAdaptive(v); },
         [](const SettingRules &r) { return r.componentThemes() && r.globalAdaptive(); },
@@ -94,7 +94,7 @@ GlobalRadiusWidget::GlobalRadiusWidget(SettingBinder &binder, QWidget *parent)
                        "override it with its own border width settings.\n"),
         componentThemes));
     auto *thin = slider(
-        binder, QStringLiteral("Standard width"), borderSpec(),
+        binder, QStringLiteral("Standard width"), borderSetup(),
         [](const SettingRules &r) { return r.c.thinBorderWidth(); },
         [&c](const SettingRules &, std::optional<double> v) { c.setThinBorderWidth(v); },
         componentThemes,
@@ -105,7 +105,7 @@ GlobalRadiusWidget::GlobalRadiusWidget(SettingBinder &binder, QWidget *parent)
         QStringLiteral("Standard border width used as default by InputDecorator, OutlinedButton, "
                        "ToggleButtons and SegmentedButton.\n"));
     auto *thick = slider(
-        binder, QStringLiteral("Thicker width"), borderSpec(),
+        binder, QStringLiteral("Thicker width"), borderSetup(),
         [](const SettingRules &r) { return r.c.thickBorderWidth(); },
         [&c](const SettingRules &, std::optional<double> v) { c.setThickBorderWidth(v); },
         componentThemes,

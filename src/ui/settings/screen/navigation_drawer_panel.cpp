@@ -14,10 +14,10 @@ using namespace SettingRows;
 namespace {
 using C = ThemeController;
 
-SliderRowSpec spec(double min, double max, int divisions, const QString &heading,
-                   const QString &unit, int scale = 1)
+SliderRowSetup setup(double min, double max, int divisions, const QString &heading,
+                     const QString &unit, int scale = 1)
 {
-    SliderRowSpec s;
+    SliderRowSetup s;
     s.min = min;
     s.max = max;
     s.divisions = divisions;
@@ -65,19 +65,19 @@ NavigationDrawerPanel::NavigationDrawerPanel(SettingBinder &binder, QWidget *par
     layout->addWidget(padded(binder, ComponentSamples::drawer()));
     auto *radius
         = slider(binder, QStringLiteral("Radius"),
-                 spec(0, 50, 50, QStringLiteral("RADIUS"), QStringLiteral(" dp")),
+                 setup(0, 50, 50, QStringLiteral("RADIUS"), QStringLiteral(" dp")),
                  get(&C::drawerBorderRadius), set(c, &C::setDrawerBorderRadius), componentThemes,
                  {[](const SettingRules &r) {
                       return globalOr(ThemeValues::effectiveRadius(r.c), QStringLiteral("16 dp"));
                   },
                   m3m2(QStringLiteral("16 dp"), QStringLiteral("0 dp"))});
     auto *elevation = slider(
-        binder, QStringLiteral("Elevation"), spec(0, 20, 20, QStringLiteral("ELEV"), QString()),
+        binder, QStringLiteral("Elevation"), setup(0, 20, 20, QStringLiteral("ELEV"), QString()),
         get(&C::drawerElevation), set(c, &C::setDrawerElevation), componentThemes,
         {m3m2(QStringLiteral("1"), QStringLiteral("16")), {}});
     layout->addWidget(new SettingPair(radius, elevation));
     layout->addWidget(slider(binder, QStringLiteral("Width"),
-                             spec(200, 500, 300, QStringLiteral("WIDTH"), QStringLiteral(" dp")),
+                             setup(200, 500, 300, QStringLiteral("WIDTH"), QStringLiteral(" dp")),
                              get(&C::drawerWidth), set(c, &C::setDrawerWidth), componentThemes,
                              {text(QStringLiteral("304 dp")), {}}));
     layout->addWidget(divider());
@@ -88,13 +88,13 @@ NavigationDrawerPanel::NavigationDrawerPanel(SettingBinder &binder, QWidget *par
         get(&C::drawerIndicatorSchemeColor), set(c, &C::setDrawerIndicatorSchemeColor),
         componentThemes, labels(text(QStringLiteral("secondaryContainer"))));
     auto *opacity = slider(binder, QStringLiteral("Opacity"),
-                           spec(0, 1, 100, QStringLiteral("OPACITY"), QStringLiteral(" %"), 100),
+                           setup(0, 1, 100, QStringLiteral("OPACITY"), QStringLiteral(" %"), 100),
                            get(&C::drawerIndicatorOpacity), set(c, &C::setDrawerIndicatorOpacity),
                            componentThemes, {text(QStringLiteral("100 %")), {}});
     layout->addWidget(new SettingPair(indicator, opacity));
     auto *indicatorRadius
         = slider(binder, QStringLiteral("Indicator radius"),
-                 spec(0, 50, 50, QStringLiteral("RADIUS"), QStringLiteral(" dp")),
+                 setup(0, 50, 50, QStringLiteral("RADIUS"), QStringLiteral(" dp")),
                  get(&C::drawerIndicatorBorderRadius), set(c, &C::setDrawerIndicatorBorderRadius),
                  componentThemes,
                  {[](const SettingRules &r) {
@@ -103,7 +103,7 @@ NavigationDrawerPanel::NavigationDrawerPanel(SettingBinder &binder, QWidget *par
                   {}});
     auto *indicatorWidth = slider(
         binder, QStringLiteral("Width"),
-        spec(200, 500, 300, QStringLiteral("WIDTH"), QStringLiteral(" dp")),
+        setup(200, 500, 300, QStringLiteral("WIDTH"), QStringLiteral(" dp")),
         get(&C::drawerIndicatorWidth), set(c, &C::setDrawerIndicatorWidth), componentThemes,
         {[](const SettingRules &r) {
              return QString::number(r.c.drawerWidth().value_or(304) - 24, 'f', 0)

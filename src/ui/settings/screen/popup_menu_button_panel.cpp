@@ -12,10 +12,10 @@ using namespace SettingRows;
 namespace {
 using C = ThemeController;
 
-SliderRowSpec spec(double max, int divisions, const QString &heading, const QString &unit,
-                   int scale = 1)
+SliderRowSetup setup(double max, int divisions, const QString &heading, const QString &unit,
+                     int scale = 1)
 {
-    SliderRowSpec s;
+    SliderRowSetup s;
     s.min = 0;
     s.max = max;
     s.divisions = divisions;
@@ -57,20 +57,20 @@ PopupMenuButtonPanel::PopupMenuButtonPanel(SettingBinder &binder, QWidget *paren
             return l;
         });
     auto *opacity = slider(binder, QStringLiteral("Opacity"),
-                           spec(1, 100, QStringLiteral("OPACITY"), QStringLiteral(" %"), 100),
+                           setup(1, 100, QStringLiteral("OPACITY"), QStringLiteral(" %"), 100),
                            get(&C::popupMenuOpacity), set(c, &C::setPopupMenuOpacity),
                            componentThemes, {text(QStringLiteral("100 %")), {}});
     layout->addWidget(new SettingPair(background, opacity));
     auto *radius = slider(
         binder, QStringLiteral("Container radius"),
-        spec(12, 12, QStringLiteral("RADIUS"), QStringLiteral(" dp")),
+        setup(12, 12, QStringLiteral("RADIUS"), QStringLiteral(" dp")),
         get(&C::popupMenuBorderRadius), set(c, &C::setPopupMenuBorderRadius), componentThemes,
         {text(QStringLiteral("4 dp")), {}},
         QStringLiteral("The popup menu radius does not follow the global radius. With a large "
                        "radius the highlight of the hovered item overflows the menu's "
                        "corners.\n"));
     auto *elevation = slider(
-        binder, QStringLiteral("Elevation"), spec(20, 20, QStringLiteral("ELEV"), QString()),
+        binder, QStringLiteral("Elevation"), setup(20, 20, QStringLiteral("ELEV"), QString()),
         get(&C::popupMenuElevation), set(c, &C::setPopupMenuElevation), componentThemes,
         {m3m2(QStringLiteral("3"), QStringLiteral("6")),
          m3m2(QStringLiteral("3"), QStringLiteral("8"))});

@@ -41,20 +41,21 @@ bool componentThemes(const SettingRules &r)
     return r.componentThemes();
 }
 
-SliderListTileReveal *slider(SettingBinder &binder, const QString &title, const SliderRowSpec &spec,
+SliderListTileReveal *slider(SettingBinder &binder, const QString &title,
+                             const SliderRowSetup &setup,
                              std::function<std::optional<double>(const SettingRules &)> get,
                              std::function<void(const SettingRules &, std::optional<double>)> set,
                              Rule enabled, SliderLabels labels, const QString &reveal)
 {
-    auto *row = new SliderListTileReveal(title, spec);
+    auto *row = new SliderListTileReveal(title, setup);
     row->setReveal(reveal);
     SettingBinder *b = &binder;
     row->setOnChanged([b, set](std::optional<double> v) { set(rulesOf(*b), v); });
-    binder.bind([b, row, get, enabled, labels, spec] {
+    binder.bind([b, row, get, enabled, labels, setup] {
         const SettingRules r = rulesOf(*b);
         row->setEnabled(enabled(r));
-        const QString def = labels.defaultLabel ? labels.defaultLabel(r) : spec.valueDefaultLabel;
-        std::optional<QString> disabled = spec.valueDefaultDisabledLabel;
+        const QString def = labels.defaultLabel ? labels.defaultLabel(r) : setup.valueDefaultLabel;
+        std::optional<QString> disabled = setup.valueDefaultDisabledLabel;
         if (labels.disabledLabel)
             disabled = labels.disabledLabel(r);
         row->setDefaultLabels(def, disabled);

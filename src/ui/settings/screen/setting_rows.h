@@ -33,7 +33,8 @@ struct SliderLabels
     Label disabledLabel;
 };
 
-SliderListTileReveal *slider(SettingBinder &binder, const QString &title, const SliderRowSpec &spec,
+SliderListTileReveal *slider(SettingBinder &binder, const QString &title,
+                             const SliderRowSetup &setup,
                              std::function<std::optional<double>(const SettingRules &)> get,
                              std::function<void(const SettingRules &, std::optional<double>)> set,
                              Rule enabled, SliderLabels labels = {}, const QString &reveal = {});

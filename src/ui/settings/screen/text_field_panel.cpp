@@ -48,10 +48,10 @@ private:
     QString m_name;
 };
 
-SliderRowSpec spec(double min, double max, int divisions, const QString &heading,
-                   const QString &unit, int decimals = 0, int width = 50)
+SliderRowSetup setup(double min, double max, int divisions, const QString &heading,
+                     const QString &unit, int decimals = 0, int width = 50)
 {
-    SliderRowSpec s;
+    SliderRowSetup s;
     s.min = min;
     s.max = max;
     s.divisions = divisions;
@@ -130,7 +130,7 @@ TextFieldPanel::TextFieldPanel(SettingBinder &binder, QWidget *parent)
         return a ? std::optional<double>(*a) : std::nullopt;
     };
     auto *alpha = slider(binder, QStringLiteral("Opacity"),
-                         spec(0, 255, 255, QStringLiteral("ALPHA"), QString()), alphaOf,
+                         setup(0, 255, 255, QStringLiteral("ALPHA"), QString()), alphaOf,
                          [&c](const SettingRules &r, std::optional<double> v) {
                              const std::optional<int> a
                                  = v ? std::optional<int>(int(std::lround(*v))) : std::nullopt;
@@ -189,7 +189,7 @@ TextFieldPanel::TextFieldPanel(SettingBinder &binder, QWidget *parent)
 
     // Border radius and its adaptive variant.
     auto *radius = slider(binder, QStringLiteral("Border radius"),
-                          spec(0, 40, 40, QStringLiteral("RADIUS"), QStringLiteral(" dp")),
+                          setup(0, 40, 40, QStringLiteral("RADIUS"), QStringLiteral(" dp")),
                           get(&C::inputDecoratorBorderRadius),
                           set(c, &C::setInputDecoratorBorderRadius), componentThemes,
                           {[](const SettingRules &r) {
@@ -200,7 +200,7 @@ TextFieldPanel::TextFieldPanel(SettingBinder &binder, QWidget *parent)
                            text(QStringLiteral("4 dp"))});
     auto *adaptiveRadius = slider(
         binder, QStringLiteral("Adaptive radius"),
-        spec(0, 40, 40, QStringLiteral("RADIUS"), QStringLiteral(" dp")),
+        setup(0, 40, 40, QStringLiteral("RADIUS"), QStringLiteral(" dp")),
         get(&C::inputDecoratorBorderRadiusAdaptive),
         set(c, &C::setInputDecoratorBorderRadiusAdaptive),
         [](const SettingRules &r) {
@@ -249,13 +249,13 @@ TextFieldPanel::TextFieldPanel(SettingBinder &binder, QWidget *parent)
                  });
     layout->addWidget(new SettingPair(borderColor, unfocusedColored));
 
-    const SliderRowSpec widthSpec
-        = spec(0.5, 6, 11, QStringLiteral("WIDTH"), QStringLiteral(" dp"), 1);
+    const SliderRowSetup widthSetup
+        = setup(0.5, 6, 11, QStringLiteral("WIDTH"), QStringLiteral(" dp"), 1);
     auto *unfocused = toggle(binder, QStringLiteral("Unfocused has border"), QString(),
                              get(&C::inputDecoratorUnfocusedHasBorder),
                              set(c, &C::setInputDecoratorUnfocusedHasBorder), componentThemes);
     auto *unfocusedWidth
-        = slider(binder, QStringLiteral("Unfocused border width"), widthSpec,
+        = slider(binder, QStringLiteral("Unfocused border width"), widthSetup,
                  get(&C::inputDecoratorBorderWidth), set(c, &C::setInputDecoratorBorderWidth),
                  [](const SettingRules &r) {
                      return r.componentThemes() && r.c.inputDecoratorUnfocusedHasBorder();
@@ -269,7 +269,7 @@ TextFieldPanel::TextFieldPanel(SettingBinder &binder, QWidget *parent)
                            get(&C::inputDecoratorFocusedHasBorder),
                            set(c, &C::setInputDecoratorFocusedHasBorder), componentThemes);
     auto *focusedWidth = slider(
-        binder, QStringLiteral("Focused border width"), widthSpec,
+        binder, QStringLiteral("Focused border width"), widthSetup,
         get(&C::inputDecoratorFocusedBorderWidth), set(c, &C::setInputDecoratorFocusedBorderWidth),
         [](const SettingRules &r) {
             return r.componentThemes() && r.c.inputDecoratorFocusedHasBorder();
@@ -310,7 +310,7 @@ TextFieldPanel::TextFieldPanel(SettingBinder &binder, QWidget *parent)
     auto paddingSlider = [&](const QString &heading, DecoratorDefault side, int width,
                              std::optional<double> (C::*getter)() const,
                              void (C::*setter)(std::optional<double>, bool)) {
-        return slider(binder, heading, spec(0, 32, 32, heading, QStringLiteral(" dp"), 0, width),
+        return slider(binder, heading, setup(0, 32, 32, heading, QStringLiteral(" dp"), 0, width),
                       get(getter), set(c, setter), componentThemes,
                       {[side](const SettingRules &r) { return asLabel(side, r.c); }, {}});
     };
