@@ -15,7 +15,7 @@ void SettingsFixture::set(const QString &key, const QString &value)
 {
     QString error;
     const bool applied = applySettingFromString(m_controller, key, value, &error);
-    ASSERT_TRUE(applied) << error.toStdString();
+    ASSERT_TRUE(applied) << key.toStdString() << ": " << error.toStdString();
 }
 
 void SettingsFixture::set(std::initializer_list<std::pair<const char *, const char *>> settings)

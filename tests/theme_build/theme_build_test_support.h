@@ -31,6 +31,7 @@ public:
     SettingsFixture();
 
     ThemeController &controller() { return m_controller; }
+    const ThemeController &controller() const { return m_controller; }
     // Applies settings given as text ("schemeIndex", "0"); fails the test on a bad key or value.
     void set(const QString &key, const QString &value);
     void set(std::initializer_list<std::pair<const char *, const char *>> settings);
