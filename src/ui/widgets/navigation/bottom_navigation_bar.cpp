@@ -40,14 +40,12 @@ QSize BottomNavigationBar::minimumSizeHint() const
 
 QRectF BottomNavigationBar::cell(int index) const
 {
-    const qreal w = count() ? width() / qreal(count()) : 0;
-    return QRectF(index * w, kShadowRoom, w, height() - kShadowRoom);
+    return equalCell(index, kShadowRoom);
 }
 
 void BottomNavigationBar::layoutItems()
 {
-    for (int i = 0; i < count(); ++i)
-        placeItem(i, cell(i));
+    placeInEqualCells(kShadowRoom);
 }
 
 void BottomNavigationBar::paintEvent(QPaintEvent *)

@@ -68,6 +68,18 @@ QRectF DestinationBar::mirrored(const QRectF &r) const
     return QRectF(width() - r.right(), r.top(), r.width(), r.height());
 }
 
+QRectF DestinationBar::equalCell(int index, int top) const
+{
+    const qreal w = count() ? width() / qreal(count()) : 0;
+    return QRectF(index * w, top, w, height() - top);
+}
+
+void DestinationBar::placeInEqualCells(int top)
+{
+    for (int i = 0; i < count(); ++i)
+        placeItem(i, equalCell(i, top));
+}
+
 void DestinationBar::placeItem(int index, const QRectF &leftToRight)
 {
     if (NavigationItem *it = item(index))

@@ -46,6 +46,10 @@ protected:
 
     // Positions an item given in left-to-right coordinates, mirrored right-to-left.
     void placeItem(int index, const QRectF &leftToRight);
+    // Bars along the width: destination `index`'s equal share of the width below `top`
+    // (left-to-right), and every item placed in its share.
+    QRectF equalCell(int index, int top) const;
+    void placeInEqualCells(int top);
     QRectF mirrored(const QRectF &leftToRight) const;
     bool isRightToLeft() const { return layoutDirection() == Qt::RightToLeft; }
 

@@ -38,14 +38,12 @@ QSize NavigationBar::minimumSizeHint() const
 
 QRectF NavigationBar::cell(int index) const
 {
-    const qreal w = count() ? width() / qreal(count()) : 0;
-    return QRectF(index * w, kShadowRoom, w, height() - kShadowRoom);
+    return equalCell(index, kShadowRoom);
 }
 
 void NavigationBar::layoutItems()
 {
-    for (int i = 0; i < count(); ++i)
-        placeItem(i, cell(i));
+    placeInEqualCells(kShadowRoom);
 }
 
 void NavigationBar::paintEvent(QPaintEvent *)
