@@ -3,12 +3,12 @@
 // child processes of this program, alternating, so they share the machine's conditions.
 //
 //   startup_bench [--runs N]
-#include "app_data_dir.h"
-#include "app_router.h"
-#include "dashboard_app.h"
+#include "app/dashboard_app.h"
+#include "app/startup.h"
+#include "core/app_data_dir.h"
+#include "core/app_router.h"
+#include "core/service_locator.h"
 #include "process_stats.h"
-#include "service_locator.h"
-#include "startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

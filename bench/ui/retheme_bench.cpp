@@ -5,15 +5,15 @@
 // 60 Hz frame budget. Prints medians and their ratios.
 //
 //   retheme_bench [--runs N] [--path /dashboard/...]
-#include "animation_driver.h"
-#include "app_data_dir.h"
-#include "app_router.h"
-#include "dashboard_app.h"
-#include "service_locator.h"
-#include "startup.h"
-#include "theme.h"
-#include "theme_builders.h"
-#include "theme_controller.h"
+#include "app/dashboard_app.h"
+#include "app/startup.h"
+#include "core/app_data_dir.h"
+#include "core/app_router.h"
+#include "core/service_locator.h"
+#include "theme/data/theme_builders.h"
+#include "theme/theme_controller.h"
+#include "ui/style/animation_driver.h"
+#include "ui/style/theme.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_router.h"
+#include "core/app_router.h"
 
 #include <QMainWindow>
 

@@ -1,9 +1,9 @@
-#include "app_router.h"
-#include "dashboard_app.h"
-#include "localization.h"
-#include "service_locator.h"
-#include "startup.h"
-#include "startup_prompt.h"
+#include "app/dashboard_app.h"
+#include "app/startup.h"
+#include "app/startup_prompt.h"
+#include "core/app_router.h"
+#include "core/localization.h"
+#include "core/service_locator.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "settings_recovery.h"
+#include "app/settings_recovery.h"
 
 #include <QCoreApplication>
 #include <QDir>

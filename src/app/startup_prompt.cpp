@@ -1,4 +1,4 @@
-#include "startup_prompt.h"
+#include "app/startup_prompt.h"
 
 #include <QMessageBox>
 #include <QPushButton>

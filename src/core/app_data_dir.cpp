@@ -1,4 +1,4 @@
-#include "app_data_dir.h"
+#include "core/app_data_dir.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_routes.h"
-#include "route_collection.h"
+#include "core/app_routes.h"
+#include "core/route_collection.h"
 
 #include <QObject>
 #include <QPointer>

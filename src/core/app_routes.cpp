@@ -1,4 +1,4 @@
-#include "app_routes.h"
+#include "core/app_routes.h"
 
 namespace {
 std::optional<QString> pathOf(const char *path)
@@ -11,10 +11,11 @@ QList<RouteConfig> appRouteTable()
 {
     QList<RouteConfig> root;
     QList<RouteConfig> children;
-#define ROOT_ROUTE(Name, Path, Initial)                                                            \
+#define ROOT_ROUTE(Name, Path, Initial, Screen)                                                    \
     root.append({QStringLiteral(#Name), pathOf(Path), Initial, {}});
-#define CHILD_ROUTE(Name, Path) children.append({QStringLiteral(#Name), pathOf(Path), false, {}});
-#include "app_routes.def"
+#define CHILD_ROUTE(Name, Path, Screen)                                                            \
+    children.append({QStringLiteral(#Name), pathOf(Path), false, {}});
+#include "core/app_routes.def"
 #undef ROOT_ROUTE
 #undef CHILD_ROUTE
     root.last().children = children;

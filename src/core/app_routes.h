@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route_collection.h"
+#include "core/route_collection.h"
 
 #include <QString>
 
@@ -10,15 +10,15 @@ struct PageRouteInfo
     QString pageName;
 };
 
-#define ROOT_ROUTE(Name, Path, Initial)                                                            \
+#define ROOT_ROUTE(Name, Path, Initial, Screen)                                                    \
     struct Name : PageRouteInfo                                                                    \
     {                                                                                              \
         Name()                                                                                     \
             : PageRouteInfo {QStringLiteral(#Name)}                                                \
         { }                                                                                        \
     };
-#define CHILD_ROUTE(Name, Path) ROOT_ROUTE(Name, Path, false)
-#include "app_routes.def"
+#define CHILD_ROUTE(Name, Path, Screen) ROOT_ROUTE(Name, Path, false, Screen)
+#include "core/app_routes.def"
 #undef ROOT_ROUTE
 #undef CHILD_ROUTE
 

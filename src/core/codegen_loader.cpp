@@ -1,4 +1,4 @@
-#include "codegen_loader.h"
+#include "core/codegen_loader.h"
 
 #include <QDir>
 #include <QFile>

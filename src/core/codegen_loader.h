@@ -1,6 +1,6 @@
 #pragma once
 
-#include "locale_choice.h"
+#include "core/locale_choice.h"
 
 #include <QVariantMap>
 #include <optional>

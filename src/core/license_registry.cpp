@@ -1,4 +1,4 @@
-#include "license_registry.h"
+#include "core/license_registry.h"
 
 namespace {
 QList<LicenseRegistry::Collector> &collectors()

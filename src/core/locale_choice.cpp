@@ -1,4 +1,4 @@
-#include "locale_choice.h"
+#include "core/locale_choice.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "localization.h"
+#include "core/localization.h"
 
-#include "codegen_loader.h"
+#include "core/codegen_loader.h"
 
 #include <QSettings>
 

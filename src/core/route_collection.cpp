@@ -1,4 +1,4 @@
-#include "route_collection.h"
+#include "core/route_collection.h"
 
 #include <QSet>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "breakpoints.h"
+#include "core/breakpoints.h"
 
 // How a content screen arranges itself, decided by the page width the frame leaves it.
 enum class ScreenType { mobile, tablet, desktop };

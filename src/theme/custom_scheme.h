@@ -1,6 +1,6 @@
 #pragma once
 
-#include "argb_color.h"
+#include "theme/adapters/argb_color.h"
 
 #include <QString>
 #include <optional>

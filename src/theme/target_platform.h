@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setting_enums.h"
+#include "theme/adapters/setting_enums.h"
 
 namespace quillary {
 

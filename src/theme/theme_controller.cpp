@@ -1,4 +1,4 @@
-#include "theme_controller.h"
+#include "theme/theme_controller.h"
 
 ThemeController::ThemeController(ThemeService &themeService, QObject *parent)
     : QObject(parent)
@@ -22,14 +22,14 @@ ThemeController::ThemeController(ThemeService &themeService, QObject *parent)
 #define QUILLARY_THEME_SETTER_Custom(key, property, setter, type)
 #define QUILLARY_SETTING(role, key, property, setter, type, def)                                   \
     QUILLARY_THEME_SETTER_##role(key, property, setter, type)
-#include "theme_settings.def"
+#include "theme/theme_settings.def"
 #undef QUILLARY_SETTING
 
 void ThemeController::loadAll()
 {
 #define QUILLARY_SETTING(role, key, property, setter, type, def)                                   \
     m_##property = m_themeService.load<type>(QStringLiteral(key), type(def));
-#include "theme_settings.def"
+#include "theme/theme_settings.def"
 #undef QUILLARY_SETTING
     m_platform.reset();
     m_fakeIsWeb.reset();
@@ -45,7 +45,7 @@ void ThemeController::setTextFieldToDefaults()
 #define QUILLARY_THEME_TEXT_FIELD_RESET_Custom(setter, type, def)
 #define QUILLARY_SETTING(role, key, property, setter, type, def)                                   \
     QUILLARY_THEME_TEXT_FIELD_RESET_##role(setter, type, def)
-#include "theme_settings.def"
+#include "theme/theme_settings.def"
 #undef QUILLARY_SETTING
 }
 
@@ -64,7 +64,7 @@ void ThemeController::resetAllToDefaults()
 #define QUILLARY_THEME_RESET_Custom(setter, type, def)
 #define QUILLARY_SETTING(role, key, property, setter, type, def)                                   \
     QUILLARY_THEME_RESET_##role(setter, type, def)
-#include "theme_settings.def"
+#include "theme/theme_settings.def"
 #undef QUILLARY_SETTING
     setPlatform(std::nullopt, false);
     setFakeIsWeb(std::nullopt, false);

@@ -5,10 +5,10 @@
 
 // moc cannot parse the C++20 standard headers that the value types use; it needs none of them.
 #ifndef Q_MOC_RUN
-#include "custom_scheme.h"
-#include "setting_value.h"
-#include "target_platform.h"
-#include "theme_service.h"
+#include "theme/adapters/setting_value.h"
+#include "theme/custom_scheme.h"
+#include "theme/target_platform.h"
+#include "theme/theme_service.h"
 
 #include <optional>
 #endif
@@ -53,7 +53,7 @@ public:
     {                                                                                              \
         return m_##property;                                                                       \
     }
-#include "theme_settings.def"
+#include "theme/theme_settings.def"
 #undef QUILLARY_SETTING
 
     // Setters; the custom colours have none except the dark references (which never notify).
@@ -64,7 +64,7 @@ public:
 #define QUILLARY_THEME_SETTER_Custom(setter, type)
 #define QUILLARY_SETTING(role, key, property, setter, type, def)                                   \
     QUILLARY_THEME_SETTER_##role(setter, type)
-#include "theme_settings.def"
+#include "theme/theme_settings.def"
 #undef QUILLARY_SETTING
 #endif
 
@@ -111,7 +111,7 @@ private:
 
 #ifndef Q_MOC_RUN
 #define QUILLARY_SETTING(role, key, property, setter, type, def) type m_##property {def};
-#include "theme_settings.def"
+#include "theme/theme_settings.def"
 #undef QUILLARY_SETTING
 #undef QUILLARY_THEME_SETTER_Plain
 #undef QUILLARY_THEME_SETTER_TextField

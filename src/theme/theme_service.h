@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setting_value.h"
+#include "theme/adapters/setting_value.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "theme_service_vessa.h"
+#include "theme/theme_service_vessa.h"
 
-#include "setting_value_codec.h"
-#include "theme_adapters.h"
+#include "theme/adapters/setting_value_codec.h"
+#include "theme/adapters/theme_adapters.h"
 
 #include <QLoggingCategory>
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "theme_service.h"
+#include "theme/theme_service.h"
 
 #include <QString>
 #include <functional>

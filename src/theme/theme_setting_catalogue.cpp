@@ -1,6 +1,6 @@
-#include "theme_setting_catalogue.h"
+#include "theme/theme_setting_catalogue.h"
 
-#include "theme_controller.h"
+#include "theme/theme_controller.h"
 
 #include <vector>
 
@@ -36,7 +36,7 @@ std::span<const ThemeSettingDescriptor> ThemeSettingCatalogue::all()
                                     return;                                                        \
                                 QUILLARY_CATALOGUE_SET_##role(key, property, setter)               \
                             }},
-#include "theme_settings.def"
+#include "theme/theme_settings.def"
 #undef QUILLARY_SETTING
     };
     return catalogue;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "setting_value.h"
-#include "theme_setting_role.h"
+#include "theme/adapters/setting_value.h"
+#include "theme/theme_setting_role.h"
 
 #include <QAnyStringView>
 #include <QString>

@@ -1,13 +1,13 @@
-#include "app_data_dir.h"
-#include "app_router.h"
-#include "dashboard_app.h"
-#include "dashboard_screen.h"
-#include "license_registry.h"
-#include "localization.h"
-#include "router_outlet.h"
-#include "service_locator.h"
-#include "startup.h"
-#include "theme_controller.h"
+#include "app/dashboard_app.h"
+#include "app/startup.h"
+#include "core/app_data_dir.h"
+#include "core/app_router.h"
+#include "core/license_registry.h"
+#include "core/localization.h"
+#include "core/service_locator.h"
+#include "theme/theme_controller.h"
+#include "ui/shell/dashboard_screen.h"
+#include "ui/widgets/router_outlet.h"
 
 #include <QApplication>
 #include <QSettings>

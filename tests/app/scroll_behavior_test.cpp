@@ -1,4 +1,4 @@
-#include "app_scroll_behavior.h"
+#include "ui/widgets/app_scroll_behavior.h"
 
 #include <QApplication>
 #include <QListWidget>

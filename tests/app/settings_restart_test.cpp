@@ -1,19 +1,19 @@
 // A dozen settings changed on the theme settings screen by simulated input come back after a
 // restart through the real start-up on the same data directory: the same light and dark themes.
 
-#include "app_data_dir.h"
-#include "material_switch.h"
-#include "service_locator.h"
-#include "setting_screen.h"
-#include "slider_list_tile_reveal.h"
-#include "startup.h"
-#include "startup_prompt.h"
-#include "switch_list_tile_reveal.h"
-#include "theme.h"
-#include "theme_builders.h"
-#include "theme_controller.h"
-#include "theme_json.h"
-#include "theme_service_vessa.h"
+#include "app/startup.h"
+#include "app/startup_prompt.h"
+#include "core/app_data_dir.h"
+#include "core/service_locator.h"
+#include "theme/data/theme_builders.h"
+#include "theme/data/theme_json.h"
+#include "theme/theme_controller.h"
+#include "theme/theme_service_vessa.h"
+#include "ui/settings/controls/slider_list_tile_reveal.h"
+#include "ui/settings/controls/switch_list_tile_reveal.h"
+#include "ui/settings/screen/setting_screen.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/material/material_switch.h"
 
 #include <QApplication>
 #include <QSlider>

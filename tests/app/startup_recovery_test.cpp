@@ -1,10 +1,10 @@
-#include "app_data_dir.h"
-#include "service_locator.h"
-#include "settings_recovery.h"
-#include "startup.h"
-#include "startup_prompt.h"
-#include "theme_controller.h"
-#include "theme_service_vessa.h"
+#include "app/settings_recovery.h"
+#include "app/startup.h"
+#include "app/startup_prompt.h"
+#include "core/app_data_dir.h"
+#include "core/service_locator.h"
+#include "theme/theme_controller.h"
+#include "theme/theme_service_vessa.h"
 
 #include <QDir>
 #include <QFile>

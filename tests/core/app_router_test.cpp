@@ -1,4 +1,4 @@
-#include "app_router.h"
+#include "core/app_router.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

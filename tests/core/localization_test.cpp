@@ -1,6 +1,6 @@
-#include "codegen_loader.h"
-#include "locale_choice.h"
-#include "localization.h"
+#include "core/codegen_loader.h"
+#include "core/locale_choice.h"
+#include "core/localization.h"
 
 #include <QSettings>
 #include <QtGlobal>

@@ -1,5 +1,5 @@
-#include "app_routes.h"
-#include "route_collection.h"
+#include "core/app_routes.h"
+#include "core/route_collection.h"
 
 #include <gtest/gtest.h>
 

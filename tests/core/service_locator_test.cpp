@@ -1,4 +1,4 @@
-#include "service_locator.h"
+#include "core/service_locator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "setting_value_codec.h"
-#include "theme_adapters.h"
+#include "theme/adapters/setting_value_codec.h"
+#include "theme/adapters/theme_adapters.h"
 
 #include <bit>
 #include <cstring>

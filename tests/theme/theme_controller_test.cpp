@@ -1,7 +1,7 @@
-#include "setting_value_codec.h"
-#include "theme_controller.h"
-#include "theme_setting_catalogue.h"
-#include "theme_test_support.h"
+#include "tests/theme/theme_test_support.h"
+#include "theme/adapters/setting_value_codec.h"
+#include "theme/theme_controller.h"
+#include "theme/theme_setting_catalogue.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "setting_value_codec.h"
-#include "theme_test_support.h"
+#include "tests/theme/theme_test_support.h"
+#include "theme/adapters/setting_value_codec.h"
 
 #include <QDir>
 #include <QFile>

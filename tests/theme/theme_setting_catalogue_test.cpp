@@ -1,6 +1,6 @@
-#include "theme_controller.h"
-#include "theme_setting_catalogue.h"
-#include "theme_test_support.h"
+#include "tests/theme/theme_test_support.h"
+#include "theme/theme_controller.h"
+#include "theme/theme_setting_catalogue.h"
 
 #include <QHash>
 #include <QSet>

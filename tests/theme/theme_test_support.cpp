@@ -1,4 +1,4 @@
-#include "theme_test_support.h"
+#include "tests/theme/theme_test_support.h"
 
 #include <QFile>
 #include <QMutex>

@@ -4,8 +4,8 @@
 // settings service's debug log, a service decorator that records saves, and the documented
 // catalogue of settings (tests/theme/data/setting_catalogue.txt).
 
-#include "theme_service_vessa.h"
-#include "theme_setting_catalogue.h"
+#include "theme/theme_service_vessa.h"
+#include "theme/theme_setting_catalogue.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "test_support.h"
+#include "tests/ui/test_support.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

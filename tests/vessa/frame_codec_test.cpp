@@ -1,4 +1,4 @@
-#include "test_support.h"
+#include "tests/vessa/test_support.h"
 #include "vessa/keystore.h"
 #include "vessa/vessa_error.h"
 

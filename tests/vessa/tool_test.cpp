@@ -1,4 +1,4 @@
-#include "test_support.h"
+#include "tests/vessa/test_support.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "test_support.h"
+#include "tests/vessa/test_support.h"
 #include "vessa/default_adapters.h"
 #include "vessa/enum_adapter.h"
 #include "vessa/type_registry.h"

@@ -1,4 +1,4 @@
-#include "test_support.h"
+#include "tests/vessa/test_support.h"
 #include "vessa/binary_reader.h"
 #include "vessa/default_value_types.h"
 #include "vessa/vessa_error.h"

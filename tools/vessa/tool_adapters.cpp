@@ -3,7 +3,7 @@
 #include <vessa/vessa.h>
 
 #ifdef QUILLARY_HAS_THEME_ADAPTERS
-#include "theme_adapters.h"
+#include "theme/adapters/theme_adapters.h"
 #endif
 
 void registerToolAdapters(vessa::VessaImpl &engine)

@@ -1,4 +1,4 @@
-#include "setting_value.h"
+#include "theme/adapters/setting_value.h"
 
 #include <cctype>
 #include <charconv>

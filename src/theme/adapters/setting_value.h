@@ -3,8 +3,8 @@
 // SettingValue: one theme setting's value in a form that every layer can pass around, compare,
 // print and parse; SettingType: what a setting accepts (kind and nullability).
 
-#include "argb_color.h"
-#include "setting_enums.h"
+#include "theme/adapters/argb_color.h"
+#include "theme/adapters/setting_enums.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "setting_value_codec.h"
+#include "theme/adapters/setting_value_codec.h"
 
 namespace quillary {
 

@@ -2,7 +2,7 @@
 
 // Conversion between theme setting values and the box store's values.
 
-#include "setting_value.h"
+#include "theme/adapters/setting_value.h"
 
 #include <optional>
 #include <vessa/value.h>

@@ -1,4 +1,4 @@
-#include "theme_adapters.h"
+#include "theme/adapters/theme_adapters.h"
 
 #include <cstdio>
 #include <vessa/binary_reader.h>

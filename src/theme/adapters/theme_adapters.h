@@ -3,8 +3,8 @@
 // The box-store adapters of the theme settings: one per enumeration (stored as the choice's
 // position, written as an integer) and one for colours (the ARGB value as an integer).
 
-#include "argb_color.h"
-#include "setting_enums.h"
+#include "theme/adapters/argb_color.h"
+#include "theme/adapters/setting_enums.h"
 
 #include <memory>
 #include <string>

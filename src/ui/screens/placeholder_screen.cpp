@@ -1,4 +1,4 @@
-#include "placeholder_screen.h"
+#include "ui/screens/placeholder_screen.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

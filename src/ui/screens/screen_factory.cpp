@@ -1,17 +1,7 @@
-#include "screen_factory.h"
+#include "ui/screens/screen_factory.h"
 
-#include "buttons/buttons_screen.h"
-#include "carousels/carousels_widget_screen.h"
-#include "dashboard_screen.h"
-#include "dialogs/dialog_widget_screen.h"
-#include "material_widget/material_widget_screen.h"
-#include "modals/model_widget_screen.h"
-#include "others/other_widget_screen.h"
-#include "placeholder_screen.h"
-#include "setting_screen.h"
-#include "splash/splash_screen.h"
-#include "tabs/tab_widget_screen.h"
-#include "toasts/toasr_widget_screen.h"
+#include "core/app_routes.h"
+#include "ui/screens/screen_headers.h" // generated: the header of every screen class
 
 #include <QHash>
 #include <functional>
@@ -19,29 +9,29 @@
 namespace {
 using Maker = std::function<QWidget *()>;
 
-template<class T> Maker make()
+template<class Screen, class Route> Maker make()
 {
-    return [] {
-        return new T();
-    };
+    if constexpr (std::is_same_v<Screen, PlaceholderScreen>)
+        return [] {
+            return new PlaceholderScreen(Route().pageName);
+        };
+    else
+        return [] {
+            return new Screen();
+        };
 }
 
 const QHash<QString, Maker> &screenTable()
 {
-    // Pages without an entry show their page name until their screen is built.
-    static const QHash<QString, Maker> table {
-        {QStringLiteral("SplashRoute"), make<SplashScreen>()},
-        {QStringLiteral("DashboardRoute"), make<DashboardScreen>()},
-        {QStringLiteral("ButtonsRoute"), make<ButtonsScreen>()},
-        {QStringLiteral("ToasrWidgetRoute"), make<ToasrWidgetScreen>()},
-        {QStringLiteral("ModelWidgetRoute"), make<ModelWidgetScreen>()},
-        {QStringLiteral("TabWidgetRoute"), make<TabWidgetScreen>()},
-        {QStringLiteral("OtherWidgetRoute"), make<OtherWidgetScreen>()},
-        {QStringLiteral("DialogWidgetRoute"), make<DialogWidgetScreen>()},
-        {QStringLiteral("CarouselsWidgetRoute"), make<CarouselsWidgetScreen>()},
-        {QStringLiteral("MaterialWidgetRoute"), make<MaterialWidgetScreen>()},
-        {QStringLiteral("SettingRoute"), make<SettingScreen>()},
-    };
+    static const QHash<QString, Maker> table = [] {
+        QHash<QString, Maker> t;
+#define ROOT_ROUTE(Name, Path, Initial, Screen) t.insert(Name().pageName, make<Screen, Name>());
+#define CHILD_ROUTE(Name, Path, Screen) ROOT_ROUTE(Name, Path, false, Screen)
+#include "core/app_routes.def"
+#undef ROOT_ROUTE
+#undef CHILD_ROUTE
+        return t;
+    }();
     return table;
 }
 } // namespace

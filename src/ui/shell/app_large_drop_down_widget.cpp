@@ -1,6 +1,6 @@
-#include "app_large_drop_down_widget.h"
+#include "ui/shell/app_large_drop_down_widget.h"
 
-#include "outside_tap_watcher.h"
+#include "ui/shell/outside_tap_watcher.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu_position.h"
+#include "ui/shell/menu_position.h"
 
 #include <QPointer>
 #include <QWidget>

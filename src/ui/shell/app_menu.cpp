@@ -1,12 +1,12 @@
-#include "app_menu.h"
+#include "ui/shell/app_menu.h"
 
-#include "colors_are_close.h"
-#include "material_icon.h"
-#include "menu_item_view.h"
-#include "paint_util.h"
-#include "theme.h"
-#include "theme_notifier.h"
-#include "themed_divider.h"
+#include "theme/data/colors_are_close.h"
+#include "ui/shell/menu_item_view.h"
+#include "ui/shell/themed_divider.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 #include <QEvent>
 #include <QLabel>

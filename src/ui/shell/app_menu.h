@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menu_entry_host.h"
-#include "responsive_menu_items.h"
+#include "ui/shell/menu/responsive_menu_items.h"
+#include "ui/shell/menu_entry_host.h"
 
 #include <QWidget>
 #include <functional>

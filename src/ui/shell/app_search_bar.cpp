@@ -1,15 +1,15 @@
-#include "app_search_bar.h"
+#include "ui/shell/app_search_bar.h"
 
-#include "drop_down_card.h"
-#include "elevation.h"
-#include "localization.h"
-#include "main_menu_controller.h"
-#include "material_icon.h"
-#include "outside_tap_watcher.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
-#include "theme_notifier.h"
+#include "core/localization.h"
+#include "ui/shell/drop_down_card.h"
+#include "ui/shell/menu/main_menu_controller.h"
+#include "ui/shell/outside_tap_watcher.h"
+#include "ui/style/elevation.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drop_down_card.h"
-#include "main_menu_search.h"
+#include "ui/shell/drop_down_card.h"
+#include "ui/shell/menu/main_menu_search.h"
 
 #include <QPointer>
 #include <QWidget>

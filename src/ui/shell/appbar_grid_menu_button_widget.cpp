@@ -1,9 +1,9 @@
-#include "appbar_grid_menu_button_widget.h"
+#include "ui/shell/appbar_grid_menu_button_widget.h"
 
-#include "theme.h"
-#include "theme_notifier.h"
-#include "themed_divider.h"
-#include "themed_label.h"
+#include "ui/shell/themed_divider.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
+#include "ui/widgets/material/themed_label.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drop_down_card.h"
+#include "ui/shell/drop_down_card.h"
 
 #include <QList>
 #include <QStringList>

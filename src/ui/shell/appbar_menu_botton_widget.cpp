@@ -1,7 +1,7 @@
-#include "appbar_menu_botton_widget.h"
+#include "ui/shell/appbar_menu_botton_widget.h"
 
-#include "appbar_grid_menu_button_widget.h"
-#include "top_bar_icon_button.h"
+#include "ui/shell/appbar_grid_menu_button_widget.h"
+#include "ui/shell/top_bar_icon_button.h"
 
 AppbarMenuBottonWidget::AppbarMenuBottonWidget(QWidget *parent)
     : AppLargeDropDownWidget(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_large_drop_down_widget.h"
+#include "ui/shell/app_large_drop_down_widget.h"
 
 // The top bar's grid menu button: the dashboard icon that opens the grid panel under its start.
 class AppbarMenuBottonWidget : public AppLargeDropDownWidget

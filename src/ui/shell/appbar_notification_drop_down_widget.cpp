@@ -1,7 +1,7 @@
-#include "appbar_notification_drop_down_widget.h"
+#include "ui/shell/appbar_notification_drop_down_widget.h"
 
-#include "appbar_notification_widget.h"
-#include "notification_bell.h"
+#include "ui/shell/appbar_notification_widget.h"
+#include "ui/shell/notification_bell.h"
 
 AppbarNotificationDropDownWidget::AppbarNotificationDropDownWidget(QWidget *parent)
     : AppLargeDropDownWidget(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app_large_drop_down_widget.h"
+#include "ui/shell/app_large_drop_down_widget.h"
 
 // The top bar's notifications: a bell with the badge "4" that opens the notification panel
 // centred under it.

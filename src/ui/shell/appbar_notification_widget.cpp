@@ -1,9 +1,9 @@
-#include "appbar_notification_widget.h"
+#include "ui/shell/appbar_notification_widget.h"
 
-#include "material_icon.h"
-#include "theme.h"
-#include "themed_divider.h"
-#include "themed_label.h"
+#include "ui/shell/themed_divider.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/material/themed_label.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,20 +1,21 @@
-#include "dashboard_screen.h"
+#include "ui/shell/dashboard_screen.h"
 
-#include "app_search_bar.h"
-#include "appbar_menu_botton_widget.h"
-#include "appbar_notification_drop_down_widget.h"
-#include "language_menu_button.h"
-#include "main_menu_controller.h"
-#include "main_menu_tree.h"
-#include "menu_user_block.h"
-#include "overflow_menu_button.h"
-#include "profile_menu_button.h"
-#include "responsive_scaffold.h"
-#include "service_locator.h"
-#include "shell_dialogs.h"
-#include "theme_controller.h"
-#include "theme_mode_button.h"
-#include "window_size_watcher.h"
+#include "core/app_routes.h"
+#include "core/service_locator.h"
+#include "theme/theme_controller.h"
+#include "ui/shell/app_search_bar.h"
+#include "ui/shell/appbar_menu_botton_widget.h"
+#include "ui/shell/appbar_notification_drop_down_widget.h"
+#include "ui/shell/language_menu_button.h"
+#include "ui/shell/menu/main_menu_controller.h"
+#include "ui/shell/menu/main_menu_tree.h"
+#include "ui/shell/menu_user_block.h"
+#include "ui/shell/overflow_menu_button.h"
+#include "ui/shell/profile_menu_button.h"
+#include "ui/shell/responsive_scaffold.h"
+#include "ui/shell/shell_dialogs.h"
+#include "ui/shell/theme_mode_button.h"
+#include "ui/widgets/responsive/window_size_watcher.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -41,7 +42,7 @@ DashboardScreen::DashboardScreen(QWidget *parent)
     , m_outlet(new RouterOutlet(
           [](const QString &name) { return pageFactory() ? pageFactory()(name) : new QWidget; }))
 {
-    setObjectName(QStringLiteral("DashboardRoute"));
+    setObjectName(DashboardRoute().pageName);
     updateMenuLists();
     listenForReset(m_menuController);
 

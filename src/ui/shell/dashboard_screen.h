@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dashboard_frame_metrics.h"
-#include "responsive_menu_items.h"
-#include "router_outlet.h"
+#include "ui/shell/layout/dashboard_frame_metrics.h"
+#include "ui/shell/menu/responsive_menu_items.h"
+#include "ui/widgets/router_outlet.h"
 
 #include <QTimer>
 #include <QWidget>

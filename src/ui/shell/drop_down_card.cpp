@@ -1,7 +1,7 @@
-#include "drop_down_card.h"
+#include "ui/shell/drop_down_card.h"
 
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "flag_icon.h"
+#include "ui/shell/flag_icon.h"
 
 #include <QFile>
 #include <QHash>

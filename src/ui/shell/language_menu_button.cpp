@@ -1,16 +1,16 @@
-#include "language_menu_button.h"
+#include "ui/shell/language_menu_button.h"
 
-#include "flag_icon.h"
-#include "ink_controller.h"
-#include "localization.h"
-#include "material_kind.h"
-#include "paint_util.h"
-#include "service_locator.h"
-#include "shape.h"
-#include "state_layer.h"
-#include "theme.h"
-#include "theme_controller.h"
-#include "theme_notifier.h"
+#include "core/localization.h"
+#include "core/service_locator.h"
+#include "theme/theme_controller.h"
+#include "ui/shell/flag_icon.h"
+#include "ui/style/ink_controller.h"
+#include "ui/style/material_kind.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/state_layer.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 #include <QMenu>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "menu_drawer.h"
+#include "ui/shell/menu_drawer.h"
 
-#include "app_menu.h"
-#include "elevation.h"
-#include "theme.h"
+#include "ui/shell/app_menu.h"
+#include "ui/style/elevation.h"
+#include "ui/style/theme.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
-#include "menu_entry_colors.h"
+#include "ui/shell/menu_entry_colors.h"
 
-#include "menu_entry_metrics.h"
-#include "theme_data.h"
+#include "theme/data/theme_data.h"
+#include "ui/shell/menu/menu_entry_metrics.h"
 
 using namespace quillary;
 

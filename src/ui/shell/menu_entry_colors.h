@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu_entry_palette.h"
+#include "ui/shell/menu/menu_entry_palette.h"
 
 #include <QColor>
 

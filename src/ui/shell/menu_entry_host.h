@@ -1,8 +1,8 @@
 #pragma once
 
-#include "main_menu_type.h"
-#include "menu_entry_metrics.h"
-#include "menu_highlight.h"
+#include "ui/shell/menu/main_menu_type.h"
+#include "ui/shell/menu/menu_entry_metrics.h"
+#include "ui/shell/menu/menu_highlight.h"
 
 // What a menu panel offers the entry views inside it: the width it is given (which decides how
 // entries draw), the panel's own highlight, and the choice of a destination.

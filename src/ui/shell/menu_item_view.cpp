@@ -1,13 +1,13 @@
-#include "menu_item_view.h"
+#include "ui/shell/menu_item_view.h"
 
-#include "material_icon.h"
-#include "menu_entry_colors.h"
-#include "menu_entry_host.h"
-#include "menu_leading_item.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "state_layer.h"
-#include "theme.h"
+#include "ui/shell/menu_entry_colors.h"
+#include "ui/shell/menu_entry_host.h"
+#include "ui/shell/menu_leading_item.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/state_layer.h"
+#include "ui/style/theme.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

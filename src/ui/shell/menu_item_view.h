@@ -1,7 +1,7 @@
 #pragma once
 
-#include "responsive_menu_items.h"
-#include "value_animator.h"
+#include "ui/shell/menu/responsive_menu_items.h"
+#include "ui/style/value_animator.h"
 
 #include <QWidget>
 

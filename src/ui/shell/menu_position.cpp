@@ -1,4 +1,4 @@
-#include "menu_position.h"
+#include "ui/shell/menu_position.h"
 
 QRect dropDownRect(MenuPosition position, const QRect &anchor, QSize content,
                    Qt::LayoutDirection direction)

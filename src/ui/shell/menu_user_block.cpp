@@ -1,12 +1,12 @@
-#include "menu_user_block.h"
+#include "ui/shell/menu_user_block.h"
 
-#include "demo_user.h"
-#include "material_icon.h"
-#include "material_kind.h"
-#include "theme.h"
-#include "theme_notifier.h"
-#include "themed_label.h"
-#include "user_avatar.h"
+#include "ui/shell/demo_user.h"
+#include "ui/shell/user_avatar.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/material_kind.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
+#include "ui/widgets/material/themed_label.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "notification_bell.h"
+#include "ui/shell/notification_bell.h"
 
-#include "ink_controller.h"
-#include "material_icon.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
-#include "top_bar_icon_button.h"
+#include "ui/shell/top_bar_icon_button.h"
+#include "ui/style/ink_controller.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 #include <QStyleOption>

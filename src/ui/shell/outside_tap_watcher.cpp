@@ -1,4 +1,4 @@
-#include "outside_tap_watcher.h"
+#include "ui/shell/outside_tap_watcher.h"
 
 #include <QCoreApplication>
 #include <QEvent>

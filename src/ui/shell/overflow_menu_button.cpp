@@ -1,11 +1,11 @@
-#include "overflow_menu_button.h"
+#include "ui/shell/overflow_menu_button.h"
 
-#include "app_router.h"
-#include "app_routes.h"
-#include "material_icon.h"
-#include "material_kind.h"
-#include "shell_dialogs.h"
-#include "theme_controller.h"
+#include "core/app_router.h"
+#include "core/app_routes.h"
+#include "theme/theme_controller.h"
+#include "ui/shell/shell_dialogs.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/material_kind.h"
 
 #include <QMenu>
 

@@ -1,15 +1,15 @@
-#include "profile_menu_button.h"
+#include "ui/shell/profile_menu_button.h"
 
-#include "demo_user.h"
-#include "ink_controller.h"
-#include "material_kind.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "shell_dialogs.h"
-#include "theme.h"
-#include "theme_controller.h"
-#include "top_bar_icon_button.h"
-#include "user_avatar.h"
+#include "theme/theme_controller.h"
+#include "ui/shell/demo_user.h"
+#include "ui/shell/shell_dialogs.h"
+#include "ui/shell/top_bar_icon_button.h"
+#include "ui/shell/user_avatar.h"
+#include "ui/style/ink_controller.h"
+#include "ui/style/material_kind.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QMenu>
 #include <QPainter>

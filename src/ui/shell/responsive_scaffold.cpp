@@ -1,9 +1,9 @@
-#include "responsive_scaffold.h"
+#include "ui/shell/responsive_scaffold.h"
 
-#include "app_menu.h"
-#include "menu_drawer.h"
-#include "scaffold_top_bar.h"
-#include "theme.h"
+#include "ui/shell/app_menu.h"
+#include "ui/shell/menu_drawer.h"
+#include "ui/shell/scaffold_top_bar.h"
+#include "ui/style/theme.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "responsive_menu_items.h"
-#include "responsive_scaffold_state.h"
-#include "value_animator.h"
+#include "ui/shell/layout/responsive_scaffold_state.h"
+#include "ui/shell/menu/responsive_menu_items.h"
+#include "ui/style/value_animator.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "scaffold_top_bar.h"
+#include "ui/shell/scaffold_top_bar.h"
 
-#include "material_icon.h"
-#include "paint_util.h"
-#include "theme.h"
-#include "theme_notifier.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "shell_dialogs.h"
+#include "ui/shell/shell_dialogs.h"
 
-#include "alert_dialog.h"
+#include "ui/widgets/material/alert_dialog.h"
 
 namespace ShellDialogs {
 

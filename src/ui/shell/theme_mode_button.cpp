@@ -1,8 +1,8 @@
-#include "theme_mode_button.h"
+#include "ui/shell/theme_mode_button.h"
 
-#include "theme.h"
-#include "theme_controller.h"
-#include "theme_notifier.h"
+#include "theme/theme_controller.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 ThemeModeButton::ThemeModeButton(ThemeController &controller, QWidget *parent)
     : TopBarIconButton(QStringLiteral("bedtime"), true, parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "top_bar_icon_button.h"
+#include "ui/shell/top_bar_icon_button.h"
 
 class ThemeController;
 

@@ -1,6 +1,6 @@
-#include "themed_divider.h"
+#include "ui/shell/themed_divider.h"
 
-#include "theme.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "top_bar_icon_button.h"
+#include "ui/shell/top_bar_icon_button.h"
 
-#include "material_icon.h"
-#include "theme.h"
-#include "theme_notifier.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 TopBarIconButton::TopBarIconButton(const QString &iconName, bool outlined, QWidget *parent)
     : QToolButton(parent)

@@ -1,8 +1,8 @@
-#include "user_avatar.h"
+#include "ui/shell/user_avatar.h"
 
-#include "demo_user.h"
-#include "paint_util.h"
-#include "theme.h"
+#include "ui/shell/demo_user.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "animation_driver.h"
+#include "ui/style/animation_driver.h"
 
-#include "value_animator.h"
+#include "ui/style/value_animator.h"
 
 #include <QTimerEvent>
 

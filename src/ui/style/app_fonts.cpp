@@ -1,4 +1,4 @@
-#include "app_fonts.h"
+#include "ui/style/app_fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,14 +1,14 @@
-#include "combo_painter.h"
+#include "ui/style/combo_painter.h"
 
-#include "component_look.h"
-#include "focus_ring.h"
-#include "ink_controller.h"
-#include "input_painter.h"
-#include "material_icon.h"
-#include "material_kind.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/component_look.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/ink_controller.h"
+#include "ui/style/input_painter.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/material_kind.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

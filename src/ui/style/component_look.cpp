@@ -1,4 +1,4 @@
-#include "component_look.h"
+#include "ui/style/component_look.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 // The resolved look of components in one state, from the theme: what painters and tests read.
 
-#include "material_kind.h"
-#include "theme_data.h"
+#include "theme/data/theme_data.h"
+#include "ui/style/material_kind.h"
 
 #include <QColor>
 

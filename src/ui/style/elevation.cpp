@@ -1,4 +1,4 @@
-#include "elevation.h"
+#include "ui/style/elevation.h"
 
 #include <QCache>
 #include <QPaintDevice>

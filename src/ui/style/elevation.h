@@ -1,6 +1,6 @@
 #pragma once
 
-#include "theme_data.h"
+#include "theme/data/theme_data.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "focus_ring.h"
+#include "ui/style/focus_ring.h"
 
-#include "shape.h"
+#include "ui/style/shape.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,7 +1,7 @@
-#include "ink_controller.h"
+#include "ui/style/ink_controller.h"
 
-#include "focus_ring.h"
-#include "theme.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/theme.h"
 
 #include <QEvent>
 #include <QFocusEvent>

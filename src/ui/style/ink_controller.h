@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state_layer.h"
-#include "value_animator.h"
+#include "ui/style/state_layer.h"
+#include "ui/style/value_animator.h"
 
 #include <QObject>
 #include <QPointF>

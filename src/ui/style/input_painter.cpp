@@ -1,8 +1,8 @@
-#include "input_painter.h"
+#include "ui/style/input_painter.h"
 
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 #include <QPainterPath>

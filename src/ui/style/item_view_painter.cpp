@@ -1,9 +1,9 @@
-#include "item_view_painter.h"
+#include "ui/style/item_view_painter.h"
 
-#include "paint_util.h"
-#include "shape.h"
-#include "state_layer.h"
-#include "theme.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/state_layer.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 #include <QStyleOption>

@@ -1,7 +1,7 @@
-#include "material_icon.h"
+#include "ui/style/material_icon.h"
 
-#include "app_fonts.h"
-#include "theme.h"
+#include "ui/style/app_fonts.h"
+#include "ui/style/theme.h"
 
 #include <QIconEngine>
 #include <QPainter>

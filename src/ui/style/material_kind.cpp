@@ -1,4 +1,4 @@
-#include "material_kind.h"
+#include "ui/style/material_kind.h"
 
 #include <QDialogButtonBox>
 #include <QMenuBar>

@@ -1,12 +1,12 @@
-#include "menu_painter.h"
+#include "ui/style/menu_painter.h"
 
-#include "component_look.h"
-#include "elevation.h"
-#include "material_icon.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "state_layer.h"
-#include "theme.h"
+#include "ui/style/component_look.h"
+#include "ui/style/elevation.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/state_layer.h"
+#include "ui/style/theme.h"
 
 #include <QComboBox>
 #include <QMenu>

@@ -1,7 +1,7 @@
-#include "paint_util.h"
+#include "ui/style/paint_util.h"
 
-#include "material_icon.h"
-#include "theme.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/theme.h"
 
 #include <QPaintDevice>
 #include <QPainter>

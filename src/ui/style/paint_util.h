@@ -2,7 +2,7 @@
 
 // Small helpers shared by the painters of MaterialStyle and the kit's own widgets.
 
-#include "theme_data.h"
+#include "theme/data/theme_data.h"
 
 #include <QColor>
 #include <QFont>

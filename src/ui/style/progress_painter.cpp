@@ -1,9 +1,9 @@
-#include "progress_painter.h"
+#include "ui/style/progress_painter.h"
 
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
-#include "value_animator.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
+#include "ui/style/value_animator.h"
 
 #include <QEasingCurve>
 #include <QEvent>

@@ -1,11 +1,11 @@
-#include "selection_painter.h"
+#include "ui/style/selection_painter.h"
 
-#include "component_look.h"
-#include "focus_ring.h"
-#include "ink_controller.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/component_look.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/ink_controller.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "corner_radius.h"
+#include "theme/data/corner_radius.h"
 
 #include <QColor>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "shape_border.h"
+#include "ui/style/shape_border.h"
 
 BorderSide BorderSide::scale(qreal t) const
 {

@@ -1,4 +1,4 @@
-#include "squircle_border.h"
+#include "ui/style/squircle_border.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shape_border.h"
+#include "ui/style/shape_border.h"
 
 // A rounded rectangle whose corners blend into the sides without a visible join (a squircle).
 // It has no outline of its own: it only defines the path to fill and clip to.

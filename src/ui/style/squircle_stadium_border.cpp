@@ -1,4 +1,4 @@
-#include "squircle_stadium_border.h"
+#include "ui/style/squircle_stadium_border.h"
 
 #include <QPainter>
 

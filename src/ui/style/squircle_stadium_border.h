@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shape_border.h"
+#include "ui/style/shape_border.h"
 
 // A pill whose round ends blend into the straight sides like a squircle, with an optional
 // outline.

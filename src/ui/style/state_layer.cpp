@@ -1,4 +1,4 @@
-#include "state_layer.h"
+#include "ui/style/state_layer.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "system_color_scheme.h"
+#include "ui/style/system_color_scheme.h"
 
 #include <QCoreApplication>
 #include <QEvent>

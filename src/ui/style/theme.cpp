@@ -1,12 +1,12 @@
-#include "theme.h"
+#include "ui/style/theme.h"
 
-#include "system_color_scheme.h"
-#include "theme_builders.h"
-#include "theme_controller.h"
-#include "theme_cross_fade.h"
-#include "theme_notifier.h"
-#include "theme_palette.h"
-#include "theme_service.h"
+#include "theme/data/theme_builders.h"
+#include "theme/theme_controller.h"
+#include "theme/theme_service.h"
+#include "ui/style/system_color_scheme.h"
+#include "ui/style/theme_cross_fade.h"
+#include "ui/style/theme_notifier.h"
+#include "ui/style/theme_palette.h"
 
 #include <QApplication>
 #include <QToolTip>

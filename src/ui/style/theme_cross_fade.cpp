@@ -1,4 +1,4 @@
-#include "theme_cross_fade.h"
+#include "ui/style/theme_cross_fade.h"
 
 #include <QBackingStore>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "theme_palette.h"
+#include "ui/style/theme_palette.h"
 
 #include <QFontDatabase>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #ifndef Q_MOC_RUN
-#include "theme_data.h"
+#include "theme/data/theme_data.h"
 #endif
 
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "tooltip_timing.h"
+#include "ui/style/tooltip_timing.h"
 
-#include "theme.h"
+#include "ui/style/theme.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,6 +1,6 @@
-#include "value_animator.h"
+#include "ui/style/value_animator.h"
 
-#include "animation_driver.h"
+#include "ui/style/animation_driver.h"
 
 ValueAnimator::ValueAnimator(double value, std::function<void()> onFrame)
     : m_value(value)

@@ -1,7 +1,7 @@
-#include "value_indicator.h"
+#include "ui/style/value_indicator.h"
 
-#include "slider_painter.h"
-#include "theme.h"
+#include "ui/style/slider_painter.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 #include <QSlider>

@@ -1,4 +1,4 @@
-#include "router_outlet.h"
+#include "ui/widgets/router_outlet.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>

@@ -1,16 +1,16 @@
 // Segmented buttons, toggle buttons, floating action buttons, the range slider and tooltip
 // timing: selection, keyboard operation, accessibility and theme-driven timing.
 
-#include "connected_button_showcases.h"
-#include "connected_buttons.h"
-#include "fab_showcase.h"
-#include "floating_action_button.h"
-#include "material_test_support.h"
-#include "range_slider.h"
-#include "range_slider_showcase.h"
-#include "theme.h"
-#include "tooltip_timing.h"
-#include "value_indicator.h"
+#include "tests/ui/style/material_test_support.h"
+#include "ui/style/theme.h"
+#include "ui/style/tooltip_timing.h"
+#include "ui/style/value_indicator.h"
+#include "ui/widgets/material/connected_buttons.h"
+#include "ui/widgets/material/floating_action_button.h"
+#include "ui/widgets/material/range_slider.h"
+#include "ui/widgets/samples/connected_button_showcases.h"
+#include "ui/widgets/samples/fab_showcase.h"
+#include "ui/widgets/samples/range_slider_showcase.h"
 
 #include <QAccessible>
 #include <QApplication>

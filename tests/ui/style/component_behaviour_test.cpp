@@ -1,18 +1,18 @@
 // Behaviour of the first components: toggling, keyboard operation, slider steps and value
 // indicator, text-field states, sizes that follow density and tap target, accessibility.
 
-#include "component_look.h"
-#include "icon_button_showcases.h"
-#include "ink_controller.h"
-#include "material_icon.h"
-#include "material_kind.h"
-#include "material_switch.h"
-#include "material_test_support.h"
-#include "slider_showcase.h"
-#include "text_field.h"
-#include "text_field_showcase.h"
-#include "theme.h"
-#include "value_indicator.h"
+#include "tests/ui/style/material_test_support.h"
+#include "ui/style/component_look.h"
+#include "ui/style/ink_controller.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/material_kind.h"
+#include "ui/style/theme.h"
+#include "ui/style/value_indicator.h"
+#include "ui/widgets/material/material_switch.h"
+#include "ui/widgets/material/text_field.h"
+#include "ui/widgets/samples/icon_button_showcases.h"
+#include "ui/widgets/samples/slider_showcase.h"
+#include "ui/widgets/samples/text_field_showcase.h"
 
 #include <QAccessible>
 #include <QApplication>

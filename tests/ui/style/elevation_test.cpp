@@ -1,7 +1,7 @@
 // Shadows of large shapes are stitched from a small rendered square (nine slices); the result
 // must match the shadow rendered in one piece.
 
-#include "elevation.h"
+#include "ui/style/elevation.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

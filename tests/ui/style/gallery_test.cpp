@@ -1,9 +1,9 @@
 // The whole gallery column: every control can be reached by keyboard and is named for
 // assistive technology; the page mirrors right-to-left; icons stay crisp at high pixel ratios.
 
-#include "material_icon.h"
-#include "material_test_support.h"
-#include "showcase_material.h"
+#include "tests/ui/style/material_test_support.h"
+#include "ui/style/material_icon.h"
+#include "ui/widgets/samples/showcase_material.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

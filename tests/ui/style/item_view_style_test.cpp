@@ -2,8 +2,8 @@
 // selected row on the secondary container, header sections on a surface container, the selected
 // tab marked by the tab bar theme's indicator.
 
-#include "material_test_support.h"
-#include "theme.h"
+#include "tests/ui/style/material_test_support.h"
+#include "ui/style/theme.h"
 
 #include <QHeaderView>
 #include <QTabBar>

@@ -1,9 +1,9 @@
 // What assistive technology learns about the kit's own controls: the switch as a check box with
 // its checked state and a toggle action, the range slider as a slider valued at its focused thumb.
 
-#include "material_switch.h"
-#include "material_test_support.h"
-#include "range_slider.h"
+#include "tests/ui/style/material_test_support.h"
+#include "ui/widgets/material/material_switch.h"
+#include "ui/widgets/material/range_slider.h"
 
 #include <QAccessible>
 

@@ -1,8 +1,8 @@
-#include "material_test_support.h"
+#include "tests/ui/style/material_test_support.h"
 
-#include "animation_driver.h"
-#include "material_style.h"
-#include "theme.h"
+#include "ui/style/animation_driver.h"
+#include "ui/style/material_style.h"
+#include "ui/style/theme.h"
 
 #include <QApplication>
 #include <QEnterEvent>

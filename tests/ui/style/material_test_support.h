@@ -3,7 +3,7 @@
 // Support for tests of MaterialStyle and the kit's components: the style installed for the
 // test's duration, themes from settings, renders of widgets, and input helpers.
 
-#include "theme_fixture.h"
+#include "tests/ui/style/theme_fixture.h"
 
 #include <QImage>
 #include <QPoint>

@@ -1,17 +1,17 @@
 // Menus, dropdowns, tooltips, progress indicators and dialogs: opening, choosing, results,
 // keyboard operation and the look of their popups.
 
-#include "alert_dialog.h"
-#include "alert_dialog_showcase.h"
-#include "circular_progress_indicator.h"
-#include "elevation.h"
-#include "material_kind.h"
-#include "material_test_support.h"
-#include "menu_anchor_showcase.h"
-#include "menu_showcases.h"
-#include "progress_indicator_showcase.h"
-#include "theme.h"
-#include "tooltip_showcase.h"
+#include "tests/ui/style/material_test_support.h"
+#include "ui/style/elevation.h"
+#include "ui/style/material_kind.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/material/alert_dialog.h"
+#include "ui/widgets/material/circular_progress_indicator.h"
+#include "ui/widgets/samples/alert_dialog_showcase.h"
+#include "ui/widgets/samples/menu_anchor_showcase.h"
+#include "ui/widgets/samples/menu_showcases.h"
+#include "ui/widgets/samples/progress_indicator_showcase.h"
+#include "ui/widgets/samples/tooltip_showcase.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

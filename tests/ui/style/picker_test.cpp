@@ -1,11 +1,11 @@
 // Date and time pickers: keyboard and pointer selection, results, and their theme's look.
 
-#include "alert_dialog.h"
-#include "date_picker.h"
-#include "date_picker_modes.h"
-#include "material_test_support.h"
-#include "picker_dialog_showcases.h"
-#include "time_picker.h"
+#include "tests/ui/style/material_test_support.h"
+#include "ui/widgets/material/alert_dialog.h"
+#include "ui/widgets/material/date_picker.h"
+#include "ui/widgets/material/date_picker_modes.h"
+#include "ui/widgets/material/time_picker.h"
+#include "ui/widgets/samples/picker_dialog_showcases.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,21 +2,21 @@
 // what its sample paints; the settings that cannot show in a sample are listed with the reason,
 // and the test holds them to it.
 
-#include "alert_dialog.h"
-#include "button_showcases.h"
-#include "connected_button_showcases.h"
-#include "date_picker.h"
-#include "fab_showcase.h"
-#include "icon_button_showcases.h"
-#include "material_kind.h"
-#include "material_test_support.h"
-#include "menu_showcases.h"
-#include "selection_showcases.h"
-#include "slider_showcase.h"
-#include "text_field.h"
-#include "text_field_showcase.h"
-#include "theme.h"
-#include "time_picker.h"
+#include "tests/ui/style/material_test_support.h"
+#include "ui/style/material_kind.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/material/alert_dialog.h"
+#include "ui/widgets/material/date_picker.h"
+#include "ui/widgets/material/text_field.h"
+#include "ui/widgets/material/time_picker.h"
+#include "ui/widgets/samples/button_showcases.h"
+#include "ui/widgets/samples/connected_button_showcases.h"
+#include "ui/widgets/samples/fab_showcase.h"
+#include "ui/widgets/samples/icon_button_showcases.h"
+#include "ui/widgets/samples/menu_showcases.h"
+#include "ui/widgets/samples/selection_showcases.h"
+#include "ui/widgets/samples/slider_showcase.h"
+#include "ui/widgets/samples/text_field_showcase.h"
 
 #include <QApplication>
 #include <QComboBox>

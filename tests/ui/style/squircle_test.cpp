@@ -1,8 +1,8 @@
 // Squircle shapes: corner size limits, path extents, the stadium's orientation and box,
 // interpolation, equality and painting.
 
-#include "squircle_border.h"
-#include "squircle_stadium_border.h"
+#include "ui/style/squircle_border.h"
+#include "ui/style/squircle_stadium_border.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 # Style layer: theme install, cross-fade, animation driver, painting helpers and MaterialStyle.
 list(APPEND ui_test_sources
   ${CMAKE_CURRENT_LIST_DIR}/theme_fixture.cpp ${CMAKE_CURRENT_LIST_DIR}/theme_fixture.h
-  ${PROJECT_SOURCE_DIR}/tests/theme_build/theme_build_test_support.cpp
+  ${PROJECT_SOURCE_DIR}/tests/theme_build/theme_data_test_support.cpp
   ${CMAKE_CURRENT_LIST_DIR}/theme_install_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/value_animator_test.cpp)
 list(APPEND ui_test_sources

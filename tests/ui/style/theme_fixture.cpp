@@ -1,6 +1,6 @@
-#include "theme_fixture.h"
+#include "tests/ui/style/theme_fixture.h"
 
-#include "theme_builders.h"
+#include "theme/data/theme_builders.h"
 
 quillary::ThemeData ThemeFixture::light() const
 {

@@ -4,8 +4,8 @@
 // theme construction tests (a controller on a service that keeps nothing, settings given as
 // text) and the light or dark theme of both builder paths.
 
-#include "theme_build_test_support.h"
-#include "theme_data.h"
+#include "tests/theme/data/theme_data_test_support.h"
+#include "theme/data/theme_data.h"
 
 class ThemeFixture : public SettingsFixture
 {

@@ -1,11 +1,11 @@
-#include "animation_driver.h"
-#include "system_color_scheme.h"
-#include "test_support.h"
-#include "theme.h"
-#include "theme_cross_fade.h"
-#include "theme_fixture.h"
-#include "theme_notifier.h"
-#include "theme_palette.h"
+#include "tests/ui/style/theme_fixture.h"
+#include "tests/ui/test_support.h"
+#include "ui/style/animation_driver.h"
+#include "ui/style/system_color_scheme.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_cross_fade.h"
+#include "ui/style/theme_notifier.h"
+#include "ui/style/theme_palette.h"
 
 #include <QApplication>
 #include <QFontDatabase>

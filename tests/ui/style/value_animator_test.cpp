@@ -1,5 +1,5 @@
-#include "animation_driver.h"
-#include "value_animator.h"
+#include "ui/style/animation_driver.h"
+#include "ui/style/value_animator.h"
 
 #include <gtest/gtest.h>
 #include <memory>

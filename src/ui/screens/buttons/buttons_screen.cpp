@@ -1,12 +1,13 @@
-#include "buttons_screen.h"
+#include "ui/screens/buttons/buttons_screen.h"
 
-#include "button_showcases.h"
-#include "chip_showcase.h"
-#include "connected_button_showcases.h"
-#include "fab_showcase.h"
-#include "icon_button_showcases.h"
-#include "showcase_card.h"
-#include "showcase_inside_widget.h"
+#include "core/app_routes.h"
+#include "ui/screens/common/showcase_card.h"
+#include "ui/screens/common/showcase_inside_widget.h"
+#include "ui/widgets/samples/button_showcases.h"
+#include "ui/widgets/samples/connected_button_showcases.h"
+#include "ui/widgets/samples/fab_showcase.h"
+#include "ui/widgets/samples/icon_button_showcases.h"
+#include "ui/widgets/surfaces/chip_showcase.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ const RowSetup rows[] = {
 } // namespace
 
 ButtonsScreen::ButtonsScreen(QWidget *parent)
-    : ShowcaseScreen(QStringLiteral("ButtonsRoute"), QStringLiteral("Buttons"), parent)
+    : ShowcaseScreen(ButtonsRoute().pageName, QStringLiteral("Buttons"), parent)
 {
     ShowcaseInsideWidget *page = inside();
     auto build = [page](const CardSetup &setup) {

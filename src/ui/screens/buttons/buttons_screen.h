@@ -1,6 +1,6 @@
 #pragma once
 
-#include "showcase_screen.h"
+#include "ui/screens/common/showcase_screen.h"
 
 // "Buttons": five pairs of cards with every button kind of the kit (elevated, filled, tonal,
 // outlined, text, toggle, segmented, floating action, icon buttons and chips).

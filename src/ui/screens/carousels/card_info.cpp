@@ -1,4 +1,4 @@
-#include "card_info.h"
+#include "ui/screens/carousels/card_info.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "carousel_image_loader.h"
+#include "ui/screens/carousels/carousel_image_loader.h"
 
 #include <QLoggingCategory>
 

@@ -1,4 +1,4 @@
-#include "carousel_view.h"
+#include "ui/screens/carousels/carousel_view.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

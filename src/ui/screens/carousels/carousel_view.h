@@ -1,6 +1,6 @@
 #pragma once
 
-#include "value_animator.h"
+#include "ui/style/value_animator.h"
 
 #include <QList>
 #include <QRectF>

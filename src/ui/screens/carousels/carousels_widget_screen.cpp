@@ -1,15 +1,16 @@
-#include "carousels_widget_screen.h"
+#include "ui/screens/carousels/carousels_widget_screen.h"
 
-#include "card_info.h"
-#include "carousel_image_loader.h"
-#include "carousel_view.h"
-#include "hero_item.h"
-#include "material_icon.h"
-#include "paint_util.h"
-#include "showcase_card.h"
-#include "showcase_inside_widget.h"
-#include "themed_label.h"
-#include "window_size_watcher.h"
+#include "core/app_routes.h"
+#include "ui/screens/carousels/card_info.h"
+#include "ui/screens/carousels/carousel_image_loader.h"
+#include "ui/screens/carousels/carousel_view.h"
+#include "ui/screens/carousels/hero_item.h"
+#include "ui/screens/common/showcase_card.h"
+#include "ui/screens/common/showcase_inside_widget.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/responsive/window_size_watcher.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -88,8 +89,7 @@ const QStringList &CarouselsWidgetScreen::heroTitles()
 }
 
 CarouselsWidgetScreen::CarouselsWidgetScreen(QWidget *parent)
-    : ShowcaseScreen(QStringLiteral("CarouselsWidgetRoute"), QStringLiteral("Carousels Widget"),
-                     parent)
+    : ShowcaseScreen(CarouselsWidgetRoute().pageName, QStringLiteral("Carousels Widget"), parent)
     , m_images(new CarouselImageLoader(heroFileNames(), this))
 {
     ShowcaseCard *card = inside()->addCard(inside()->card(QStringLiteral("Carousels Widget")));

@@ -1,8 +1,8 @@
-#include "hero_item.h"
+#include "ui/screens/carousels/hero_item.h"
 
-#include "material_icon.h"
-#include "paint_util.h"
-#include "theme.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,12 +1,13 @@
-#include "dialog_widget_screen.h"
+#include "ui/screens/dialogs/dialog_widget_screen.h"
 
-#include "alert_dialog_showcase.h"
-#include "picker_dialog_showcases.h"
-#include "showcase_card.h"
-#include "showcase_inside_widget.h"
+#include "core/app_routes.h"
+#include "ui/screens/common/showcase_card.h"
+#include "ui/screens/common/showcase_inside_widget.h"
+#include "ui/widgets/samples/alert_dialog_showcase.h"
+#include "ui/widgets/samples/picker_dialog_showcases.h"
 
 DialogWidgetScreen::DialogWidgetScreen(QWidget *parent)
-    : ShowcaseScreen(QStringLiteral("DialogWidgetRoute"), QStringLiteral("Dialog Widget"), parent)
+    : ShowcaseScreen(DialogWidgetRoute().pageName, QStringLiteral("Dialog Widget"), parent)
 {
     ShowcaseCard *card = inside()->addCard(inside()->card(QStringLiteral("Dialog Widget")));
     card->bodyLayout()->setSpacing(8);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "showcase_screen.h"
+#include "ui/screens/common/showcase_screen.h"
 
 // "Dialog Widget": buttons that open the alert dialog, the time picker and the date picker.
 class DialogWidgetScreen : public ShowcaseScreen

@@ -1,13 +1,14 @@
-#include "model_widget_screen.h"
+#include "ui/screens/modals/model_widget_screen.h"
 
-#include "bottom_sheet_modal_showcase.h"
-#include "bottom_sheet_showcase.h"
-#include "material_banner_snack_bar_showcase.h"
-#include "material_kind.h"
-#include "modal_bottom_sheet.h"
-#include "persistent_bottom_sheet.h"
-#include "showcase_card.h"
-#include "showcase_inside_widget.h"
+#include "core/app_routes.h"
+#include "ui/screens/common/showcase_card.h"
+#include "ui/screens/common/showcase_inside_widget.h"
+#include "ui/style/material_kind.h"
+#include "ui/widgets/surfaces/bottom_sheet_modal_showcase.h"
+#include "ui/widgets/surfaces/bottom_sheet_showcase.h"
+#include "ui/widgets/surfaces/material_banner_snack_bar_showcase.h"
+#include "ui/widgets/surfaces/modal_bottom_sheet.h"
+#include "ui/widgets/surfaces/persistent_bottom_sheet.h"
 
 #include <QPushButton>
 
@@ -29,7 +30,7 @@ QPushButton *boldTextButton(const QString &text)
 } // namespace
 
 ModelWidgetScreen::ModelWidgetScreen(QWidget *parent)
-    : ShowcaseScreen(QStringLiteral("ModelWidgetRoute"), QStringLiteral("ModelWidget"), parent)
+    : ShowcaseScreen(ModelWidgetRoute().pageName, QStringLiteral("ModelWidget"), parent)
 {
     ShowcaseCard *card = inside()->addCard(inside()->card(QStringLiteral("ModelWidget")));
     card->addWidget(new BottomSheetShowcase);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "showcase_screen.h"
+#include "ui/screens/common/showcase_screen.h"
 
 class QPushButton;
 

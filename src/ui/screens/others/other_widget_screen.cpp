@@ -1,15 +1,16 @@
-#include "other_widget_screen.h"
+#include "ui/screens/others/other_widget_screen.h"
 
-#include "circle_avatar_showcase.h"
-#include "primary_text_theme_card.h"
-#include "progress_indicator_showcase.h"
-#include "range_slider_showcase.h"
-#include "showcase_card.h"
-#include "showcase_heading.h"
-#include "showcase_inside_widget.h"
-#include "slider_showcase.h"
-#include "themed_label.h"
-#include "tooltip_showcase.h"
+#include "core/app_routes.h"
+#include "ui/screens/common/showcase_card.h"
+#include "ui/screens/common/showcase_heading.h"
+#include "ui/screens/common/showcase_inside_widget.h"
+#include "ui/screens/others/primary_text_theme_card.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/samples/progress_indicator_showcase.h"
+#include "ui/widgets/samples/range_slider_showcase.h"
+#include "ui/widgets/samples/slider_showcase.h"
+#include "ui/widgets/samples/tooltip_showcase.h"
+#include "ui/widgets/surfaces/circle_avatar_showcase.h"
 
 #include <functional>
 
@@ -34,7 +35,7 @@ template<class... Samples> std::function<QList<QWidget *>()> samplesOf()
 } // namespace
 
 OtherWidgetScreen::OtherWidgetScreen(QWidget *parent)
-    : ShowcaseScreen(QStringLiteral("OtherWidgetRoute"), QStringLiteral("LoadersWidget"), parent)
+    : ShowcaseScreen(OtherWidgetRoute().pageName, QStringLiteral("LoadersWidget"), parent)
 {
     const Section sections[] = {
         {"CircleAvatar", samplesOf<CircleAvatarShowcase>()},

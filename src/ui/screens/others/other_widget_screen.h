@@ -1,6 +1,6 @@
 #pragma once
 
-#include "showcase_screen.h"
+#include "ui/screens/common/showcase_screen.h"
 
 // "LoadersWidget": avatars, tooltips, progress indicators, sliders and range sliders, and the
 // primary text theme on a primary card.

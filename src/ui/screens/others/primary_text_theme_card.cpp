@@ -1,10 +1,10 @@
-#include "primary_text_theme_card.h"
+#include "ui/screens/others/primary_text_theme_card.h"
 
-#include "primary_text_theme_showcase.h"
-#include "shape.h"
-#include "theme.h"
-#include "theme_notifier.h"
-#include "themed_label.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/surfaces/primary_text_theme_showcase.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

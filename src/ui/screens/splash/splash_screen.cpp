@@ -1,7 +1,8 @@
-#include "splash_screen.h"
+#include "ui/screens/splash/splash_screen.h"
 
-#include "app_router.h"
-#include "service_locator.h"
+#include "core/app_router.h"
+#include "core/app_routes.h"
+#include "core/service_locator.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -10,7 +11,7 @@
 SplashScreen::SplashScreen(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("SplashRoute"));
+    setObjectName(SplashRoute().pageName);
     auto *layout = new QVBoxLayout(this);
     auto *label = new QLabel(QStringLiteral("Quillary"), this);
     label->setAlignment(Qt::AlignCenter);

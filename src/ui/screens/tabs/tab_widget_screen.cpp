@@ -1,16 +1,17 @@
-#include "tab_widget_screen.h"
+#include "ui/screens/tabs/tab_widget_screen.h"
 
-#include "bottom_navigation_bar_showcase.h"
-#include "drawer_showcase.h"
-#include "navigation_bar_showcase.h"
-#include "navigation_drawer_showcase.h"
-#include "navigation_rail_showcase.h"
-#include "showcase_card.h"
-#include "showcase_heading.h"
-#include "showcase_inside_widget.h"
-#include "tab_bar_for_app_bar_showcase.h"
-#include "tab_bar_for_background_showcase.h"
-#include "themed_label.h"
+#include "core/app_routes.h"
+#include "ui/screens/common/showcase_card.h"
+#include "ui/screens/common/showcase_heading.h"
+#include "ui/screens/common/showcase_inside_widget.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/navigation/bottom_navigation_bar_showcase.h"
+#include "ui/widgets/navigation/drawer_showcase.h"
+#include "ui/widgets/navigation/navigation_bar_showcase.h"
+#include "ui/widgets/navigation/navigation_drawer_showcase.h"
+#include "ui/widgets/navigation/navigation_rail_showcase.h"
+#include "ui/widgets/navigation/tab_bar_for_app_bar_showcase.h"
+#include "ui/widgets/navigation/tab_bar_for_background_showcase.h"
 
 namespace {
 constexpr int kRailHeight = 350;
@@ -18,7 +19,7 @@ constexpr int kSampleGap = 8;
 } // namespace
 
 TabWidgetScreen::TabWidgetScreen(QWidget *parent)
-    : ShowcaseScreen(QStringLiteral("TabWidgetRoute"), QStringLiteral("TabWidget"), parent)
+    : ShowcaseScreen(TabWidgetRoute().pageName, QStringLiteral("TabWidget"), parent)
 {
     ShowcaseCard *card = inside()->addCard(inside()->card(QStringLiteral("TabWidget")));
     card->addWidget(new TabBarForAppBarShowcase);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "showcase_screen.h"
+#include "ui/screens/common/showcase_screen.h"
 
 // "TabWidget": tab bars in an app bar and on a surface, then the navigation components (bottom
 // navigation bar, navigation bar, navigation rail, navigation drawer and drawer).

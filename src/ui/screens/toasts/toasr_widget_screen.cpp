@@ -1,10 +1,11 @@
-#include "toasr_widget_screen.h"
+#include "ui/screens/toasts/toasr_widget_screen.h"
 
-#include "service_locator.h"
-#include "showcase_card.h"
-#include "showcase_inside_widget.h"
-#include "toast_preview.h"
-#include "toast_service.h"
+#include "core/app_routes.h"
+#include "core/service_locator.h"
+#include "ui/screens/common/showcase_card.h"
+#include "ui/screens/common/showcase_inside_widget.h"
+#include "ui/screens/toasts/toast_preview.h"
+#include "ui/widgets/toast/toast_service.h"
 
 #include <QLoggingCategory>
 #include <QVBoxLayout>
@@ -54,7 +55,7 @@ ShowcaseCard *toastCard(ShowcaseInsideWidget *page, const ToastCardSetup &setup)
 } // namespace
 
 ToasrWidgetScreen::ToasrWidgetScreen(QWidget *parent)
-    : ShowcaseScreen(QStringLiteral("ToasrWidgetRoute"), QStringLiteral("Toast Widget"), parent)
+    : ShowcaseScreen(ToasrWidgetRoute().pageName, QStringLiteral("Toast Widget"), parent)
 {
     ShowcaseInsideWidget *page = inside();
     page->addPair(toastCard(page, simpleCard), toastCard(page, lightCard));

@@ -1,10 +1,10 @@
-#include "toast_preview.h"
+#include "ui/screens/toasts/toast_preview.h"
 
-#include "focus_ring.h"
-#include "state_layer.h"
-#include "toast_blur.h"
-#include "toast_colors.h"
-#include "toast_icon.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/state_layer.h"
+#include "ui/widgets/toast/toast_blur.h"
+#include "ui/widgets/toast/toast_colors.h"
+#include "ui/widgets/toast/toast_icon.h"
 
 #include <QEvent>
 #include <QPainter>

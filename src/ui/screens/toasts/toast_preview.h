@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toast_kind.h"
+#include "ui/widgets/toast/toast_kind.h"
 
 #include <QAbstractButton>
 #include <QImage>

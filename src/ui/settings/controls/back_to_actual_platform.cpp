@@ -1,8 +1,8 @@
-#include "back_to_actual_platform.h"
+#include "ui/settings/controls/back_to_actual_platform.h"
 
-#include "material_kind.h"
-#include "theme_controller.h"
-#include "tile_text.h"
+#include "theme/theme_controller.h"
+#include "ui/settings/controls/tile_text.h"
+#include "ui/style/material_kind.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "list_tile.h"
+#include "ui/settings/controls/list_tile.h"
 
 class ThemeController;
 

@@ -1,10 +1,10 @@
-#include "choice_popup.h"
+#include "ui/settings/controls/choice_popup.h"
 
-#include "material_kind.h"
-#include "menu_painter.h"
-#include "state_layer.h"
-#include "theme.h"
-#include "themed_label.h"
+#include "ui/style/material_kind.h"
+#include "ui/style/menu_painter.h"
+#include "ui/style/state_layer.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/material/themed_label.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

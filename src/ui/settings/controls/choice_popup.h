@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #ifndef Q_MOC_RUN
-#include "theme_enums.h"
+#include "theme/data/theme_enums.h"
 #endif
 
 class QScrollArea;

@@ -1,4 +1,4 @@
-#include "color_names.h"
+#include "ui/settings/controls/color_names.h"
 
 #include <limits>
 

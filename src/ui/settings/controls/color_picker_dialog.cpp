@@ -1,14 +1,14 @@
-#include "color_picker_dialog.h"
+#include "ui/settings/controls/color_picker_dialog.h"
 
-#include "alert_dialog.h"
-#include "color_names.h"
-#include "connected_buttons.h"
-#include "material_icon.h"
-#include "material_kind.h"
-#include "paint_util.h"
-#include "theme.h"
-#include "themed_label.h"
-#include "wrap_layout.h"
+#include "ui/settings/controls/color_names.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/material_kind.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/material/alert_dialog.h"
+#include "ui/widgets/material/connected_buttons.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/material/wrap_layout.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "color_picker_ink_well_dialog.h"
+#include "ui/settings/controls/color_picker_ink_well_dialog.h"
 
-#include "alert_dialog.h"
-#include "color_picker_dialog.h"
-#include "theme.h"
+#include "ui/settings/controls/color_picker_dialog.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/material/alert_dialog.h"
 
 #include <QMouseEvent>
 #include <QVBoxLayout>

@@ -7,7 +7,7 @@
 #include <functional>
 
 class AlertDialog;
-#include "color_picker_dialog.h"
+#include "ui/settings/controls/color_picker_dialog.h"
 
 // Makes a row open the colour picker when tapped. Every colour picked goes to onChanged at once
 // (the theme follows live); when the picker closes, onWasCancelled says whether it closed any

@@ -1,9 +1,9 @@
-#include "color_scheme_box.h"
+#include "ui/settings/controls/color_scheme_box.h"
 
-#include "material_icon.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 

@@ -1,11 +1,11 @@
-#include "enum_popup_menu.h"
+#include "ui/settings/controls/enum_popup_menu.h"
 
-#include "adaptive_response.h"
-#include "choice_popup.h"
-#include "color_scheme_box.h"
-#include "paint_util.h"
-#include "theme.h"
-#include "theme_notifier.h"
+#include "theme/data/adaptive_response.h"
+#include "ui/settings/controls/choice_popup.h"
+#include "ui/settings/controls/color_scheme_box.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 #include <QEvent>
 

@@ -1,8 +1,8 @@
-#include "info_button.h"
+#include "ui/settings/controls/info_button.h"
 
-#include "material_icon.h"
-#include "state_layer.h"
-#include "theme.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/state_layer.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 

@@ -1,13 +1,13 @@
-#include "input_colors_popup_menu.h"
+#include "ui/settings/controls/input_colors_popup_menu.h"
 
-#include "app_color.h"
-#include "choice_popup.h"
-#include "list_tile.h"
-#include "shape.h"
-#include "theme.h"
-#include "theme_controller.h"
-#include "theme_notifier.h"
-#include "tile_text.h"
+#include "theme/data/app_color.h"
+#include "theme/theme_controller.h"
+#include "ui/settings/controls/choice_popup.h"
+#include "ui/settings/controls/list_tile.h"
+#include "ui/settings/controls/tile_text.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

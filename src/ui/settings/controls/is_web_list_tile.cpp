@@ -1,7 +1,7 @@
-#include "is_web_list_tile.h"
+#include "ui/settings/controls/is_web_list_tile.h"
 
-#include "is_web_toggle_buttons.h"
-#include "theme_controller.h"
+#include "theme/theme_controller.h"
+#include "ui/settings/controls/is_web_toggle_buttons.h"
 
 #include <QHBoxLayout>
 

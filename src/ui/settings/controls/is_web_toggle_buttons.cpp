@@ -1,6 +1,6 @@
-#include "is_web_toggle_buttons.h"
+#include "ui/settings/controls/is_web_toggle_buttons.h"
 
-#include "connected_buttons.h"
+#include "ui/widgets/material/connected_buttons.h"
 
 #include <QHBoxLayout>
 

@@ -1,8 +1,8 @@
-#include "list_tile.h"
+#include "ui/settings/controls/list_tile.h"
 
-#include "state_layer.h"
-#include "theme.h"
-#include "theme_notifier.h"
+#include "ui/style/state_layer.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include <optional>
 
 #ifndef Q_MOC_RUN
-#include "edge_padding.h"
+#include "theme/data/edge_padding.h"
 #endif
 
 class QBoxLayout;

@@ -1,12 +1,12 @@
-#include "list_tile_expand.h"
+#include "ui/settings/controls/list_tile_expand.h"
 
-#include "list_tile.h"
-#include "material_icon.h"
-#include "paint_util.h"
-#include "size_reveal.h"
-#include "state_layer.h"
-#include "theme.h"
-#include "tile_text.h"
+#include "ui/settings/controls/list_tile.h"
+#include "ui/settings/controls/size_reveal.h"
+#include "ui/settings/controls/tile_text.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/state_layer.h"
+#include "ui/style/theme.h"
 
 #include <QAbstractButton>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "list_tile_reveal.h"
+#include "ui/settings/controls/list_tile_reveal.h"
 
-#include "info_button.h"
-#include "size_reveal.h"
-#include "theme_data.h"
-#include "tile_text.h"
+#include "theme/data/theme_data.h"
+#include "ui/settings/controls/info_button.h"
+#include "ui/settings/controls/size_reveal.h"
+#include "ui/settings/controls/tile_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

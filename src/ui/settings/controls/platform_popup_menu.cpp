@@ -1,10 +1,10 @@
-#include "platform_popup_menu.h"
+#include "ui/settings/controls/platform_popup_menu.h"
 
-#include "choice_popup.h"
-#include "material_icon.h"
-#include "platform_info.h"
-#include "theme.h"
-#include "theme_notifier.h"
+#include "theme/data/platform_info.h"
+#include "ui/settings/controls/choice_popup.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

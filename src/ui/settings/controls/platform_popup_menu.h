@@ -1,9 +1,9 @@
 #pragma once
 
-#include "list_tile_reveal.h"
+#include "ui/settings/controls/list_tile_reveal.h"
 
 #ifndef Q_MOC_RUN
-#include "target_platform.h"
+#include "theme/target_platform.h"
 #endif
 
 class ChoicePopup;

@@ -1,6 +1,6 @@
-#include "reset_settings_dialog.h"
+#include "ui/settings/controls/reset_settings_dialog.h"
 
-#include "alert_dialog.h"
+#include "ui/widgets/material/alert_dialog.h"
 
 AlertDialog *ResetSettingsDialog::open(QWidget *anchor, std::function<void(bool)> done)
 {

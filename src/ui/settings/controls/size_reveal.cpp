@@ -1,4 +1,4 @@
-#include "size_reveal.h"
+#include "ui/settings/controls/size_reveal.h"
 
 #include <QEvent>
 #include <QLayout>

@@ -1,8 +1,8 @@
-#include "slider_list_tile_reveal.h"
+#include "ui/settings/controls/slider_list_tile_reveal.h"
 
-#include "slider_value_box.h"
-#include "tile_text.h"
-#include "value_indicator.h"
+#include "ui/settings/controls/slider_value_box.h"
+#include "ui/settings/controls/tile_text.h"
+#include "ui/style/value_indicator.h"
 
 #include <QEvent>
 #include <QSlider>

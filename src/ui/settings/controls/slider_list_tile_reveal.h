@@ -1,7 +1,7 @@
 #pragma once
 
-#include "list_tile_reveal.h"
-#include "slider_steps.h"
+#include "ui/settings/controls/list_tile_reveal.h"
+#include "ui/settings/controls/slider_steps.h"
 
 class QSlider;
 class SliderValueBox;

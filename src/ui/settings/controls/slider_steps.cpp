@@ -1,4 +1,4 @@
-#include "slider_steps.h"
+#include "ui/settings/controls/slider_steps.h"
 
 #include <algorithm>
 #include <cmath>

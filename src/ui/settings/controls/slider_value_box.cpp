@@ -1,7 +1,7 @@
-#include "slider_value_box.h"
+#include "ui/settings/controls/slider_value_box.h"
 
-#include "paint_util.h"
-#include "theme.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 

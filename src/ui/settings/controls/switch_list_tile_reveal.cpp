@@ -1,6 +1,6 @@
-#include "switch_list_tile_reveal.h"
+#include "ui/settings/controls/switch_list_tile_reveal.h"
 
-#include "material_switch.h"
+#include "ui/widgets/material/material_switch.h"
 
 #include <QEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "list_tile_reveal.h"
+#include "ui/settings/controls/list_tile_reveal.h"
 
 class MaterialSwitch;
 

@@ -1,10 +1,10 @@
-#include "test_adaptive_response.h"
+#include "ui/settings/controls/test_adaptive_response.h"
 
-#include "back_to_actual_platform.h"
-#include "is_web_list_tile.h"
-#include "platform_popup_menu.h"
-#include "size_reveal.h"
-#include "theme_controller.h"
+#include "theme/theme_controller.h"
+#include "ui/settings/controls/back_to_actual_platform.h"
+#include "ui/settings/controls/is_web_list_tile.h"
+#include "ui/settings/controls/platform_popup_menu.h"
+#include "ui/settings/controls/size_reveal.h"
 
 #include <QVBoxLayout>
 

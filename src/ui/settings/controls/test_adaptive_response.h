@@ -1,6 +1,6 @@
 #pragma once
 
-#include "list_tile_expand.h"
+#include "ui/settings/controls/list_tile_expand.h"
 
 class IsWebListTile;
 class PlatformPopupMenu;

@@ -1,6 +1,6 @@
-#include "tile_text.h"
+#include "ui/settings/controls/tile_text.h"
 
-#include "paint_util.h"
+#include "ui/style/paint_util.h"
 
 #include <QEvent>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "themed_label.h"
+#include "ui/widgets/material/themed_label.h"
 
 #ifndef Q_MOC_RUN
-#include "theme_data.h"
+#include "theme/data/theme_data.h"
 #endif
 
 // Text of a settings row in one of the theme's text styles: its colour comes from the theme

@@ -1,14 +1,14 @@
-#include "app_bar_panel.h"
+#include "ui/settings/screen/app_bar_panel.h"
 
-#include "buttons_panel.h"
-#include "component_samples.h"
-#include "contrast_role.h"
-#include "dark_app_bar_style_popup_menu.h"
-#include "popup_menu_button_panel.h"
-#include "setting_pair.h"
-#include "setting_rows.h"
-#include "shape.h"
-#include "theme.h"
+#include "theme/data/contrast_role.h"
+#include "ui/settings/screen/buttons_panel.h"
+#include "ui/settings/screen/component_samples.h"
+#include "ui/settings/screen/dark_app_bar_style_popup_menu.h"
+#include "ui/settings/screen/popup_menu_button_panel.h"
+#include "ui/settings/screen/setting_pair.h"
+#include "ui/settings/screen/setting_rows.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -1,10 +1,10 @@
-#include "app_bar_style_popup_menu.h"
+#include "ui/settings/screen/app_bar_style_popup_menu.h"
 
-#include "choice_popup.h"
-#include "color_scheme_box.h"
-#include "paint_util.h"
-#include "theme.h"
-#include "theme_notifier.h"
+#include "ui/settings/controls/choice_popup.h"
+#include "ui/settings/controls/color_scheme_box.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 #include <QEvent>
 

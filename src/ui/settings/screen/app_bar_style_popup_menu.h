@@ -1,9 +1,9 @@
 #pragma once
 
-#include "list_tile_reveal.h"
+#include "ui/settings/controls/list_tile_reveal.h"
 
 #ifndef Q_MOC_RUN
-#include "setting_enums.h"
+#include "theme/adapters/setting_enums.h"
 #endif
 
 class ChoicePopup;

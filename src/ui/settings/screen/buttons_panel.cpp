@@ -1,9 +1,9 @@
-#include "buttons_panel.h"
+#include "ui/settings/screen/buttons_panel.h"
 
-#include "button_showcases.h"
-#include "setting_pair.h"
-#include "setting_rows.h"
-#include "theme_values.h"
+#include "theme/data/theme_values.h"
+#include "ui/settings/screen/setting_pair.h"
+#include "ui/settings/screen/setting_rows.h"
+#include "ui/widgets/samples/button_showcases.h"
 
 #include <QVBoxLayout>
 

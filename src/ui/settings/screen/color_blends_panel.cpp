@@ -1,14 +1,14 @@
-#include "color_blends_panel.h"
+#include "ui/settings/screen/color_blends_panel.h"
 
-#include "list_tile.h"
-#include "scaffold_base_popup_menu.h"
-#include "setting_rows.h"
-#include "slider_value_box.h"
-#include "surface_mode_popup_menu.h"
-#include "surfaces_seed_blend_color.h"
-#include "theme_controller.h"
-#include "tile_text.h"
-#include "value_indicator.h"
+#include "theme/theme_controller.h"
+#include "ui/settings/controls/list_tile.h"
+#include "ui/settings/controls/slider_value_box.h"
+#include "ui/settings/controls/tile_text.h"
+#include "ui/settings/screen/scaffold_base_popup_menu.h"
+#include "ui/settings/screen/setting_rows.h"
+#include "ui/settings/screen/surface_mode_popup_menu.h"
+#include "ui/settings/screen/surfaces_seed_blend_color.h"
+#include "ui/style/value_indicator.h"
 
 #include <QSlider>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
-#include "component_samples.h"
+#include "ui/settings/screen/component_samples.h"
 
-#include "app_bar_showcase.h"
-#include "drawer_showcase.h"
-#include "navigation_drawer_showcase.h"
+#include "ui/widgets/navigation/app_bar_showcase.h"
+#include "ui/widgets/navigation/drawer_showcase.h"
+#include "ui/widgets/navigation/navigation_drawer_showcase.h"
 
 #include <QWidget>
 

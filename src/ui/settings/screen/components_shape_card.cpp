@@ -1,13 +1,13 @@
-#include "components_shape_card.h"
+#include "ui/settings/screen/components_shape_card.h"
 
-#include "global_radius_widget.h"
-#include "navigation_drawer_panel.h"
-#include "setting_binder.h"
-#include "setting_rules.h"
-#include "shape_sample.h"
-#include "text_field_panel.h"
-#include "theme_values.h"
-#include "wrap_layout.h"
+#include "theme/data/theme_values.h"
+#include "ui/settings/screen/global_radius_widget.h"
+#include "ui/settings/screen/navigation_drawer_panel.h"
+#include "ui/settings/screen/setting_binder.h"
+#include "ui/settings/screen/setting_rules.h"
+#include "ui/settings/screen/shape_sample.h"
+#include "ui/settings/screen/text_field_panel.h"
+#include "ui/widgets/material/wrap_layout.h"
 
 #include <QVBoxLayout>
 

@@ -1,9 +1,9 @@
-#include "dark_app_bar_style_popup_menu.h"
+#include "ui/settings/screen/dark_app_bar_style_popup_menu.h"
 
-#include "app_bar_style_popup_menu.h"
-#include "setting_binder.h"
-#include "setting_rows.h"
-#include "setting_rules.h"
+#include "ui/settings/screen/app_bar_style_popup_menu.h"
+#include "ui/settings/screen/setting_binder.h"
+#include "ui/settings/screen/setting_rows.h"
+#include "ui/settings/screen/setting_rules.h"
 
 using namespace SettingRows;
 using C = ThemeController;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setting_pair.h"
+#include "ui/settings/screen/setting_pair.h"
 
 class SettingBinder;
 class AppBarStylePopupMenu;

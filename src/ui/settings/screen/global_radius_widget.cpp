@@ -1,12 +1,12 @@
-#include "global_radius_widget.h"
+#include "ui/settings/screen/global_radius_widget.h"
 
-#include "adaptive_response.h"
-#include "color_blends_panel.h"
-#include "enum_popup_menu.h"
-#include "setting_pair.h"
-#include "setting_rows.h"
-#include "test_adaptive_response.h"
-#include "theme_controller.h"
+#include "theme/data/adaptive_response.h"
+#include "theme/theme_controller.h"
+#include "ui/settings/controls/enum_popup_menu.h"
+#include "ui/settings/controls/test_adaptive_response.h"
+#include "ui/settings/screen/color_blends_panel.h"
+#include "ui/settings/screen/setting_pair.h"
+#include "ui/settings/screen/setting_rows.h"
 
 #include <QVBoxLayout>
 

@@ -1,10 +1,10 @@
-#include "navigation_drawer_panel.h"
+#include "ui/settings/screen/navigation_drawer_panel.h"
 
-#include "component_samples.h"
-#include "contrast_role.h"
-#include "setting_pair.h"
-#include "setting_rows.h"
-#include "theme_values.h"
+#include "theme/data/contrast_role.h"
+#include "theme/data/theme_values.h"
+#include "ui/settings/screen/component_samples.h"
+#include "ui/settings/screen/setting_pair.h"
+#include "ui/settings/screen/setting_rows.h"
 
 #include <QVBoxLayout>
 

@@ -1,8 +1,8 @@
-#include "popup_menu_button_panel.h"
+#include "ui/settings/screen/popup_menu_button_panel.h"
 
-#include "menu_showcases.h"
-#include "setting_pair.h"
-#include "setting_rows.h"
+#include "ui/settings/screen/setting_pair.h"
+#include "ui/settings/screen/setting_rows.h"
+#include "ui/widgets/samples/menu_showcases.h"
 
 #include <QVBoxLayout>
 

@@ -1,8 +1,8 @@
-#include "setting_binder.h"
+#include "ui/settings/screen/setting_binder.h"
 
-#include "theme.h"
-#include "theme_controller.h"
-#include "theme_notifier.h"
+#include "theme/theme_controller.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 #include <QLayout>
 #include <QTimer>

@@ -1,11 +1,11 @@
-#include "setting_inside_widget.h"
+#include "ui/settings/screen/setting_inside_widget.h"
 
-#include "app_bar_panel.h"
-#include "components_shape_card.h"
-#include "header_card.h"
-#include "screen_top_header.h"
-#include "setting_binder.h"
-#include "themed_label.h"
+#include "ui/settings/screen/app_bar_panel.h"
+#include "ui/settings/screen/components_shape_card.h"
+#include "ui/settings/screen/setting_binder.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/page/header_card.h"
+#include "ui/widgets/page/screen_top_header.h"
 
 #include <QBoxLayout>
 

@@ -1,9 +1,9 @@
-#include "setting_pair.h"
+#include "ui/settings/screen/setting_pair.h"
 
-#include "breakpoints.h"
-#include "list_tile_reveal.h"
-#include "theme.h"
-#include "theme_values.h"
+#include "core/breakpoints.h"
+#include "theme/data/theme_values.h"
+#include "ui/settings/controls/list_tile_reveal.h"
+#include "ui/style/theme.h"
 
 #include <QBoxLayout>
 #include <QResizeEvent>

@@ -1,8 +1,8 @@
-#include "setting_rows.h"
+#include "ui/settings/screen/setting_rows.h"
 
-#include "paint_util.h"
-#include "theme.h"
-#include "theme_controller.h"
+#include "theme/theme_controller.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

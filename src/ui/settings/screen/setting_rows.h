@@ -3,15 +3,15 @@
 // Builders of the settings screen's rows: each builds one control, wires it to its setter and
 // registers with the binder how it reads its value, labels and enabled state.
 
-#include "color_scheme_popup_menu.h"
-#include "setting_binder.h"
-#include "setting_rules.h"
-#include "slider_list_tile_reveal.h"
-#include "switch_list_tile_reveal.h"
+#include "ui/settings/controls/color_scheme_popup_menu.h"
+#include "ui/settings/controls/slider_list_tile_reveal.h"
+#include "ui/settings/controls/switch_list_tile_reveal.h"
+#include "ui/settings/screen/setting_binder.h"
+#include "ui/settings/screen/setting_rules.h"
 
 #ifndef Q_MOC_RUN
-#include "setting_enums.h"
-#include "theme_controller.h"
+#include "theme/adapters/setting_enums.h"
+#include "theme/theme_controller.h"
 #endif
 
 #include <functional>

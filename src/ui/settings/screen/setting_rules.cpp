@@ -1,7 +1,7 @@
-#include "setting_rules.h"
+#include "ui/settings/screen/setting_rules.h"
 
-#include "theme.h"
-#include "theme_controller.h"
+#include "theme/theme_controller.h"
+#include "ui/style/theme.h"
 
 using namespace quillary;
 

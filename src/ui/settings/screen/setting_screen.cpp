@@ -1,9 +1,10 @@
-#include "setting_screen.h"
+#include "ui/settings/screen/setting_screen.h"
 
-#include "breakpoints.h"
-#include "service_locator.h"
-#include "setting_inside_widget.h"
-#include "theme_controller.h"
+#include "core/app_routes.h"
+#include "core/breakpoints.h"
+#include "core/service_locator.h"
+#include "theme/theme_controller.h"
+#include "ui/settings/screen/setting_inside_widget.h"
 
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -16,7 +17,7 @@ SettingScreen::SettingScreen(ThemeController &controller, QWidget *parent)
     : QWidget(parent)
     , m_inside(new SettingInsideWidget(controller, ScreenType::desktop, this))
 {
-    setObjectName(QStringLiteral("SettingRoute"));
+    setObjectName(SettingRoute().pageName);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_inside);

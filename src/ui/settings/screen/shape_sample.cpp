@@ -1,11 +1,11 @@
-#include "shape_sample.h"
+#include "ui/settings/screen/shape_sample.h"
 
-#include "paint_util.h"
-#include "shape.h"
-#include "squircle_border.h"
-#include "squircle_stadium_border.h"
-#include "theme.h"
-#include "theme_notifier.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/squircle_border.h"
+#include "ui/style/squircle_stadium_border.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 #include <QPainter>
 

@@ -1,11 +1,11 @@
-#include "surface_mode_popup_menu.h"
+#include "ui/settings/screen/surface_mode_popup_menu.h"
 
-#include "choice_popup.h"
-#include "color_scheme_box.h"
-#include "paint_util.h"
-#include "theme.h"
-#include "theme_notifier.h"
-#include "themed_label.h"
+#include "ui/settings/controls/choice_popup.h"
+#include "ui/settings/controls/color_scheme_box.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
+#include "ui/widgets/material/themed_label.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

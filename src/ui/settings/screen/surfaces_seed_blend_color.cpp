@@ -1,15 +1,15 @@
-#include "surfaces_seed_blend_color.h"
+#include "ui/settings/screen/surfaces_seed_blend_color.h"
 
-#include "color_names.h"
-#include "color_picker_ink_well_dialog.h"
-#include "color_scheme_box.h"
-#include "list_tile_reveal.h"
-#include "material_icon.h"
-#include "material_kind.h"
-#include "setting_binder.h"
-#include "setting_rules.h"
-#include "theme.h"
-#include "theme_controller.h"
+#include "theme/theme_controller.h"
+#include "ui/settings/controls/color_names.h"
+#include "ui/settings/controls/color_picker_ink_well_dialog.h"
+#include "ui/settings/controls/color_scheme_box.h"
+#include "ui/settings/controls/list_tile_reveal.h"
+#include "ui/settings/screen/setting_binder.h"
+#include "ui/settings/screen/setting_rules.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/material_kind.h"
+#include "ui/style/theme.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>

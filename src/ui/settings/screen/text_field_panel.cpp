@@ -1,16 +1,16 @@
-#include "text_field_panel.h"
+#include "ui/settings/screen/text_field_panel.h"
 
-#include "adaptive_response.h"
-#include "decorator_default.h"
-#include "enum_popup_menu.h"
-#include "material_icon.h"
-#include "paint_util.h"
-#include "setting_pair.h"
-#include "setting_rows.h"
-#include "test_adaptive_response.h"
-#include "text_field_showcase.h"
-#include "theme.h"
-#include "theme_values.h"
+#include "theme/data/adaptive_response.h"
+#include "theme/data/decorator_default.h"
+#include "theme/data/theme_values.h"
+#include "ui/settings/controls/enum_popup_menu.h"
+#include "ui/settings/controls/test_adaptive_response.h"
+#include "ui/settings/screen/setting_pair.h"
+#include "ui/settings/screen/setting_rows.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/samples/text_field_showcase.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "breakpoints.h"
+#include "core/breakpoints.h"
 
 // What the dashboard frame derives from the window size before it builds the responsive
 // scaffold: the rail width, which top-bar items fit, and which trailing menu it shows.

@@ -1,6 +1,6 @@
-#include "responsive_scaffold_state.h"
+#include "ui/shell/layout/responsive_scaffold_state.h"
 
-#include "breakpoints.h"
+#include "core/breakpoints.h"
 
 ResponsiveScaffoldState::ResponsiveScaffoldState(int topLevelEntryCount, double railWidth,
                                                  double menuWidth, double fullMenuBreakpoint)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "responsive_menu_item_icon_state.h"
+#include "ui/shell/layout/responsive_menu_item_icon_state.h"
 
 #include <QList>
 #include <QSizeF>

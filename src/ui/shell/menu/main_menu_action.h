@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app_routes.h"
-#include "main_menu_type.h"
-#include "theme_layout_preset.h"
+#include "core/app_routes.h"
+#include "ui/shell/menu/main_menu_type.h"
+#include "ui/shell/menu/theme_layout_preset.h"
 
 // What choosing a destination does.
 struct MainMenuAction

@@ -1,9 +1,9 @@
-#include "main_menu_controller.h"
+#include "ui/shell/menu/main_menu_controller.h"
 
-#include "app_router.h"
-#include "main_menu_action.h"
-#include "service_locator.h"
-#include "theme_controller.h"
+#include "core/app_router.h"
+#include "core/service_locator.h"
+#include "theme/theme_controller.h"
+#include "ui/shell/menu/main_menu_action.h"
 
 MainMenuController::MainMenuController(QObject *parent)
     : MainMenuController(serviceLocator.get<AppRouter>(), serviceLocator.get<ThemeController>(),

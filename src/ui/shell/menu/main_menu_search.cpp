@@ -1,4 +1,4 @@
-#include "main_menu_search.h"
+#include "ui/shell/menu/main_menu_search.h"
 
 QString capitalCase(const QString &name)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main_menu_type.h"
+#include "ui/shell/menu/main_menu_type.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "main_menu_tree.h"
+#include "ui/shell/menu/main_menu_tree.h"
 
-#include "localization.h"
+#include "core/localization.h"
 
 namespace {
 

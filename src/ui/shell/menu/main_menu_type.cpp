@@ -1,4 +1,4 @@
-#include "main_menu_type.h"
+#include "ui/shell/menu/main_menu_type.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "menu_entry_palette.h"
+#include "ui/shell/menu/menu_entry_palette.h"
 
 #include "theme/engine/blend.h"
 

@@ -1,4 +1,4 @@
-#include "menu_highlight.h"
+#include "ui/shell/menu/menu_highlight.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "responsive_menu_items.h"
+#include "ui/shell/menu/responsive_menu_items.h"
 
 // Which entry a menu panel shows as selected. Each panel keeps its own: it follows only the
 // choices made in that panel, not the current route, and a new panel (the drawer each time it

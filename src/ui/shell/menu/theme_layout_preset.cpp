@@ -1,6 +1,6 @@
-#include "theme_layout_preset.h"
+#include "ui/shell/menu/theme_layout_preset.h"
 
-#include "theme_controller.h"
+#include "theme/theme_controller.h"
 
 void applyThemeLayoutPreset(ThemeController &controller, ThemeLayoutPreset preset)
 {

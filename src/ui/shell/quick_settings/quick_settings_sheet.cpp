@@ -1,8 +1,8 @@
-#include "quick_settings_sheet.h"
+#include "ui/shell/quick_settings/quick_settings_sheet.h"
 
-#include "bottom_sheet.h"
-#include "bottom_sheet_settings.h"
-#include "modal_bottom_sheet.h"
+#include "ui/shell/quick_settings/bottom_sheet_settings.h"
+#include "ui/widgets/surfaces/bottom_sheet.h"
+#include "ui/widgets/surfaces/modal_bottom_sheet.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
-#include "theme_mode_switch.h"
+#include "ui/shell/quick_settings/theme_mode_switch.h"
 
-#include "material_icon.h"
+#include "ui/style/material_icon.h"
 
 using quillary::ThemeMode;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "connected_buttons.h"
+#include "ui/widgets/material/connected_buttons.h"
 
 #ifndef Q_MOC_RUN
-#include "setting_enums.h"
+#include "theme/adapters/setting_enums.h"
 #endif
 
 #include <functional>

@@ -1,11 +1,11 @@
-#include "alert_dialog.h"
+#include "ui/widgets/material/alert_dialog.h"
 
-#include "elevation.h"
-#include "material_kind.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
-#include "themed_label.h"
+#include "ui/style/elevation.h"
+#include "ui/style/material_kind.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/material/themed_label.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

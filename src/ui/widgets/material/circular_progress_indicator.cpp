@@ -1,7 +1,7 @@
-#include "circular_progress_indicator.h"
+#include "ui/widgets/material/circular_progress_indicator.h"
 
-#include "progress_painter.h"
-#include "theme.h"
+#include "ui/style/progress_painter.h"
+#include "ui/style/theme.h"
 
 #include <QAccessible>
 #include <QPainter>

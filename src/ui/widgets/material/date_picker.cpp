@@ -1,15 +1,15 @@
-#include "date_picker.h"
+#include "ui/widgets/material/date_picker.h"
 
-#include "alert_dialog.h"
-#include "component_look.h"
-#include "date_picker_modes.h"
-#include "focus_ring.h"
-#include "material_icon.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "state_layer.h"
-#include "theme.h"
-#include "themed_label.h"
+#include "ui/style/component_look.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/state_layer.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/material/alert_dialog.h"
+#include "ui/widgets/material/date_picker_modes.h"
+#include "ui/widgets/material/themed_label.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "date_picker_modes.h"
+#include "ui/widgets/material/date_picker_modes.h"
 
-#include "theme.h"
-#include "theme_notifier.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 #include <QKeyEvent>
 #include <QLocale>

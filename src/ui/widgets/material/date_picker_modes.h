@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_field.h"
+#include "ui/widgets/material/text_field.h"
 
 #include <QDate>
 #include <QListWidget>

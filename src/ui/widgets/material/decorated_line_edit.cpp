@@ -1,6 +1,6 @@
-#include "decorated_line_edit.h"
+#include "ui/widgets/material/decorated_line_edit.h"
 
-#include "theme.h"
+#include "ui/style/theme.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,12 +1,12 @@
-#include "floating_action_button.h"
+#include "ui/widgets/material/floating_action_button.h"
 
-#include "component_look.h"
-#include "elevation.h"
-#include "focus_ring.h"
-#include "ink_controller.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/component_look.h"
+#include "ui/style/elevation.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/ink_controller.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 #include <QStyleOption>

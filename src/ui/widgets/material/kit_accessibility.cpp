@@ -1,7 +1,7 @@
-#include "kit_accessibility.h"
+#include "ui/widgets/material/kit_accessibility.h"
 
-#include "material_switch.h"
-#include "range_slider.h"
+#include "ui/widgets/material/material_switch.h"
+#include "ui/widgets/material/range_slider.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

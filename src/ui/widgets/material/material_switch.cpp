@@ -1,14 +1,14 @@
-#include "material_switch.h"
+#include "ui/widgets/material/material_switch.h"
 
-#include "component_look.h"
-#include "elevation.h"
-#include "focus_ring.h"
-#include "ink_controller.h"
-#include "kit_accessibility.h"
-#include "material_icon.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/component_look.h"
+#include "ui/style/elevation.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/ink_controller.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/material/kit_accessibility.h"
 
 #include <QPainter>
 #include <QStyleOption>

@@ -1,11 +1,11 @@
-#include "range_slider.h"
+#include "ui/widgets/material/range_slider.h"
 
-#include "component_look.h"
-#include "focus_ring.h"
-#include "kit_accessibility.h"
-#include "slider_painter.h"
-#include "theme.h"
-#include "value_indicator.h"
+#include "ui/style/component_look.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/slider_painter.h"
+#include "ui/style/theme.h"
+#include "ui/style/value_indicator.h"
+#include "ui/widgets/material/kit_accessibility.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

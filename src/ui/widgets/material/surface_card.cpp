@@ -1,8 +1,8 @@
-#include "surface_card.h"
+#include "ui/widgets/material/surface_card.h"
 
-#include "elevation.h"
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/elevation.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
-#include "text_field.h"
+#include "ui/widgets/material/text_field.h"
 
-#include "decorated_line_edit.h"
-#include "input_painter.h"
-#include "paint_util.h"
-#include "theme.h"
-#include "theme_notifier.h"
+#include "ui/style/input_painter.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
+#include "ui/widgets/material/decorated_line_edit.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "themed_label.h"
+#include "ui/widgets/material/themed_label.h"
 
-#include "paint_util.h"
-#include "theme.h"
-#include "theme_notifier.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 #include <QEvent>
 

@@ -1,11 +1,11 @@
-#include "time_picker.h"
+#include "ui/widgets/material/time_picker.h"
 
-#include "alert_dialog.h"
-#include "focus_ring.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
-#include "themed_label.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/material/alert_dialog.h"
+#include "ui/widgets/material/themed_label.h"
 
 #include <QKeyEvent>
 #include <QLocale>

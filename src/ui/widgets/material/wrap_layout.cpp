@@ -1,4 +1,4 @@
-#include "wrap_layout.h"
+#include "ui/widgets/material/wrap_layout.h"
 
 #include <QWidget>
 

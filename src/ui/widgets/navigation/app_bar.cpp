@@ -1,11 +1,11 @@
-#include "app_bar.h"
+#include "ui/widgets/navigation/app_bar.h"
 
-#include "bar_icon_button.h"
-#include "elevation.h"
-#include "navigation_item_accessible.h"
-#include "paint_util.h"
-#include "theme.h"
-#include "theme_follower.h"
+#include "ui/style/elevation.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/navigation/bar_icon_button.h"
+#include "ui/widgets/navigation/navigation_item_accessible.h"
+#include "ui/widgets/navigation/theme_follower.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "app_bar_showcase.h"
+#include "ui/widgets/navigation/app_bar_showcase.h"
 
-#include "app_bar.h"
-#include "themed_label.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/navigation/app_bar.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

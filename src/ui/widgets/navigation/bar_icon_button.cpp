@@ -1,11 +1,11 @@
-#include "bar_icon_button.h"
+#include "ui/widgets/navigation/bar_icon_button.h"
 
-#include "focus_ring.h"
-#include "ink_controller.h"
-#include "material_icon.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/ink_controller.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 #include <QStyleOption>

@@ -1,8 +1,8 @@
-#include "behind_bar_area.h"
+#include "ui/widgets/navigation/behind_bar_area.h"
 
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QEvent>
 #include <QPainter>

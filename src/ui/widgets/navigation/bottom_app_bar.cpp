@@ -1,10 +1,10 @@
-#include "bottom_app_bar.h"
+#include "ui/widgets/navigation/bottom_app_bar.h"
 
-#include "bar_icon_button.h"
-#include "elevation.h"
-#include "navigation_item_accessible.h"
-#include "theme.h"
-#include "theme_follower.h"
+#include "ui/style/elevation.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/navigation/bar_icon_button.h"
+#include "ui/widgets/navigation/navigation_item_accessible.h"
+#include "ui/widgets/navigation/theme_follower.h"
 
 #include <QEvent>
 #include <QPainter>

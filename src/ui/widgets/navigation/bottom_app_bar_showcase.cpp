@@ -1,6 +1,6 @@
-#include "bottom_app_bar_showcase.h"
+#include "ui/widgets/navigation/bottom_app_bar_showcase.h"
 
-#include "bottom_app_bar.h"
+#include "ui/widgets/navigation/bottom_app_bar.h"
 
 #include <QVBoxLayout>
 

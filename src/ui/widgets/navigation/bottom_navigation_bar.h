@@ -1,6 +1,6 @@
 #pragma once
 
-#include "destination_bar.h"
+#include "ui/widgets/navigation/destination_bar.h"
 
 // The Material 2 bottom navigation bar: destinations side by side, icon over label, on a
 // surface of the bottom navigation bar theme's colour, opacity and elevation; selected and

@@ -1,8 +1,8 @@
-#include "bottom_navigation_bar_showcase.h"
+#include "ui/widgets/navigation/bottom_navigation_bar_showcase.h"
 
-#include "behind_bar_area.h"
-#include "bottom_navigation_bar.h"
-#include "sample_destinations.h"
+#include "ui/widgets/navigation/behind_bar_area.h"
+#include "ui/widgets/navigation/bottom_navigation_bar.h"
+#include "ui/widgets/navigation/sample_destinations.h"
 
 #include <QVBoxLayout>
 

@@ -1,9 +1,9 @@
-#include "destination_bar.h"
+#include "ui/widgets/navigation/destination_bar.h"
 
-#include "navigation_item.h"
-#include "navigation_item_accessible.h"
-#include "theme.h"
-#include "theme_follower.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/navigation/navigation_item.h"
+#include "ui/widgets/navigation/navigation_item_accessible.h"
+#include "ui/widgets/navigation/theme_follower.h"
 
 #include <QEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "navigation_destination.h"
-#include "value_animator.h"
+#include "ui/style/value_animator.h"
+#include "ui/widgets/navigation/navigation_destination.h"
 
 #include <QAccessible>
 #include <QList>

@@ -1,10 +1,10 @@
-#include "drawer.h"
+#include "ui/widgets/navigation/drawer.h"
 
-#include "elevation.h"
-#include "navigation_item_accessible.h"
-#include "paint_util.h"
-#include "theme.h"
-#include "theme_follower.h"
+#include "ui/style/elevation.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/navigation/navigation_item_accessible.h"
+#include "ui/widgets/navigation/theme_follower.h"
 
 #include <QApplication>
 #include <QEvent>

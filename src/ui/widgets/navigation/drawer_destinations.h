@@ -1,6 +1,6 @@
 #pragma once
 
-#include "destination_bar.h"
+#include "ui/widgets/navigation/destination_bar.h"
 
 // The destination rows of a navigation drawer: icon, label and trailing badge text, the
 // selected row on an indicator of the drawer theme's width, radius and colour, the selected and

@@ -1,7 +1,7 @@
-#include "drawer_showcase.h"
+#include "ui/widgets/navigation/drawer_showcase.h"
 
-#include "drawer.h"
-#include "themed_label.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/navigation/drawer.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "navigation_badge.h"
+#include "ui/widgets/navigation/navigation_badge.h"
 
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "navigation_bar.h"
+#include "ui/widgets/navigation/navigation_bar.h"
 
-#include "elevation.h"
-#include "material_icon.h"
-#include "navigation_badge.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/elevation.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/navigation/navigation_badge.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

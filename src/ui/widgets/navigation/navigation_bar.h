@@ -1,6 +1,6 @@
 #pragma once
 
-#include "destination_bar.h"
+#include "ui/widgets/navigation/destination_bar.h"
 
 // The Material 3 navigation bar: destinations side by side, each an icon over a label, the
 // selected one on a pill indicator that grows in when chosen. Background, opacity, elevation,

@@ -1,8 +1,8 @@
-#include "navigation_drawer.h"
+#include "ui/widgets/navigation/navigation_drawer.h"
 
-#include "drawer_destinations.h"
-#include "theme_data.h"
-#include "themed_label.h"
+#include "theme/data/theme_data.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/navigation/drawer_destinations.h"
 
 #include <QVBoxLayout>
 

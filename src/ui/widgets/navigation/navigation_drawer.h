@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawer.h"
+#include "ui/widgets/navigation/drawer.h"
 
 class DrawerDestinations;
 

@@ -1,8 +1,8 @@
-#include "navigation_drawer_showcase.h"
+#include "ui/widgets/navigation/navigation_drawer_showcase.h"
 
-#include "drawer_destinations.h"
-#include "navigation_drawer.h"
-#include "sample_destinations.h"
+#include "ui/widgets/navigation/drawer_destinations.h"
+#include "ui/widgets/navigation/navigation_drawer.h"
+#include "ui/widgets/navigation/sample_destinations.h"
 
 #include <QHBoxLayout>
 

@@ -1,10 +1,10 @@
-#include "navigation_item.h"
+#include "ui/widgets/navigation/navigation_item.h"
 
-#include "focus_ring.h"
-#include "ink_controller.h"
-#include "navigation_item_accessible.h"
-#include "state_layer.h"
-#include "theme.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/ink_controller.h"
+#include "ui/style/state_layer.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/navigation/navigation_item_accessible.h"
 
 #include <QKeyEvent>
 #include <QPainter>

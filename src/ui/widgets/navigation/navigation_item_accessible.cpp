@@ -1,6 +1,6 @@
-#include "navigation_item_accessible.h"
+#include "ui/widgets/navigation/navigation_item_accessible.h"
 
-#include "navigation_item.h"
+#include "ui/widgets/navigation/navigation_item.h"
 
 namespace {
 const char kRoleProperty[] = "quillaryAccessibleRole";

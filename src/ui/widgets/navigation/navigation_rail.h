@@ -1,7 +1,7 @@
 #pragma once
 
-#include "destination_bar.h"
-#include "value_animator.h"
+#include "ui/style/value_animator.h"
+#include "ui/widgets/navigation/destination_bar.h"
 
 // The Material navigation rail: destinations stacked at the start edge, as icons with labels
 // per the theme's label type (none, selected, all) or, when extended, icons with labels beside

@@ -1,7 +1,7 @@
-#include "navigation_rail_showcase.h"
+#include "ui/widgets/navigation/navigation_rail_showcase.h"
 
-#include "navigation_rail.h"
-#include "sample_destinations.h"
+#include "ui/widgets/navigation/navigation_rail.h"
+#include "ui/widgets/navigation/sample_destinations.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

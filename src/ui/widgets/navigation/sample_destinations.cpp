@@ -1,4 +1,4 @@
-#include "sample_destinations.h"
+#include "ui/widgets/navigation/sample_destinations.h"
 
 QList<NavigationDestination> SampleDestinations::three(const QString &chatBadge)
 {

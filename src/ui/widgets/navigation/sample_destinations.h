@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation_destination.h"
+#include "ui/widgets/navigation/navigation_destination.h"
 
 #include <QList>
 

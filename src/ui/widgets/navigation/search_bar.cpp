@@ -1,12 +1,12 @@
-#include "search_bar.h"
+#include "ui/widgets/navigation/search_bar.h"
 
-#include "bar_icon_button.h"
-#include "elevation.h"
-#include "material_icon.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
-#include "theme_follower.h"
+#include "ui/style/elevation.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/navigation/bar_icon_button.h"
+#include "ui/widgets/navigation/theme_follower.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "search_bar_showcase.h"
+#include "ui/widgets/navigation/search_bar_showcase.h"
 
-#include "themed_label.h"
+#include "ui/widgets/material/themed_label.h"
 
 #include <QVBoxLayout>
 

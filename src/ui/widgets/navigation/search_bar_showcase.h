@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search_widget.h"
+#include "ui/widgets/page/search_widget.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
-#include "search_view.h"
+#include "ui/widgets/navigation/search_view.h"
 
-#include "bar_icon_button.h"
-#include "elevation.h"
-#include "material_icon.h"
-#include "navigation_item.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
-#include "theme_follower.h"
+#include "ui/style/elevation.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/navigation/bar_icon_button.h"
+#include "ui/widgets/navigation/navigation_item.h"
+#include "ui/widgets/navigation/theme_follower.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "destination_bar.h"
+#include "ui/widgets/navigation/destination_bar.h"
 
 // The Material tab bar, for an app bar or on a surface (the tab bar style of the theme decides
 // its colours): labels with optional icons and badges, the tabs aligned by the theme's tab

@@ -1,8 +1,8 @@
-#include "tab_bar_for_app_bar_showcase.h"
+#include "ui/widgets/navigation/tab_bar_for_app_bar_showcase.h"
 
-#include "app_bar.h"
-#include "sample_destinations.h"
-#include "tab_bar.h"
+#include "ui/widgets/navigation/app_bar.h"
+#include "ui/widgets/navigation/sample_destinations.h"
+#include "ui/widgets/navigation/tab_bar.h"
 
 #include <QVBoxLayout>
 

@@ -1,8 +1,8 @@
-#include "tab_bar_for_background_showcase.h"
+#include "ui/widgets/navigation/tab_bar_for_background_showcase.h"
 
-#include "sample_destinations.h"
-#include "tab_bar.h"
-#include "themed_label.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/navigation/sample_destinations.h"
+#include "ui/widgets/navigation/tab_bar.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
-#include "theme_follower.h"
+#include "ui/widgets/navigation/theme_follower.h"
 
-#include "theme.h"
-#include "theme_notifier.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "gradient_text.h"
+#include "ui/widgets/page/gradient_text.h"
 
-#include "paint_util.h"
+#include "ui/style/paint_util.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #ifndef Q_MOC_RUN
-#include "theme_enums.h"
+#include "theme/data/theme_enums.h"
 #endif
 
 // Text in one of the theme's text styles whose glyphs are filled with a fixed violet-to-pink

@@ -1,12 +1,12 @@
-#include "header_card.h"
+#include "ui/widgets/page/header_card.h"
 
-#include "colors_are_close.h"
-#include "elevation.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
-#include "theme_notifier.h"
-#include "themed_label.h"
+#include "theme/data/colors_are_close.h"
+#include "ui/style/elevation.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
+#include "ui/widgets/material/themed_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

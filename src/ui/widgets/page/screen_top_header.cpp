@@ -1,10 +1,10 @@
-#include "screen_top_header.h"
+#include "ui/widgets/page/screen_top_header.h"
 
-#include "app_router.h"
-#include "app_routes.h"
-#include "paint_util.h"
-#include "service_locator.h"
-#include "themed_label.h"
+#include "core/app_router.h"
+#include "core/app_routes.h"
+#include "core/service_locator.h"
+#include "ui/style/paint_util.h"
+#include "ui/widgets/material/themed_label.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen_type.h"
+#include "core/screen_type.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "search_widget.h"
+#include "ui/widgets/page/search_widget.h"
 
-#include "search_bar.h"
-#include "search_view.h"
+#include "ui/widgets/navigation/search_bar.h"
+#include "ui/widgets/navigation/search_view.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
-#include "app_responsive.h"
+#include "ui/widgets/responsive/app_responsive.h"
 
-#include "breakpoints.h"
-#include "window_size_watcher.h"
+#include "core/breakpoints.h"
+#include "ui/widgets/responsive/window_size_watcher.h"
 
 #include <QStackedLayout>
 

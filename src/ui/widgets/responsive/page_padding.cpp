@@ -1,6 +1,6 @@
-#include "page_padding.h"
+#include "ui/widgets/responsive/page_padding.h"
 
-#include "breakpoints.h"
+#include "core/breakpoints.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "responsive_two_widgets.h"
+#include "ui/widgets/responsive/responsive_two_widgets.h"
 
-#include "breakpoints.h"
+#include "core/breakpoints.h"
 
 #include <QResizeEvent>
 

@@ -1,4 +1,4 @@
-#include "row_or_column_multi_child.h"
+#include "ui/widgets/responsive/row_or_column_multi_child.h"
 
 #include <QBoxLayout>
 

@@ -1,4 +1,4 @@
-#include "window_size_watcher.h"
+#include "ui/widgets/responsive/window_size_watcher.h"
 
 #include <QEvent>
 #include <QWidget>

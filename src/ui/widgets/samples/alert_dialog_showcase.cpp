@@ -1,8 +1,8 @@
-#include "alert_dialog_showcase.h"
+#include "ui/widgets/samples/alert_dialog_showcase.h"
 
-#include "alert_dialog.h"
-#include "material_kind.h"
-#include "theme.h"
+#include "ui/style/material_kind.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/material/alert_dialog.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "button_showcases.h"
+#include "ui/widgets/samples/button_showcases.h"
 
-#include "material_icon.h"
-#include "wrap_layout.h"
+#include "ui/style/material_icon.h"
+#include "ui/widgets/material/wrap_layout.h"
 
 #include <QPushButton>
 

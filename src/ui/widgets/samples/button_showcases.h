@@ -1,6 +1,6 @@
 #pragma once
 
-#include "material_kind.h"
+#include "ui/style/material_kind.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "connected_button_showcases.h"
+#include "ui/widgets/samples/connected_button_showcases.h"
 
-#include "connected_buttons.h"
-#include "material_icon.h"
-#include "wrap_layout.h"
+#include "ui/style/material_icon.h"
+#include "ui/widgets/material/connected_buttons.h"
+#include "ui/widgets/material/wrap_layout.h"
 
 namespace {
 ConnectedButtons *toggleSet(QWidget *parent)

@@ -1,9 +1,9 @@
-#include "fab_showcase.h"
+#include "ui/widgets/samples/fab_showcase.h"
 
-#include "floating_action_button.h"
-#include "material_icon.h"
-#include "tooltip_timing.h"
-#include "wrap_layout.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/tooltip_timing.h"
+#include "ui/widgets/material/floating_action_button.h"
+#include "ui/widgets/material/wrap_layout.h"
 
 namespace {
 constexpr int kTooltipWaitMs = 500;

@@ -1,9 +1,9 @@
-#include "icon_button_showcases.h"
+#include "ui/widgets/samples/icon_button_showcases.h"
 
-#include "material_icon.h"
-#include "material_kind.h"
-#include "themed_label.h"
-#include "wrap_layout.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/material_kind.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/material/wrap_layout.h"
 
 #include <QLabel>
 #include <QToolButton>

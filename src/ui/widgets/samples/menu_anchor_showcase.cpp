@@ -1,9 +1,9 @@
-#include "menu_anchor_showcase.h"
+#include "ui/widgets/samples/menu_anchor_showcase.h"
 
-#include "alert_dialog.h"
-#include "material_kind.h"
-#include "surface_card.h"
-#include "themed_label.h"
+#include "ui/style/material_kind.h"
+#include "ui/widgets/material/alert_dialog.h"
+#include "ui/widgets/material/surface_card.h"
+#include "ui/widgets/material/themed_label.h"
 
 #include <QKeyEvent>
 #include <QMenu>

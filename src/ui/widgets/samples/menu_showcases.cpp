@@ -1,8 +1,8 @@
-#include "menu_showcases.h"
+#include "ui/widgets/samples/menu_showcases.h"
 
-#include "material_icon.h"
-#include "material_kind.h"
-#include "wrap_layout.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/material_kind.h"
+#include "ui/widgets/material/wrap_layout.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

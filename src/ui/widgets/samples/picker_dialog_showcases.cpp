@@ -1,8 +1,8 @@
-#include "picker_dialog_showcases.h"
+#include "ui/widgets/samples/picker_dialog_showcases.h"
 
-#include "date_picker.h"
-#include "material_kind.h"
-#include "time_picker.h"
+#include "ui/style/material_kind.h"
+#include "ui/widgets/material/date_picker.h"
+#include "ui/widgets/material/time_picker.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

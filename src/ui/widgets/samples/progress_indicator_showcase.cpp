@@ -1,7 +1,7 @@
-#include "progress_indicator_showcase.h"
+#include "ui/widgets/samples/progress_indicator_showcase.h"
 
-#include "circular_progress_indicator.h"
-#include "material_icon.h"
+#include "ui/style/material_icon.h"
+#include "ui/widgets/material/circular_progress_indicator.h"
 
 #include <QHBoxLayout>
 #include <QProgressBar>

@@ -1,8 +1,8 @@
-#include "range_slider_showcase.h"
+#include "ui/widgets/samples/range_slider_showcase.h"
 
-#include "range_slider.h"
-#include "slider_showcase.h"
-#include "themed_label.h"
+#include "ui/widgets/material/range_slider.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/samples/slider_showcase.h"
 
 #include <QVBoxLayout>
 

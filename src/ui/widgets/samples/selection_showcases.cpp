@@ -1,7 +1,7 @@
-#include "selection_showcases.h"
+#include "ui/widgets/samples/selection_showcases.h"
 
-#include "material_switch.h"
-#include "wrap_layout.h"
+#include "ui/widgets/material/material_switch.h"
+#include "ui/widgets/material/wrap_layout.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

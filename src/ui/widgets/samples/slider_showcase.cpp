@@ -1,7 +1,7 @@
-#include "slider_showcase.h"
+#include "ui/widgets/samples/slider_showcase.h"
 
-#include "themed_label.h"
-#include "value_indicator.h"
+#include "ui/style/value_indicator.h"
+#include "ui/widgets/material/themed_label.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -1,7 +1,7 @@
-#include "text_field_showcase.h"
+#include "ui/widgets/samples/text_field_showcase.h"
 
-#include "material_icon.h"
-#include "text_field.h"
+#include "ui/style/material_icon.h"
+#include "ui/widgets/material/text_field.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
-#include "tooltip_showcase.h"
+#include "ui/widgets/samples/tooltip_showcase.h"
 
-#include "themed_label.h"
-#include "wrap_layout.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/material/wrap_layout.h"
 
 TooltipShowcase::TooltipShowcase(QWidget *parent)
     : QWidget(parent)

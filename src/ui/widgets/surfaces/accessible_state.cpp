@@ -1,4 +1,4 @@
-#include "accessible_state.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

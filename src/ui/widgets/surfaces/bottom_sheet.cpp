@@ -1,10 +1,10 @@
-#include "bottom_sheet.h"
+#include "ui/widgets/surfaces/bottom_sheet.h"
 
-#include "accessible_state.h"
-#include "elevation.h"
-#include "shape.h"
-#include "theme.h"
-#include "theme_notifier.h"
+#include "ui/style/elevation.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sheet_drag_handle.h"
-#include "value_animator.h"
+#include "ui/style/value_animator.h"
+#include "ui/widgets/surfaces/sheet_drag_handle.h"
 
 #include <QWidget>
 

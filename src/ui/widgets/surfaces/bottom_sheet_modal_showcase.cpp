@@ -1,4 +1,4 @@
-#include "bottom_sheet_modal_showcase.h"
+#include "ui/widgets/surfaces/bottom_sheet_modal_showcase.h"
 
 BottomSheetModalShowcase::BottomSheetModalShowcase(QWidget *parent)
     : BottomSheetShowcase(QStringLiteral("Modal BottomSheet"), true, parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bottom_sheet_showcase.h"
+#include "ui/widgets/surfaces/bottom_sheet_showcase.h"
 
 // The modal bottom sheet sample: as BottomSheetShowcase, in the modal colour and elevation of the
 // theme, titled "Modal BottomSheet".

@@ -1,6 +1,6 @@
-#include "bottom_sheet_showcase.h"
+#include "ui/widgets/surfaces/bottom_sheet_showcase.h"
 
-#include "themed_label.h"
+#include "ui/widgets/material/themed_label.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bottom_sheet.h"
+#include "ui/widgets/surfaces/bottom_sheet.h"
 
 // A bottom sheet drawn in place, 150 high, with a close handle, the title "BottomSheet" and a
 // note on its background. Given to PersistentBottomSheet (or, as the modal sample, to

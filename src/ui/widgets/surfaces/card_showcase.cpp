@@ -1,8 +1,8 @@
-#include "card_showcase.h"
+#include "ui/widgets/surfaces/card_showcase.h"
 
-#include "material_card.h"
-#include "themed_label.h"
-#include "wrap_layout.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/material/wrap_layout.h"
+#include "ui/widgets/surfaces/material_card.h"
 
 #include <QVBoxLayout>
 

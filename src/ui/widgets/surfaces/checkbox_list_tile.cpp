@@ -1,4 +1,4 @@
-#include "checkbox_list_tile.h"
+#include "ui/widgets/surfaces/checkbox_list_tile.h"
 
 #include <QCheckBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "material_list_tile.h"
+#include "ui/widgets/surfaces/material_list_tile.h"
 
 class QCheckBox;
 

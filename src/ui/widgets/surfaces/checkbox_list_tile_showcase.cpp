@@ -1,6 +1,6 @@
-#include "checkbox_list_tile_showcase.h"
+#include "ui/widgets/surfaces/checkbox_list_tile_showcase.h"
 
-#include "checkbox_list_tile.h"
+#include "ui/widgets/surfaces/checkbox_list_tile.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
-#include "chip_showcase.h"
+#include "ui/widgets/surfaces/chip_showcase.h"
 
-#include "material_chip.h"
-#include "wrap_layout.h"
+#include "ui/widgets/material/wrap_layout.h"
+#include "ui/widgets/surfaces/material_chip.h"
 
 ChipShowcase::ChipShowcase(QWidget *parent)
     : QWidget(parent)

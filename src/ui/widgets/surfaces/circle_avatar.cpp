@@ -1,8 +1,8 @@
-#include "circle_avatar.h"
+#include "ui/widgets/surfaces/circle_avatar.h"
 
-#include "accessible_state.h"
-#include "paint_util.h"
-#include "theme.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QPainter>
 #include <QtMath>

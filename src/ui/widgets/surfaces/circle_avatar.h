@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #ifndef Q_MOC_RUN
-#include "setting_enums.h"
+#include "theme/adapters/setting_enums.h"
 #endif
 
 // A round avatar with initials: the primary container colour with its on-colour unless given

@@ -1,7 +1,7 @@
-#include "circle_avatar_showcase.h"
+#include "ui/widgets/surfaces/circle_avatar_showcase.h"
 
-#include "circle_avatar.h"
-#include "wrap_layout.h"
+#include "ui/widgets/material/wrap_layout.h"
+#include "ui/widgets/surfaces/circle_avatar.h"
 
 using quillary::SchemeColor;
 

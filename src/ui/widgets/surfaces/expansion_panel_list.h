@@ -1,6 +1,6 @@
 #pragma once
 
-#include "material_surface.h"
+#include "ui/widgets/surfaces/material_surface.h"
 
 class ExpansionTile;
 class MaterialDivider;

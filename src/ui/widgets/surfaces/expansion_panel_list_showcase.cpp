@@ -1,7 +1,7 @@
-#include "expansion_panel_list_showcase.h"
+#include "ui/widgets/surfaces/expansion_panel_list_showcase.h"
 
-#include "expansion_panel_list.h"
-#include "expansion_tile.h"
+#include "ui/widgets/surfaces/expansion_panel_list.h"
+#include "ui/widgets/surfaces/expansion_tile.h"
 
 #include <QVBoxLayout>
 

@@ -1,10 +1,10 @@
-#include "expansion_tile.h"
+#include "ui/widgets/surfaces/expansion_tile.h"
 
-#include "accessible_state.h"
-#include "material_icon.h"
-#include "material_list_tile.h"
-#include "theme.h"
-#include "themed_label.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/surfaces/accessible_state.h"
+#include "ui/widgets/surfaces/material_list_tile.h"
 
 #include <QEvent>
 #include <QPainter>

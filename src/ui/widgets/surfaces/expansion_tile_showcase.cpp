@@ -1,6 +1,6 @@
-#include "expansion_tile_showcase.h"
+#include "ui/widgets/surfaces/expansion_tile_showcase.h"
 
-#include "expansion_tile.h"
+#include "ui/widgets/surfaces/expansion_tile.h"
 
 #include <QVBoxLayout>
 

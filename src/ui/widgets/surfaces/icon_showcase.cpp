@@ -1,8 +1,8 @@
-#include "icon_showcase.h"
+#include "ui/widgets/surfaces/icon_showcase.h"
 
-#include "accessible_state.h"
-#include "material_icon.h"
-#include "theme.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QPainter>
 #include <QtMath>

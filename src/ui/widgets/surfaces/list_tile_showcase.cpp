@@ -1,7 +1,7 @@
-#include "list_tile_showcase.h"
+#include "ui/widgets/surfaces/list_tile_showcase.h"
 
-#include "material_divider.h"
-#include "material_list_tile.h"
+#include "ui/widgets/surfaces/material_divider.h"
+#include "ui/widgets/surfaces/material_list_tile.h"
 
 #include <QVBoxLayout>
 

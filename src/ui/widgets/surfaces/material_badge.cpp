@@ -1,9 +1,9 @@
-#include "material_badge.h"
+#include "ui/widgets/surfaces/material_badge.h"
 
-#include "accessible_state.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QPainter>
 #include <QtMath>

@@ -1,12 +1,12 @@
-#include "material_banner.h"
+#include "ui/widgets/surfaces/material_banner.h"
 
-#include "accessible_state.h"
-#include "elevation.h"
-#include "material_icon.h"
-#include "material_kind.h"
-#include "paint_util.h"
-#include "theme.h"
-#include "themed_label.h"
+#include "ui/style/elevation.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/material_kind.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

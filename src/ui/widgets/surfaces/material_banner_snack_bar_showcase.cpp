@@ -1,8 +1,8 @@
-#include "material_banner_snack_bar_showcase.h"
+#include "ui/widgets/surfaces/material_banner_snack_bar_showcase.h"
 
-#include "material_banner.h"
-#include "snack_bar.h"
-#include "wrap_layout.h"
+#include "ui/widgets/material/wrap_layout.h"
+#include "ui/widgets/surfaces/material_banner.h"
+#include "ui/widgets/surfaces/snack_bar.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
-#include "material_card.h"
+#include "ui/widgets/surfaces/material_card.h"
 
-#include "theme_data.h"
+#include "theme/data/theme_data.h"
 
 using namespace quillary;
 

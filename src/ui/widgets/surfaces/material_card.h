@@ -1,6 +1,6 @@
 #pragma once
 
-#include "material_surface.h"
+#include "ui/widgets/surfaces/material_surface.h"
 
 // A Material 3 card in one of its three kinds: elevated (the card theme's colour at the card
 // theme's elevation, or an elevation of its own), filled (the highest surface container, flat)

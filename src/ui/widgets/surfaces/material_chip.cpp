@@ -1,12 +1,12 @@
-#include "material_chip.h"
+#include "ui/widgets/surfaces/material_chip.h"
 
-#include "component_look.h"
-#include "focus_ring.h"
-#include "ink_controller.h"
-#include "material_icon.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/component_look.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/ink_controller.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "material_divider.h"
+#include "ui/widgets/surfaces/material_divider.h"
 
-#include "theme.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 #include <QtMath>

@@ -1,13 +1,13 @@
-#include "material_list_tile.h"
+#include "ui/widgets/surfaces/material_list_tile.h"
 
-#include "accessible_state.h"
-#include "component_look.h"
-#include "focus_ring.h"
-#include "ink_controller.h"
-#include "material_icon.h"
-#include "paint_util.h"
-#include "theme.h"
-#include "theme_notifier.h"
+#include "ui/style/component_look.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/ink_controller.h"
+#include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,8 +1,8 @@
-#include "material_showcase.h"
+#include "ui/widgets/surfaces/material_showcase.h"
 
-#include "material_surface.h"
-#include "themed_label.h"
-#include "wrap_layout.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/material/wrap_layout.h"
+#include "ui/widgets/surfaces/material_surface.h"
 
 #include <QVBoxLayout>
 

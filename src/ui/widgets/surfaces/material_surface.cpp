@@ -1,8 +1,8 @@
-#include "material_surface.h"
+#include "ui/widgets/surfaces/material_surface.h"
 
-#include "elevation.h"
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/elevation.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QPainter>
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #ifndef Q_MOC_RUN
-#include "setting_enums.h"
+#include "theme/adapters/setting_enums.h"
 #endif
 
 namespace quillary {

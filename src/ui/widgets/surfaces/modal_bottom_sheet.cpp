@@ -1,9 +1,9 @@
-#include "modal_bottom_sheet.h"
+#include "ui/widgets/surfaces/modal_bottom_sheet.h"
 
-#include "accessible_state.h"
-#include "bottom_sheet.h"
-#include "paint_util.h"
-#include "theme.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/surfaces/accessible_state.h"
+#include "ui/widgets/surfaces/bottom_sheet.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "persistent_bottom_sheet.h"
+#include "ui/widgets/surfaces/persistent_bottom_sheet.h"
 
-#include "bottom_sheet.h"
-#include "modal_bottom_sheet.h"
+#include "ui/widgets/surfaces/bottom_sheet.h"
+#include "ui/widgets/surfaces/modal_bottom_sheet.h"
 
 #include <QEvent>
 #include <QWidget>

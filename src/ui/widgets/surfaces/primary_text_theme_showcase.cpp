@@ -1,7 +1,7 @@
-#include "primary_text_theme_showcase.h"
+#include "ui/widgets/surfaces/primary_text_theme_showcase.h"
 
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QLayout>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_style_list.h"
+#include "ui/widgets/surfaces/text_style_list.h"
 
 // The fifteen styles of the theme's primary text theme, on a card filled with the primary colour
 // (padded by 16) so that its on-primary colours read.

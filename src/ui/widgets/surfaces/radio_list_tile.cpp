@@ -1,4 +1,4 @@
-#include "radio_list_tile.h"
+#include "ui/widgets/surfaces/radio_list_tile.h"
 
 #include <QRadioButton>
 

@@ -1,6 +1,6 @@
-#include "radio_list_tile_showcase.h"
+#include "ui/widgets/surfaces/radio_list_tile_showcase.h"
 
-#include "radio_list_tile.h"
+#include "ui/widgets/surfaces/radio_list_tile.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

@@ -1,11 +1,11 @@
-#include "sheet_drag_handle.h"
+#include "ui/widgets/surfaces/sheet_drag_handle.h"
 
-#include "elevation.h"
-#include "focus_ring.h"
-#include "ink_controller.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
+#include "ui/style/elevation.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/ink_controller.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,13 +1,13 @@
-#include "snack_bar.h"
+#include "ui/widgets/surfaces/snack_bar.h"
 
-#include "accessible_state.h"
-#include "elevation.h"
-#include "focus_ring.h"
-#include "ink_controller.h"
-#include "paint_util.h"
-#include "shape.h"
-#include "theme.h"
-#include "theme_notifier.h"
+#include "ui/style/elevation.h"
+#include "ui/style/focus_ring.h"
+#include "ui/style/ink_controller.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

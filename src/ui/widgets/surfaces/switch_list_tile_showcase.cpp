@@ -1,7 +1,7 @@
-#include "switch_list_tile_showcase.h"
+#include "ui/widgets/surfaces/switch_list_tile_showcase.h"
 
-#include "material_switch.h"
-#include "switch_list_tile.h"
+#include "ui/widgets/material/material_switch.h"
+#include "ui/widgets/surfaces/switch_list_tile.h"
 
 #include <QVBoxLayout>
 

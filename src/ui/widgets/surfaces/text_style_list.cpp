@@ -1,8 +1,8 @@
-#include "text_style_list.h"
+#include "ui/widgets/surfaces/text_style_list.h"
 
-#include "theme.h"
-#include "theme_notifier.h"
-#include "themed_label.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
+#include "ui/widgets/material/themed_label.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "text_theme_showcase.h"
+#include "ui/widgets/surfaces/text_theme_showcase.h"
 
 TextThemeShowcase::TextThemeShowcase(QWidget *parent)
     : TextStyleList(false, parent)

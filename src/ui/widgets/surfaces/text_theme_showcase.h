@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_style_list.h"
+#include "ui/widgets/surfaces/text_style_list.h"
 
 // The fifteen styles of the theme's text theme and its font.
 class TextThemeShowcase : public TextStyleList

@@ -1,4 +1,4 @@
-#include "toast_blur.h"
+#include "ui/widgets/toast/toast_blur.h"
 
 #include <QPainter>
 #include <algorithm>

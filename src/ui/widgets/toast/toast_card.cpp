@@ -1,7 +1,7 @@
-#include "toast_card.h"
+#include "ui/widgets/toast/toast_card.h"
 
-#include "toast_blur.h"
-#include "toast_icon.h"
+#include "ui/widgets/toast/toast_blur.h"
+#include "ui/widgets/toast/toast_icon.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>

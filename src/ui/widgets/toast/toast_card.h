@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toast_colors.h"
-#include "toast_kind.h"
-#include "toast_motion.h"
+#include "ui/widgets/toast/toast_colors.h"
+#include "ui/widgets/toast/toast_kind.h"
+#include "ui/widgets/toast/toast_motion.h"
 
 #include <QImage>
 #include <QWidget>

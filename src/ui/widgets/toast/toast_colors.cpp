@@ -1,4 +1,4 @@
-#include "toast_colors.h"
+#include "ui/widgets/toast/toast_colors.h"
 
 #include <QPalette>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "toast_icon.h"
+#include "ui/widgets/toast/toast_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>

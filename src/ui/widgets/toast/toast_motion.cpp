@@ -1,4 +1,4 @@
-#include "toast_motion.h"
+#include "ui/widgets/toast/toast_motion.h"
 
 #include <algorithm>
 

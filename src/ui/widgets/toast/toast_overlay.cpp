@@ -1,6 +1,6 @@
-#include "toast_overlay.h"
+#include "ui/widgets/toast/toast_overlay.h"
 
-#include "toast_blur.h"
+#include "ui/widgets/toast/toast_blur.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toast_card.h"
+#include "ui/widgets/toast/toast_card.h"
 
 #include <QElapsedTimer>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "toast_service.h"
+#include "ui/widgets/toast/toast_service.h"
 
-#include "app_router.h"
-#include "toast_overlay.h"
+#include "core/app_router.h"
+#include "ui/widgets/toast/toast_overlay.h"
 
 #include <QLoggingCategory>
 #include <stdexcept>
