@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+class QPainter;
+class QRectF;
+class QSize;
+
+// The application's pictures by name: "coins/btc", "avatars/avatar-1", "images/logo" … Each name
+// is a file under the ":/assets/" resources, an SVG or a PNG ("coins/btc" → ":/assets/coins/btc.svg"
+// or ".png"). A name without a file is never an error: a neutral placeholder is drawn instead.
+namespace AppAssets {
+
+// The resource path of a picture, or an empty string when the set has no such picture.
+QString path(const QString &name);
+bool exists(const QString &name);
+
+// The picture at a logical size for a device pixel ratio (crisp on high-DPI screens); a neutral
+// placeholder of that size when the picture is missing.
+QPixmap pixmap(const QString &name, const QSize &logicalSize, qreal devicePixelRatio = 1.0);
+
+// Draws the picture scaled into rect, keeping its aspect ratio; a placeholder when missing.
+void paint(QPainter *painter, const QRectF &rect, const QString &name);
+
+} // namespace AppAssets
