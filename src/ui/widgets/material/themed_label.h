@@ -25,6 +25,8 @@ public:
     void setColor(std::function<QColor(const quillary::ThemeData &)> color);
     // A fixed font size in pixels instead of the text style's own (0: the style's).
     void setPixelSize(int pixelSize);
+    // Bold instead of the text style's own weight.
+    void setBold(bool bold);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -35,5 +37,6 @@ private:
 
     int m_role;
     int m_pixelSize = 0;
+    bool m_bold = false;
     std::function<QColor(const quillary::ThemeData &)> m_color;
 };
