@@ -57,6 +57,11 @@ void CalanderWidget::setPagePadding(int padding)
     m_column->setSpacing(padding);
 }
 
+SidePanel *CalanderWidget::drawerPanel() const
+{
+    return m_drawer;
+}
+
 void CalanderWidget::openDrawer()
 {
     if (!m_drawer)

@@ -30,7 +30,7 @@ public:
     CalendarWidget *calendarCard() const { return m_card; }
     SidePanel *sidePanel() const { return m_sidePanel; }
     // The drawer's panel (null until the drawer was first opened).
-    SidePanel *drawerPanel() const { return m_drawer; }
+    SidePanel *drawerPanel() const;
     void openDrawer();
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/calendar/calendar_appointment.h"
+#include "ui/widgets/calendar/calendar_controller.h"
 #include "ui/widgets/calendar/calendar_view_type.h"
 
 #include <QDateTime>
@@ -9,7 +10,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class CalendarController;
 class CalendarMonthView;
 class CalendarTimelineView;
 class QStackedLayout;
