@@ -20,6 +20,7 @@
 #include "ui/widgets/drag/drag_launcher.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
@@ -53,9 +54,10 @@ TEST_F(CalendarScreen, OpensOnJune2025WithItsEightEvents)
 {
     CalendarWidget *card = openCard();
     EXPECT_EQ(card->headerText(), CalendarWidget::headerTextFor(QDate(2025, 6, 1)));
-    if (QLocale::system().language() == QLocale::English
-        || QLocale::system().language() == QLocale::C)
+    const QLocale::Language system = QLocale::system().language();
+    if (system == QLocale::English || system == QLocale::C) {
         EXPECT_EQ(card->headerText(), QStringLiteral("Jun 2025"));
+    }
     EventCalendar *calendar = card->calendar();
     EXPECT_EQ(calendar->view(), CalendarViewType::month);
     const QList<QDate> visible = calendar->visibleDates();

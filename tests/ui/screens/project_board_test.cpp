@@ -1,6 +1,7 @@
 // The project board: moving a task by identity (two tasks with equal fields stay apart), drops
 // on a task's own column, the counts in the column headers, a drag run through QDrag's MIME
-// data, keyboard moves, and heights in a very short window.
+// data (the drag run by a test runner in place of the platform's loop), keyboard moves, and heights
+// in a very short window.
 
 #include "tests/ui/screens/screen_test_support.h"
 #include "ui/screens/project/project_board_moves.h"
@@ -11,11 +12,11 @@
 #include "ui/screens/project/task_mime_data.h"
 #include "ui/widgets/drag/drag_launcher.h"
 
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QGraphicsOpacityEffect>
 #include <QMimeData>
-#include <QTest>
 
 namespace {
 
@@ -163,7 +164,8 @@ TEST_F(ProjectBoard, ACardDragCarriesItsTaskAndHighlightsTheColumnBelow)
         EXPECT_TRUE(drop.isAccepted());
         return Qt::MoveAction;
     });
-    QTest::mousePress(card, Qt::LeftButton, {}, grab);
+    // Press and move straight on the card (it may lie under the column's scrolled edge).
+    press(card, grab);
     move(card, grab + QPoint(30, 30));
     DragLauncher::setRunner(previous);
     QCoreApplication::processEvents();
@@ -215,7 +217,7 @@ TEST_F(ProjectBoard, TheKeyboardMovesTheFocusedTaskBetweenColumns)
     EXPECT_EQ(board->columns()[1].tasks.last(), task);
     TaskCard *moved = board->columnWidget("In Progress")->cardOf(task);
     ASSERT_NE(moved, nullptr);
-    EXPECT_TRUE(moved->hasFocus());
+    EXPECT_EQ(moved->window()->focusWidget(), moved);
 
     key(moved, Qt::Key_Left, Qt::ControlModifier);
     QCoreApplication::processEvents();

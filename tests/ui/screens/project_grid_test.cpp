@@ -8,7 +8,9 @@
 #include "ui/screens/project/project_grid_widget.h"
 #include "ui/widgets/pager/pager.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace {

@@ -66,8 +66,12 @@ CalendarWidget::CalendarWidget(ScreenType screenType, QWidget *parent)
 
     auto *nav = new QHBoxLayout;
     nav->setSpacing(0);
-    m_back = iconButton(QStringLiteral("arrow_back_ios"), body);
-    m_forward = iconButton(QStringLiteral("arrow_forward_ios"), body);
+    // The arrows point the way the dates run: mirrored in a right-to-left layout.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    m_back = iconButton(
+        rtl ? QStringLiteral("arrow_forward_ios") : QStringLiteral("arrow_back_ios"), body);
+    m_forward = iconButton(
+        rtl ? QStringLiteral("arrow_back_ios") : QStringLiteral("arrow_forward_ios"), body);
     nav->addWidget(m_back);
     nav->addWidget(m_forward);
     nav->addSpacing(20);

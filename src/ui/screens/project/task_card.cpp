@@ -160,19 +160,19 @@ void TaskCard::paintEvent(QPaintEvent *)
                          PaintUtil::scheme(theme, quillary::SchemeColor::secondary));
 }
 
-QDrag *TaskCard::createDrag(const QPoint &grab)
+QDrag *TaskCard::createDrag(const QPoint &grabbedAt)
 {
     auto *drag = new QDrag(this);
     drag->setMimeData(new TaskMimeData(m_task));
     // A copy of the card, 300 wide, held where it was grabbed.
     const qreal scale = width() > 0 ? qreal(kDragWidth) / width() : 1.0;
-    const QPixmap shot = grab();
+    const QPixmap shot = QWidget::grab();
     const QPixmap copy = shot.scaledToWidth(qRound(kDragWidth * shot.devicePixelRatio()),
                                             Qt::SmoothTransformation);
     QPixmap scaled = copy;
     scaled.setDevicePixelRatio(shot.devicePixelRatio());
     drag->setPixmap(scaled);
-    drag->setHotSpot(QPoint(qRound(grab.x() * scale), qRound(grab.y() * scale)));
+    drag->setHotSpot(QPoint(qRound(grabbedAt.x() * scale), qRound(grabbedAt.y() * scale)));
     return drag;
 }
 

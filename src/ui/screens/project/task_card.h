@@ -23,7 +23,7 @@ public:
     const ProjectTaskPtr &task() const { return m_task; }
     bool isDragging() const { return m_dragging; }
     // The drag a press-and-move starts (tests inspect it).
-    QDrag *createDrag(const QPoint &grab);
+    QDrag *createDrag(const QPoint &grabbedAt);
 
 signals:
     // -1: towards the column before, +1: the column after (in reading order).

@@ -44,7 +44,12 @@ EventCalendar::EventCalendar(QWidget *parent)
     refresh();
 }
 
-EventCalendar::~EventCalendar() = default;
+EventCalendar::~EventCalendar()
+{
+    // The controller may outlive the calendar: its steps must not reach a calendar that is gone.
+    if (m_controller)
+        m_controller->installNavigation({}, {});
+}
 
 void EventCalendar::setController(CalendarController *controller)
 {

@@ -9,6 +9,7 @@
 #include "ui/widgets/calendar/calendar_timeline_view.h"
 #include "ui/widgets/calendar/event_calendar.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -145,9 +146,9 @@ TEST_F(EventCalendarTest, OverlappingAppointmentsStandSideBySideInTheDayView)
     controller.setDisplayDate(QDate(2025, 6, 12));
     controller.setView(CalendarViewType::day);
     QCoreApplication::processEvents();
-    CalendarTimeSlots *slots = calendar->timelineView()->timeSlots();
+    CalendarTimeSlots *timeSlots = calendar->timelineView()->timeSlots();
     QHash<int, QRectF> rects;
-    for (const auto &placed : slots->placedAppointments())
+    for (const auto &placed : timeSlots->placedAppointments())
         rects.insert(placed.index, placed.rect);
     ASSERT_EQ(rects.size(), 3);
     const QRectF a = rects.value(1);
