@@ -122,6 +122,33 @@ void paint(QPainter *painter, const QRectF &rect, const QString &name)
     paintPlaceholder(painter, rect);
 }
 
+void paintCover(QPainter *painter, const QRectF &rect, const QString &name)
+{
+    const QString file = path(name);
+    QSizeF size;
+    QSvgRenderer renderer;
+    QImage image;
+    if (file.endsWith(QLatin1String(".svg")) && renderer.load(file))
+        size = renderer.defaultSize();
+    else if (!file.isEmpty() && image.load(file))
+        size = image.size();
+    if (size.isEmpty()) {
+        paintPlaceholder(painter, rect);
+        return;
+    }
+    size.scale(rect.size(), Qt::KeepAspectRatioByExpanding);
+    QRectF target(QPointF(), size);
+    target.moveCenter(rect.center());
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    if (image.isNull())
+        renderer.render(painter, target);
+    else
+        painter->drawImage(target, image);
+    painter->restore();
+}
+
 QPixmap pixmap(const QString &name, const QSize &logicalSize, qreal devicePixelRatio)
 {
     QPixmap result(logicalSize * devicePixelRatio);

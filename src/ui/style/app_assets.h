@@ -35,5 +35,8 @@ QList<LicenseEntry> licenses();
 
 // Draws the picture scaled into rect, keeping its aspect ratio; a placeholder when missing.
 void paint(QPainter *painter, const QRectF &rect, const QString &name);
+// Draws the picture scaled to cover rect, centred, the overflow cut off; a placeholder when
+// missing.
+void paintCover(QPainter *painter, const QRectF &rect, const QString &name);
 
 } // namespace AppAssets
