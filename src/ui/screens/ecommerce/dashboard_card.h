@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/widgets/page/header_card.h"
+
+class QVBoxLayout;
+
+// A card of the eCommerce dashboard: its title (title-medium) with a "more" button that does
+// nothing, over a body column padded by `padding`.
+class DashboardCard : public HeaderCard
+{
+    Q_OBJECT
+
+public:
+    DashboardCard(const QString &title, int padding, QWidget *parent = nullptr);
+
+    QVBoxLayout *body() const { return m_body; }
+    QWidget *moreButton() const { return m_more; }
+
+private:
+    QVBoxLayout *m_body;
+    QWidget *m_more;
+};
