@@ -29,6 +29,8 @@ AccountBalanceCard::AccountBalanceCard(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("Account Balance"));
+    // The gutters of the first card of the page: 8 at the sides and above.
+    setContentsMargins(8, 8, 8, 0);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column->setSpacing(8);
@@ -69,8 +71,9 @@ void AccountBalanceCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+    const QRectF card(contentsRect());
+    shape.addRoundedRect(card, kRadius, kRadius);
     painter.setClipPath(shape);
-    painter.fillRect(rect(), QColor::fromRgba(kFill));
-    AppAssets::paintCover(&painter, QRectF(rect()), QStringLiteral("patterns/pattern"));
+    painter.fillRect(card, QColor::fromRgba(kFill));
+    AppAssets::paintCover(&painter, card, QStringLiteral("patterns/pattern"));
 }

@@ -9,6 +9,7 @@ DashboardCard::DashboardCard(const QString &title, int padding, QWidget *parent)
     : HeaderCard(parent)
 {
     setObjectName(title);
+    setMargin(kGutters);
     setTitle(title);
     m_more = new BarIconButton(
         QStringLiteral("more_vert"), QStringLiteral("More"), [](const quillary::ThemeData &theme) {

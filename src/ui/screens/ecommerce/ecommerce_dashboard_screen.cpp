@@ -16,7 +16,8 @@ EcommerceDashboardScreen::EcommerceDashboardScreen(QWidget *parent)
     : ShowcaseScreen(EcommerceDashboardRoute().pageName, trKey("menu.ecommerce"), parent)
 {
     const auto pair = [](QWidget *first, QWidget *second) {
-        return ResponsiveTwoWidgets::pair(first, second, kGutter);
+        // The gutters are the cards' own margins, so each half gets exactly half the width.
+        return ResponsiveTwoWidgets::pair(first, second, 0);
     };
     m_bands << pair(pair(new AccountBalanceCard, new TotalOrdersCard),
                     pair(new NewUserCard, new ProductOnSaleCard))

@@ -14,8 +14,6 @@ class EcommerceDashboardScreen : public ShowcaseScreen
 public:
     explicit EcommerceDashboardScreen(QWidget *parent = nullptr);
 
-    static constexpr int kGutter = 16;
-
     // The three bands, top to bottom: statistics, visitors, ranking and activity.
     const QList<ResponsiveTwoWidgets *> &bands() const { return m_bands; }
 
