@@ -46,9 +46,7 @@ AccountBalanceCard::AccountBalanceCard(QWidget *parent)
 
     ThemedLabel *balance
         = label(QStringLiteral("$24,345.99"), TextStyleRole::headlineLarge, 0xFFFFFFFF, this);
-    QFont bold = balance->font();
-    bold.setWeight(QFont::Bold);
-    balance->setFont(bold);
+    balance->setWeight(QFont::Bold);
     column->addWidget(balance);
 
     auto *compare = new QHBoxLayout;

@@ -68,9 +68,7 @@ QWidget *entryRow(const ActivityLogWidget::Entry &entry, bool connector)
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *message = new ThemedLabel(entry.message, TextStyleRole::bodyLarge, row);
-    QFont medium = message->font();
-    medium.setWeight(QFont::Medium);
-    message->setFont(medium);
+    message->setWeight(QFont::Medium);
     message->setWordWrap(true);
     texts->addWidget(message);
     auto *time = new ThemedLabel(entry.time, TextStyleRole::bodySmall, row);

@@ -92,7 +92,7 @@ void StatusPill::paintEvent(QPaintEvent *)
     const qreal radius = std::min(m_radius, height() / 2.0);
     painter.drawRoundedRect(QRectF(rect()), radius, radius);
 
-    QRectF content = QRectF(rect()).marginsRemoved(m_padding.toMarginsF());
+    QRectF content = QRectF(rect()).marginsRemoved(QMarginsF(m_padding));
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     if (!m_icon.isEmpty()) {
         const qreal x = rtl ? content.right() - kIconSize : content.left();
