@@ -38,9 +38,6 @@ protected:
         for (int i = 0; i < actual.size(); ++i)
             EXPECT_NEAR(actual[i], expected[i], 0.01) << i;
     }
-
-private:
-    QUrl m_baseUrl;
 };
 
 } // namespace

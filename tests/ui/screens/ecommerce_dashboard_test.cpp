@@ -4,6 +4,7 @@
 
 #include "core/real_format.h"
 #include "tests/ui/screens/screen_test_support.h"
+#include "ui/screens/common/showcase_inside_widget.h"
 #include "ui/screens/ecommerce/activity_log_widget.h"
 #include "ui/screens/ecommerce/ecommerce_dashboard_screen.h"
 #include "ui/screens/ecommerce/proportional_table.h"
@@ -16,6 +17,7 @@
 #include "ui/widgets/responsive/responsive_two_widgets.h"
 #include "ui/widgets/surfaces/material_chip.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 
