@@ -45,10 +45,15 @@ void ThemedLabel::setPixelSize(int pixelSize)
     applyTheme();
 }
 
+void ThemedLabel::setWeight(int weight)
+{
+    m_weight = weight;
+    applyTheme();
+}
+
 void ThemedLabel::setBold(bool bold)
 {
-    m_bold = bold;
-    applyTheme();
+    setWeight(bold ? int(QFont::Bold) : 0);
 }
 
 void ThemedLabel::applyTheme()
@@ -57,8 +62,8 @@ void ThemedLabel::applyTheme()
     QFont f = PaintUtil::font(quillary::TextStyleRole(m_role));
     if (m_pixelSize > 0)
         f.setPixelSize(m_pixelSize);
-    if (m_bold)
-        f.setBold(true);
+    if (m_weight > 0)
+        f.setWeight(QFont::Weight(m_weight));
     if (!(font() == f) || !testAttribute(Qt::WA_SetFont))
         setFont(f);
     if (m_color) {
