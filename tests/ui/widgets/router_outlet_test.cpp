@@ -31,6 +31,7 @@ protected:
     {
         AnimationDriver::instance().advance(10000);
         AnimationDriver::instance().setManualClock(false);
+        RouterOutlet::setTransitionMs(220);
         outlet.reset();
     }
 
@@ -99,7 +100,6 @@ TEST_F(RouterOutletTransitionTest, NewPageDuringAFadeReplacesItAndNoFadeWhenTurn
     outlet->setPages({"first", "second"}, AppRouter::Transition::Forward);
     EXPECT_FALSE(outlet->isAnimating());
     EXPECT_EQ(outlet->currentPage()->objectName(), QStringLiteral("second"));
-    RouterOutlet::setTransitionMs(220);
 }
 
 } // namespace
