@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/style/slider_painter.h"
+
 // Fixed geometry of the Material components of the kit, in logical pixels (durations in
 // milliseconds), one group per component; the theme's sizes come on top.
 struct MaterialMetrics
