@@ -15,31 +15,34 @@ public:
     std::string name() const override { return "box store"; }
     void open(const std::filesystem::path &dir) override
     {
-        engine_ = std::make_unique<vessa::VessaImpl>();
-        engine_->init(dir);
-        box_ = engine_->openBox("bench").get();
+        m_engine = std::make_unique<vessa::VessaImpl>();
+        m_engine->init(dir);
+        m_box = m_engine->openBox("bench").get();
     }
-    void put(const std::string &key, std::int64_t value) override { last_ = box_->put(key, value); }
-    void finishWrites() override { box_->flush().get(); }
-    std::int64_t get(const std::string &key) override { return box_->get(key, 0).intValue(); }
+    void put(const std::string &key, std::int64_t value) override
+    {
+        m_last = m_box->put(key, value);
+    }
+    void finishWrites() override { m_box->flush().get(); }
+    std::int64_t get(const std::string &key) override { return m_box->get(key, 0).intValue(); }
     std::size_t openAndScan(const std::filesystem::path &dir) override
     {
         open(dir);
-        return box_->length();
+        return m_box->length();
     }
-    void compact() override { box_->compact().get(); }
+    void compact() override { m_box->compact().get(); }
     void close() override
     {
-        if (box_)
-            box_->close().get();
-        box_.reset();
-        engine_.reset();
+        if (m_box)
+            m_box->close().get();
+        m_box.reset();
+        m_engine.reset();
     }
 
 private:
-    std::unique_ptr<vessa::VessaImpl> engine_;
-    vessa::BoxPtr box_;
-    vessa::Completion<> last_;
+    std::unique_ptr<vessa::VessaImpl> m_engine;
+    vessa::BoxPtr m_box;
+    vessa::Completion<> m_last;
 };
 
 void check(int code, sqlite3 *db, const char *what)
@@ -55,40 +58,41 @@ public:
     void open(const std::filesystem::path &dir) override
     {
         std::filesystem::create_directories(dir);
-        check(sqlite3_open((dir / "bench.sqlite").c_str(), &db_), db_, "open");
+        check(sqlite3_open((dir / "bench.sqlite").c_str(), &m_db), m_db, "open");
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=OFF");
         exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value INTEGER) WITHOUT ROWID");
-        check(sqlite3_prepare_v2(db_,
+        check(sqlite3_prepare_v2(m_db,
                                  "INSERT INTO kv (key, value) VALUES (?1, ?2) "
                                  "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                                 -1, &upsert_, nullptr),
-              db_, "prepare upsert");
-        check(sqlite3_prepare_v2(db_, "SELECT value FROM kv WHERE key = ?1", -1, &select_, nullptr),
-              db_, "prepare select");
+                                 -1, &m_upsert, nullptr),
+              m_db, "prepare upsert");
+        check(
+            sqlite3_prepare_v2(m_db, "SELECT value FROM kv WHERE key = ?1", -1, &m_select, nullptr),
+            m_db, "prepare select");
     }
     void put(const std::string &key, std::int64_t value) override
     {
-        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int64(upsert_, 2, value);
-        check(sqlite3_step(upsert_), db_, "upsert");
-        sqlite3_reset(upsert_);
+        sqlite3_bind_text(m_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int64(m_upsert, 2, value);
+        check(sqlite3_step(m_upsert), m_db, "upsert");
+        sqlite3_reset(m_upsert);
     }
     void finishWrites() override { }
     std::int64_t get(const std::string &key) override
     {
-        sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(m_select, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         std::int64_t value = 0;
-        if (sqlite3_step(select_) == SQLITE_ROW)
-            value = sqlite3_column_int64(select_, 0);
-        sqlite3_reset(select_);
+        if (sqlite3_step(m_select) == SQLITE_ROW)
+            value = sqlite3_column_int64(m_select, 0);
+        sqlite3_reset(m_select);
         return value;
     }
     std::size_t openAndScan(const std::filesystem::path &dir) override
     {
         open(dir);
         sqlite3_stmt *all = nullptr;
-        check(sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &all, nullptr), db_,
+        check(sqlite3_prepare_v2(m_db, "SELECT key, value FROM kv", -1, &all, nullptr), m_db,
               "prepare scan");
         std::size_t count = 0;
         while (sqlite3_step(all) == SQLITE_ROW)
@@ -103,71 +107,71 @@ public:
     }
     void close() override
     {
-        sqlite3_finalize(upsert_);
-        sqlite3_finalize(select_);
-        sqlite3_close(db_);
-        upsert_ = select_ = nullptr;
-        db_ = nullptr;
+        sqlite3_finalize(m_upsert);
+        sqlite3_finalize(m_select);
+        sqlite3_close(m_db);
+        m_upsert = m_select = nullptr;
+        m_db = nullptr;
     }
 
 private:
     void exec(const char *sql)
     {
-        check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), db_, sql);
+        check(sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr), m_db, sql);
     }
-    sqlite3 *db_ = nullptr;
-    sqlite3_stmt *upsert_ = nullptr;
-    sqlite3_stmt *select_ = nullptr;
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_upsert = nullptr;
+    sqlite3_stmt *m_select = nullptr;
 };
 
 class LevelDbStore final : public BenchStore
 {
 public:
     explicit LevelDbStore(std::size_t writeBufferSize)
-        : writeBufferSize_(writeBufferSize)
+        : m_writeBufferSize(writeBufferSize)
     { }
     std::string name() const override { return "LevelDB"; }
     void open(const std::filesystem::path &dir) override
     {
         leveldb::Options options;
         options.create_if_missing = true;
-        if (writeBufferSize_)
-            options.write_buffer_size = writeBufferSize_;
+        if (m_writeBufferSize)
+            options.write_buffer_size = m_writeBufferSize;
         leveldb::DB *db = nullptr;
         const auto status = leveldb::DB::Open(options, dir.string(), &db);
         if (!status.ok())
             throw std::runtime_error(status.ToString());
-        db_.reset(db);
+        m_db.reset(db);
     }
     void put(const std::string &key, std::int64_t value) override
     {
         leveldb::WriteOptions options;
         options.sync = false;
         const std::string text = std::to_string(value);
-        db_->Put(options, key, text);
+        m_db->Put(options, key, text);
     }
     void finishWrites() override { }
     std::int64_t get(const std::string &key) override
     {
         std::string value;
-        db_->Get(leveldb::ReadOptions(), key, &value);
+        m_db->Get(leveldb::ReadOptions(), key, &value);
         return value.empty() ? 0 : std::stoll(value);
     }
     std::size_t openAndScan(const std::filesystem::path &dir) override
     {
         open(dir);
-        std::unique_ptr<leveldb::Iterator> it(db_->NewIterator(leveldb::ReadOptions()));
+        std::unique_ptr<leveldb::Iterator> it(m_db->NewIterator(leveldb::ReadOptions()));
         std::size_t count = 0;
         for (it->SeekToFirst(); it->Valid(); it->Next())
             ++count;
         return count;
     }
-    void compact() override { db_->CompactRange(nullptr, nullptr); }
-    void close() override { db_.reset(); }
+    void compact() override { m_db->CompactRange(nullptr, nullptr); }
+    void close() override { m_db.reset(); }
 
 private:
-    std::size_t writeBufferSize_;
-    std::unique_ptr<leveldb::DB> db_;
+    std::size_t m_writeBufferSize;
+    std::unique_ptr<leveldb::DB> m_db;
 };
 
 } // namespace

@@ -118,36 +118,35 @@ void ThemeController::setLanguage()
     emit changed();
 }
 
+// The custom scheme's app bar colour is its secondary container colour.
 quillary::CustomScheme ThemeController::customScheme() const
 {
-    quillary::CustomScheme scheme;
-    scheme.name = QStringLiteral("Custom");
-    scheme.description = QStringLiteral("Define a custom color scheme");
-    scheme.light = {m_customPrimaryLight,
-                    m_customPrimaryContainerLight,
-                    m_customPrimaryLightRef,
-                    m_customSecondaryLight,
-                    m_customSecondaryContainerLight,
-                    m_customSecondaryLightRef,
-                    m_customTertiaryLight,
-                    m_customTertiaryContainerLight,
-                    m_customTertiaryLightRef,
-                    m_customSecondaryContainerLight,
-                    m_customErrorLight,
-                    m_customErrorContainerLight,
-                    false};
-    scheme.dark = {m_customPrimaryDark,
-                   m_customPrimaryContainerDark,
-                   m_customPrimaryDarkRef,
-                   m_customSecondaryDark,
-                   m_customSecondaryContainerDark,
-                   m_customSecondaryDarkRef,
-                   m_customTertiaryDark,
-                   m_customTertiaryContainerDark,
-                   m_customTertiaryDarkRef,
-                   m_customSecondaryContainerDark,
-                   m_customErrorDark,
-                   m_customErrorContainerDark,
-                   false};
-    return scheme;
+    return {.name = QStringLiteral("Custom"),
+            .description = QStringLiteral("Define a custom color scheme"),
+            .light = {.primary = m_customPrimaryLight,
+                      .primaryContainer = m_customPrimaryContainerLight,
+                      .primaryReference = m_customPrimaryLightRef,
+                      .secondary = m_customSecondaryLight,
+                      .secondaryContainer = m_customSecondaryContainerLight,
+                      .secondaryReference = m_customSecondaryLightRef,
+                      .tertiary = m_customTertiaryLight,
+                      .tertiaryContainer = m_customTertiaryContainerLight,
+                      .tertiaryReference = m_customTertiaryLightRef,
+                      .appBarColor = m_customSecondaryContainerLight,
+                      .error = m_customErrorLight,
+                      .errorContainer = m_customErrorContainerLight,
+                      .swapOnMaterial3 = false},
+            .dark = {.primary = m_customPrimaryDark,
+                     .primaryContainer = m_customPrimaryContainerDark,
+                     .primaryReference = m_customPrimaryDarkRef,
+                     .secondary = m_customSecondaryDark,
+                     .secondaryContainer = m_customSecondaryContainerDark,
+                     .secondaryReference = m_customSecondaryDarkRef,
+                     .tertiary = m_customTertiaryDark,
+                     .tertiaryContainer = m_customTertiaryContainerDark,
+                     .tertiaryReference = m_customTertiaryDarkRef,
+                     .appBarColor = m_customSecondaryContainerDark,
+                     .error = m_customErrorDark,
+                     .errorContainer = m_customErrorContainerDark,
+                     .swapOnMaterial3 = false}};
 }

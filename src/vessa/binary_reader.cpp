@@ -27,9 +27,9 @@ std::string unknownTypeIdMessage(int typeId)
 
 BinaryReaderImpl::BinaryReaderImpl(std::span<const std::uint8_t> bytes,
                                    const TypeRegistryImpl *registry)
-    : bytes_(bytes)
-    , limit_(bytes.size())
-    , registry_(registry)
+    : m_bytes(bytes)
+    , m_limit(bytes.size())
+    , m_registry(registry)
 { }
 
 void BinaryReaderImpl::notEnoughBytes()
@@ -44,9 +44,9 @@ void BinaryReaderImpl::skip(std::size_t count)
 
 void BinaryReaderImpl::limitAvailableBytes(std::size_t count)
 {
-    if (count > bytes_.size() - position_)
+    if (count > m_bytes.size() - m_position)
         notEnoughBytes();
-    limit_ = position_ + count;
+    m_limit = m_position + count;
 }
 
 std::uint16_t BinaryReaderImpl::readWord()
@@ -174,24 +174,24 @@ std::vector<std::string> BinaryReaderImpl::readStringList()
 
 ValueList BinaryReaderImpl::readList()
 {
-    DepthGuard guard(depth_, maxNestingDepth, VessaError::Kind::Decode);
+    DepthGuard guard(m_depth, kMaxNestingDepth, VessaError::Kind::Decode);
     const std::uint32_t count = readCount(1);
     ValueList out;
     out.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i)
-        out.push_back(readValue(depth_));
+        out.push_back(readValue(m_depth));
     return out;
 }
 
 MapEntries BinaryReaderImpl::readMap()
 {
-    DepthGuard guard(depth_, maxNestingDepth, VessaError::Kind::Decode);
+    DepthGuard guard(m_depth, kMaxNestingDepth, VessaError::Kind::Decode);
     const std::uint32_t count = readCount(2);
     MapEntries out;
     out.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        Value key = readValue(depth_);
-        Value value = readValue(depth_);
+        Value key = readValue(m_depth);
+        Value value = readValue(m_depth);
         out.emplace_back(std::move(key), std::move(value));
     }
     return out;
@@ -199,13 +199,13 @@ MapEntries BinaryReaderImpl::readMap()
 
 Value BinaryReaderImpl::read()
 {
-    return readValue(depth_);
+    return readValue(m_depth);
 }
 
 Value BinaryReaderImpl::readValue(int)
 {
     int typeId = readByte();
-    if (typeId == TypeRegistryImpl::extendedTypeIdEscape)
+    if (typeId == TypeRegistryImpl::kExtendedTypeIdEscape)
         typeId = readWord();
     switch (typeId) {
     case 0:
@@ -244,12 +244,12 @@ Value BinaryReaderImpl::readValue(int)
         break;
     }
     if (const ResolvedAdapter *resolved
-        = registry_ ? registry_->findAdapterForTypeId(typeId) : nullptr) {
-        DepthGuard guard(depth_, maxNestingDepth, VessaError::Kind::Decode);
+        = m_registry ? m_registry->findAdapterForTypeId(typeId) : nullptr) {
+        DepthGuard guard(m_depth, kMaxNestingDepth, VessaError::Kind::Decode);
         return resolved->adapter->read(*this);
     }
-    if (unknownTypeHandler_)
-        return unknownTypeHandler_(typeId, *this);
+    if (m_unknownTypeHandler)
+        return m_unknownTypeHandler(typeId, *this);
     throw VessaError(VessaError::Kind::UnknownTypeId, unknownTypeIdMessage(typeId));
 }
 

@@ -32,24 +32,24 @@ void requireUtf8(std::string_view text)
 } // namespace
 
 BinaryWriterImpl::BinaryWriterImpl(const TypeRegistryImpl *registry, std::size_t initialCapacity)
-    : registry_(registry)
-    , buffer_(initialCapacity)
+    : m_registry(registry)
+    , m_buffer(initialCapacity)
 { }
 
 void BinaryWriterImpl::grow(std::size_t needed)
 {
     // The smallest power of two not below twice the needed size minus one.
     const std::size_t capacity = std::bit_ceil(needed * 2 - 1);
-    buffer_.resize(capacity);
+    m_buffer.resize(capacity);
 }
 
 std::uint8_t *BinaryWriterImpl::reserve(std::size_t count)
 {
-    const std::size_t needed = size_ + count;
-    if (needed > buffer_.size())
+    const std::size_t needed = m_size + count;
+    if (needed > m_buffer.size())
         grow(needed);
-    std::uint8_t *out = buffer_.data() + size_;
-    size_ = needed;
+    std::uint8_t *out = m_buffer.data() + m_size;
+    m_size = needed;
     return out;
 }
 
@@ -152,40 +152,40 @@ void BinaryWriterImpl::writeStringList(std::span<const std::string> values, bool
 
 void BinaryWriterImpl::writeList(std::span<const Value> values, bool writeLength)
 {
-    DepthGuard guard(depth_, maxNestingDepth, VessaError::Kind::InvalidArgument);
+    DepthGuard guard(m_depth, kMaxNestingDepth, VessaError::Kind::InvalidArgument);
     if (writeLength)
         writeUint32(checkedCount(values.size()));
     for (const auto &v : values)
-        writeValue(v, true, depth_);
+        writeValue(v, true, m_depth);
 }
 
 void BinaryWriterImpl::writeMap(const MapEntries &entries, bool writeLength)
 {
-    DepthGuard guard(depth_, maxNestingDepth, VessaError::Kind::InvalidArgument);
+    DepthGuard guard(m_depth, kMaxNestingDepth, VessaError::Kind::InvalidArgument);
     if (writeLength)
         writeUint32(checkedCount(entries.size()));
     for (const auto &[key, value] : entries) {
-        writeValue(key, true, depth_);
-        writeValue(value, true, depth_);
+        writeValue(key, true, m_depth);
+        writeValue(value, true, m_depth);
     }
 }
 
 void BinaryWriterImpl::writeTypeId(int resolvedTypeId)
 {
-    if (resolvedTypeId < 0 || resolvedTypeId > TypeRegistryImpl::maxExtendedTypeId)
+    if (resolvedTypeId < 0 || resolvedTypeId > TypeRegistryImpl::kMaxExtendedTypeId)
         throw VessaError(VessaError::Kind::InvalidTypeId,
                          "TypeId " + std::to_string(resolvedTypeId) + " cannot be written.");
-    if (resolvedTypeId <= TypeRegistryImpl::maxTypeId) {
+    if (resolvedTypeId <= TypeRegistryImpl::kMaxTypeId) {
         writeByte(static_cast<std::uint8_t>(resolvedTypeId));
     } else {
-        writeByte(TypeRegistryImpl::extendedTypeIdEscape);
+        writeByte(TypeRegistryImpl::kExtendedTypeIdEscape);
         writeWord(static_cast<std::uint16_t>(resolvedTypeId));
     }
 }
 
 void BinaryWriterImpl::write(const Value &value, bool withTypeId)
 {
-    writeValue(value, withTypeId, depth_);
+    writeValue(value, withTypeId, m_depth);
 }
 
 void BinaryWriterImpl::writeValue(const Value &value, bool withTypeId, int)
@@ -261,32 +261,32 @@ void BinaryWriterImpl::writeValue(const Value &value, bool withTypeId, int)
     case ValueKind::Custom:
         break;
     }
-    const ResolvedAdapter *resolved = registry_ ? registry_->findAdapterForValue(value) : nullptr;
+    const ResolvedAdapter *resolved = m_registry ? m_registry->findAdapterForValue(value) : nullptr;
     if (!resolved)
         throw VessaError(VessaError::Kind::UnknownType,
                          "Cannot write, unknown type: " + value.customValue()->typeName()
                              + ". Did you forget to register an adapter?");
     if (withTypeId)
         writeTypeId(resolved->typeId);
-    DepthGuard guard(depth_, maxNestingDepth, VessaError::Kind::InvalidArgument);
+    DepthGuard guard(m_depth, kMaxNestingDepth, VessaError::Kind::InvalidArgument);
     resolved->adapter->write(*this, value);
 }
 
 void BinaryWriterImpl::patchUint32(std::size_t position, std::uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
-        buffer_[position + i] = static_cast<std::uint8_t>(value >> (8 * i));
+        m_buffer[position + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 std::vector<std::uint8_t> BinaryWriterImpl::toBytes() const
 {
-    return {buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(size_)};
+    return {m_buffer.begin(), m_buffer.begin() + static_cast<std::ptrdiff_t>(m_size)};
 }
 
 void BinaryWriterImpl::truncate(std::size_t size) noexcept
 {
-    if (size < size_)
-        size_ = size;
+    if (size < m_size)
+        m_size = size;
 }
 
 } // namespace vessa

@@ -4,49 +4,49 @@
 namespace vessa {
 
 BoxImpl::BoxImpl(std::shared_ptr<BoxState> state)
-    : state_(std::move(state))
+    : m_state(std::move(state))
 { }
 
 BoxImpl::~BoxImpl() = default;
 
 const std::string &BoxImpl::name() const noexcept
 {
-    return state_->name;
+    return m_state->name;
 }
 
 bool BoxImpl::isOpen() const noexcept
 {
-    return state_->isOpen();
+    return m_state->isOpen();
 }
 
 std::filesystem::path BoxImpl::path() const
 {
-    return state_->boxFile;
+    return m_state->boxFile;
 }
 
 Value BoxImpl::get(const Key &key, const Value &defaultValue) const
 {
-    return state_->get(key, defaultValue);
+    return m_state->get(key, defaultValue);
 }
 
 bool BoxImpl::containsKey(const Key &key) const
 {
-    return state_->containsKey(key);
+    return m_state->containsKey(key);
 }
 
 std::vector<Key> BoxImpl::keys() const
 {
-    return state_->keys();
+    return m_state->keys();
 }
 
 std::size_t BoxImpl::length() const
 {
-    return state_->length();
+    return m_state->length();
 }
 
 Completion<> BoxImpl::put(const Key &key, Value value)
 {
-    return state_->write(Frame::entry(key, std::move(value)));
+    return m_state->write(Frame::entry(key, std::move(value)));
 }
 
 Completion<> BoxImpl::putAll(std::vector<std::pair<Key, Value>> entries)
@@ -55,12 +55,12 @@ Completion<> BoxImpl::putAll(std::vector<std::pair<Key, Value>> entries)
     frames.reserve(entries.size());
     for (auto &[key, value] : entries)
         frames.push_back(Frame::entry(std::move(key), std::move(value)));
-    return state_->write(std::move(frames));
+    return m_state->write(std::move(frames));
 }
 
 Completion<> BoxImpl::deleteKey(const Key &key)
 {
-    return state_->write(Frame::deletion(key));
+    return m_state->write(Frame::deletion(key));
 }
 
 Completion<> BoxImpl::deleteAll(std::vector<Key> keys)
@@ -69,32 +69,32 @@ Completion<> BoxImpl::deleteAll(std::vector<Key> keys)
     frames.reserve(keys.size());
     for (auto &key : keys)
         frames.push_back(Frame::deletion(std::move(key)));
-    return state_->write(std::move(frames));
+    return m_state->write(std::move(frames));
 }
 
 Completion<> BoxImpl::compact()
 {
-    return state_->compact();
+    return m_state->compact();
 }
 
 Completion<> BoxImpl::close()
 {
-    return state_->close();
+    return m_state->close();
 }
 
 Completion<> BoxImpl::flush()
 {
-    return state_->flush();
+    return m_state->flush();
 }
 
 std::vector<Frame> BoxImpl::frames() const
 {
-    return state_->frames();
+    return m_state->frames();
 }
 
 std::uint64_t BoxImpl::deletedEntries() const
 {
-    return state_->deletedEntries();
+    return m_state->deletedEntries();
 }
 
 } // namespace vessa

@@ -11,10 +11,10 @@ namespace vessa {
 
 namespace {
 
-constexpr std::uint64_t compactionMinDeletedEntries = 60;
-constexpr double compactionMinDeletedRatio = 0.15;
-constexpr std::size_t maxBacklogBeforeCompaction = 64;
-constexpr int maxDeferredCompactions = 32;
+constexpr std::uint64_t kCompactionMinDeletedEntries = 60;
+constexpr double kCompactionMinDeletedRatio = 0.15;
+constexpr std::size_t kMaxBacklogBeforeCompaction = 64;
+constexpr int kMaxDeferredCompactions = 32;
 
 } // namespace
 
@@ -28,100 +28,100 @@ BoxState::BoxState(std::string boxName, std::filesystem::path homePath,
     : name(std::move(boxName))
     , home(std::move(homePath))
     , boxFile(BackendManager::filePath(home, name, ".vessa"))
-    , engine_(std::move(engine))
-    , sync_([this](std::vector<WriteRequest> &group) { writeGroup(group); })
+    , m_engine(std::move(engine))
+    , m_sync([this](std::vector<WriteRequest> &group) { writeGroup(group); })
 { }
 
 BoxState::~BoxState()
 {
-    sync_.stop();
+    m_sync.stop();
 }
 
 EngineSnapshot BoxState::engineSnapshot() const
 {
-    if (auto engine = engine_.lock())
+    if (auto engine = m_engine.lock())
         return engine->snapshot();
     return {};
 }
 
 void BoxState::requireOpen() const
 {
-    if (!open_)
+    if (!m_open)
         throw closedBoxError();
 }
 
 void BoxState::openOnWorker(const TypeRegistryImpl *registry,
                             const BinaryReaderImpl::UnknownTypeHandler &unknownTypeHandler)
 {
-    backend_ = BackendManager::open(name, home);
+    m_backend = BackendManager::open(name, home);
     try {
-        std::lock_guard lock(mutex_);
-        backend_->initialize(registry, keystore_, unknownTypeHandler);
+        std::lock_guard lock(m_mutex);
+        m_backend->initialize(registry, m_keystore, unknownTypeHandler);
     } catch (...) {
-        backend_->close(true);
-        backend_.reset();
-        std::lock_guard lock(mutex_);
-        open_ = false;
-        keystore_.clear();
+        m_backend->close(true);
+        m_backend.reset();
+        std::lock_guard lock(m_mutex);
+        m_open = false;
+        m_keystore.clear();
         throw;
     }
 }
 
 bool BoxState::isOpen() const
 {
-    std::lock_guard lock(mutex_);
-    return open_;
+    std::lock_guard lock(m_mutex);
+    return m_open;
 }
 
 Value BoxState::get(const Key &key, const Value &defaultValue) const
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     requireOpen();
-    if (const Frame *frame = keystore_.frame(key))
+    if (const Frame *frame = m_keystore.frame(key))
         return frame->value;
     return defaultValue;
 }
 
 bool BoxState::containsKey(const Key &key) const
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     requireOpen();
-    return keystore_.containsKey(key);
+    return m_keystore.containsKey(key);
 }
 
 std::vector<Key> BoxState::keys() const
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     requireOpen();
     std::vector<Key> out;
-    out.reserve(keystore_.length());
-    for (const auto &entry : keystore_.index())
+    out.reserve(m_keystore.length());
+    for (const auto &entry : m_keystore.index())
         out.push_back(entry.first);
     return out;
 }
 
 std::size_t BoxState::length() const
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     requireOpen();
-    return keystore_.length();
+    return m_keystore.length();
 }
 
 std::vector<Frame> BoxState::frames() const
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(m_mutex);
     requireOpen();
     std::vector<Frame> out;
-    out.reserve(keystore_.length());
-    for (const auto &entry : keystore_.index())
+    out.reserve(m_keystore.length());
+    for (const auto &entry : m_keystore.index())
         out.push_back(*entry.second);
     return out;
 }
 
 std::uint64_t BoxState::deletedEntries() const
 {
-    std::lock_guard lock(mutex_);
-    return keystore_.deletedEntries();
+    std::lock_guard lock(m_mutex);
+    return m_keystore.deletedEntries();
 }
 
 Completion<> BoxState::write(std::vector<Frame> frames)
@@ -139,20 +139,20 @@ Completion<> BoxState::write(Frame *frames, std::size_t count)
     EngineSnapshot engine = engineSnapshot();
     Promise<> promise(engine.executor);
     try {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(m_mutex);
         requireOpen();
-        if (writerRegistry_ != engine.registry) {
-            writerRegistry_ = engine.registry;
-            writer_ = BinaryWriterImpl(writerRegistry_.get());
+        if (m_writerRegistry != engine.registry) {
+            m_writerRegistry = engine.registry;
+            m_writer = BinaryWriterImpl(m_writerRegistry.get());
         }
-        writer_.clear();
+        m_writer.clear();
         std::shared_ptr<Frame> single;
         std::vector<std::shared_ptr<Frame>> many;
         many.reserve(count > 1 ? count : 0);
         for (std::size_t i = 0; i < count; ++i) {
             Frame &frame = frames[i];
             frame.offset = -1;
-            frame.length = frame_codec::encodeFrame(writer_, frame);
+            frame.length = frame_codec::encodeFrame(m_writer, frame);
             auto stored = std::make_shared<Frame>(std::move(frame));
             if (count == 1)
                 single = std::move(stored);
@@ -162,13 +162,13 @@ Completion<> BoxState::write(Frame *frames, std::size_t count)
         const std::span<const std::shared_ptr<Frame>> batch = single
             ? std::span<const std::shared_ptr<Frame>>(&single, 1)
             : std::span<const std::shared_ptr<Frame>>(many);
-        if (!keystore_.beginTransaction(batch)) {
+        if (!m_keystore.beginTransaction(batch)) {
             promise.resolve();
             return promise.completion();
         }
         // Queued while the keystore is locked, so that transactions and writes keep one order.
-        sync_.syncWrite(WriteRequest {FrameBytes(writer_.bytes()), std::move(single),
-                                      std::move(many), promise});
+        m_sync.syncWrite(WriteRequest {FrameBytes(m_writer.bytes()), std::move(single),
+                                       std::move(many), promise});
     } catch (...) {
         promise.reject(std::current_exception());
     }
@@ -180,51 +180,51 @@ void BoxState::writeGroup(std::vector<WriteRequest> &group)
     const std::uint8_t *data = group.front().bytes.data();
     std::size_t size = group.front().bytes.size();
     if (group.size() > 1) {
-        groupBuffer_.clear();
+        m_groupBuffer.clear();
         for (const auto &request : group)
-            groupBuffer_.insert(groupBuffer_.end(), request.bytes.data(),
-                                request.bytes.data() + request.bytes.size());
-        data = groupBuffer_.data();
-        size = groupBuffer_.size();
+            m_groupBuffer.insert(m_groupBuffer.end(), request.bytes.data(),
+                                 request.bytes.data() + request.bytes.size());
+        data = m_groupBuffer.data();
+        size = m_groupBuffer.size();
     }
 
     std::exception_ptr error;
     std::uint64_t offset = 0;
     try {
-        if (!backend_)
+        if (!m_backend)
             throw closedBoxError();
-        backend_->setWriteFaultInjector(engineSnapshot().faultInjector);
-        offset = backend_->writeFrames(data, size);
+        m_backend->setWriteFaultInjector(engineSnapshot().faultInjector);
+        offset = m_backend->writeFrames(data, size);
     } catch (...) {
         error = std::current_exception();
     }
 
     bool compactNow = false;
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(m_mutex);
         for (auto &request : group) {
             if (error) {
-                keystore_.cancelTransaction();
+                m_keystore.cancelTransaction();
                 continue;
             }
             for (const auto &frame : request.batch()) {
                 frame->offset = static_cast<std::int64_t>(offset);
                 offset += *frame->length;
             }
-            keystore_.commitTransaction();
+            m_keystore.commitTransaction();
         }
         compactNow = !error && compactionNeeded();
     }
     // While a backlog of writes waits, compaction waits for it (a bounded number of times), as
     // a compaction queued behind those writes would: the backlog then costs one compaction
     // instead of one per group.
-    if (compactNow && sync_.queued() > maxBacklogBeforeCompaction
-        && deferredCompactions_ < maxDeferredCompactions) {
-        ++deferredCompactions_;
+    if (compactNow && m_sync.queued() > kMaxBacklogBeforeCompaction
+        && m_deferredCompactions < kMaxDeferredCompactions) {
+        ++m_deferredCompactions;
         compactNow = false;
     }
     if (compactNow)
-        deferredCompactions_ = 0;
+        m_deferredCompactions = 0;
     if (error) {
         for (auto &request : group)
             request.promise.reject(error);
@@ -250,10 +250,10 @@ void BoxState::writeGroup(std::vector<WriteRequest> &group)
 
 bool BoxState::compactionNeeded() const
 {
-    const std::uint64_t deleted = keystore_.deletedEntries();
-    return deleted > compactionMinDeletedEntries
-        && static_cast<double>(deleted) / static_cast<double>(keystore_.length())
-        > compactionMinDeletedRatio;
+    const std::uint64_t deleted = m_keystore.deletedEntries();
+    return deleted > kCompactionMinDeletedEntries
+        && static_cast<double>(deleted) / static_cast<double>(m_keystore.length())
+        > kCompactionMinDeletedRatio;
 }
 
 void BoxState::compactOnWorker()
@@ -262,22 +262,22 @@ void BoxState::compactOnWorker()
     std::uint64_t deletedBefore = 0;
     std::uint64_t stillInFlight = 0;
     {
-        std::lock_guard lock(mutex_);
-        if (keystore_.deletedEntries() == 0 || !backend_ || backend_->compacting)
+        std::lock_guard lock(m_mutex);
+        if (m_keystore.deletedEntries() == 0 || !m_backend || m_backend->compacting)
             return;
-        backend_->compacting = true;
-        deletedBefore = keystore_.deletedEntries();
-        for (const auto &[key, frame] : keystore_.entries())
+        m_backend->compacting = true;
+        deletedBefore = m_keystore.deletedEntries();
+        for (const auto &[key, frame] : m_keystore.entries())
             if (frame->offset >= 0)
                 frames.push_back(frame);
         // Keys that writes still in flight have replaced or deleted keep their frame from the
         // file, so that a failure of such a write loses nothing.
         std::set<Key> seen;
-        for (const auto &transaction : keystore_.pendingTransactions()) {
+        for (const auto &transaction : m_keystore.pendingTransactions()) {
             for (const auto &[key, displaced] : transaction.displaced) {
                 if (!seen.insert(key).second)
                     continue;
-                const Frame *current = keystore_.frame(key);
+                const Frame *current = m_keystore.frame(key);
                 if (displaced->offset >= 0 && (!current || current->offset < 0)) {
                     frames.push_back(displaced);
                     ++stillInFlight;
@@ -294,36 +294,36 @@ void BoxState::compactOnWorker()
     for (const auto &frame : frames)
         locations.push_back({static_cast<std::uint64_t>(frame->offset), *frame->length});
 
-    backend_->compact(locations); // on failure the compacting flag stays set
+    m_backend->compact(locations); // on failure the compacting flag stays set
 
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(m_mutex);
         std::int64_t offset = 0;
         for (const auto &frame : frames) {
             frame->offset = offset;
             offset += *frame->length;
         }
-        const std::uint64_t deletedSince = keystore_.deletedEntries() - deletedBefore;
-        keystore_.setDeletedEntries(stillInFlight + deletedSince);
+        const std::uint64_t deletedSince = m_keystore.deletedEntries() - deletedBefore;
+        m_keystore.setDeletedEntries(stillInFlight + deletedSince);
     }
-    backend_->compacting = false;
+    m_backend->compacting = false;
 }
 
 Completion<> BoxState::compact()
 {
     Promise<> promise(engineSnapshot().executor);
     {
-        std::lock_guard lock(mutex_);
-        if (!open_) {
+        std::lock_guard lock(m_mutex);
+        if (!m_open) {
             promise.reject(std::make_exception_ptr(closedBoxError()));
             return promise.completion();
         }
-        if (keystore_.deletedEntries() == 0) {
+        if (m_keystore.deletedEntries() == 0) {
             promise.resolve();
             return promise.completion();
         }
     }
-    sync_.syncReadWrite([self = shared_from_this(), promise]() mutable {
+    m_sync.syncReadWrite([self = shared_from_this(), promise]() mutable {
         try {
             self->compactOnWorker();
             promise.resolve();
@@ -336,13 +336,13 @@ Completion<> BoxState::compact()
 
 void BoxState::forgetInEngine()
 {
-    auto engine = engine_.lock();
+    auto engine = m_engine.lock();
     if (!engine)
         return;
     BoxPtr keep; // released after the engine's lock
     std::lock_guard lock(engine->mutex);
     auto found = engine->boxes.find(name);
-    if (found != engine->boxes.end() && found->second->state_.get() == this) {
+    if (found != engine->boxes.end() && found->second->m_state.get() == this) {
         keep = std::move(found->second);
         engine->boxes.erase(found);
     }
@@ -353,19 +353,19 @@ Completion<> BoxState::close()
     const auto keepAlive = shared_from_this(); // the engine may hold the last handle
     Promise<> promise(engineSnapshot().executor);
     {
-        std::lock_guard lock(mutex_);
-        if (!open_) {
+        std::lock_guard lock(m_mutex);
+        if (!m_open) {
             promise.resolve();
             return promise.completion();
         }
-        open_ = false;
+        m_open = false;
     }
-    sync_.syncReadWrite([self = shared_from_this(), promise]() mutable {
-        if (self->backend_)
-            self->backend_->close(true);
+    m_sync.syncReadWrite([self = shared_from_this(), promise]() mutable {
+        if (self->m_backend)
+            self->m_backend->close(true);
         {
-            std::lock_guard lock(self->mutex_);
-            self->keystore_.clear();
+            std::lock_guard lock(self->m_mutex);
+            self->m_keystore.clear();
         }
         promise.resolve();
     });
@@ -376,23 +376,23 @@ Completion<> BoxState::close()
 Completion<> BoxState::flush()
 {
     Promise<> promise(engineSnapshot().executor);
-    sync_.syncReadWrite([promise]() mutable { promise.resolve(); });
+    m_sync.syncReadWrite([promise]() mutable { promise.resolve(); });
     return promise.completion();
 }
 
 void BoxState::shutdown()
 {
     {
-        std::lock_guard lock(mutex_);
-        open_ = false;
+        std::lock_guard lock(m_mutex);
+        m_open = false;
     }
     Promise<> done;
-    sync_.syncReadWrite([self = shared_from_this(), done]() mutable {
-        if (self->backend_)
-            self->backend_->close(false);
+    m_sync.syncReadWrite([self = shared_from_this(), done]() mutable {
+        if (self->m_backend)
+            self->m_backend->close(false);
         done.resolve();
     });
-    if (!sync_.isWorkerThread())
+    if (!m_sync.isWorkerThread())
         done.completion().wait();
 }
 

@@ -53,7 +53,7 @@ public:
     void openOnWorker(const TypeRegistryImpl *registry,
                       const BinaryReaderImpl::UnknownTypeHandler &unknownTypeHandler);
     // Queues an exclusive task on the box's worker.
-    void runOnWorker(std::function<void()> task) { sync_.syncReadWrite(std::move(task)); }
+    void runOnWorker(std::function<void()> task) { m_sync.syncReadWrite(std::move(task)); }
 
     Value get(const Key &key, const Value &defaultValue) const;
     bool containsKey(const Key &key) const;
@@ -84,16 +84,16 @@ private:
     void compactOnWorker();
     void forgetInEngine();
 
-    std::weak_ptr<VessaImpl::Shared> engine_;
-    mutable std::mutex mutex_;
-    Keystore keystore_;
-    bool open_ = true;
-    std::shared_ptr<const TypeRegistryImpl> writerRegistry_;
-    BinaryWriterImpl writer_;
-    std::unique_ptr<StorageBackendVm> backend_;
-    std::vector<std::uint8_t> groupBuffer_;
-    int deferredCompactions_ = 0; // worker only
-    ReadWriteSync sync_; // last: stops (and finishes its work) before the rest goes
+    std::weak_ptr<VessaImpl::Shared> m_engine;
+    mutable std::mutex m_mutex;
+    Keystore m_keystore;
+    bool m_open = true;
+    std::shared_ptr<const TypeRegistryImpl> m_writerRegistry;
+    BinaryWriterImpl m_writer;
+    std::unique_ptr<StorageBackendVm> m_backend;
+    std::vector<std::uint8_t> m_groupBuffer;
+    int m_deferredCompactions = 0; // worker only
+    ReadWriteSync m_sync; // last: stops (and finishes its work) before the rest goes
 };
 
 VessaError closedBoxError();

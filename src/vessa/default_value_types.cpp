@@ -38,15 +38,15 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 bool DateTime::equals(const CustomValue &other) const
 {
     auto o = dynamic_cast<const DateTime *>(&other);
-    return o && o->type() == type() && o->millisecondsSinceEpoch_ == millisecondsSinceEpoch_
-        && o->isUtc_ == isUtc_;
+    return o && o->type() == type() && o->m_millisecondsSinceEpoch == m_millisecondsSinceEpoch
+        && o->m_isUtc == m_isUtc;
 }
 
 std::string DateTime::toString() const
 {
     // Local times are shown in UTC form without the "Z": the store keeps no zone offset.
-    const std::int64_t days = floorDiv(millisecondsSinceEpoch_, 86400000);
-    const std::int64_t msOfDay = millisecondsSinceEpoch_ - days * 86400000;
+    const std::int64_t days = floorDiv(m_millisecondsSinceEpoch, 86400000);
+    const std::int64_t msOfDay = m_millisecondsSinceEpoch - days * 86400000;
     std::int64_t year;
     unsigned month, day;
     civilFromDays(days, year, month, day);
@@ -55,7 +55,7 @@ std::string DateTime::toString() const
         buffer, sizeof buffer, "%04lld-%02u-%02uT%02lld:%02lld:%02lld.%03lld%s",
         static_cast<long long>(year), month, day, static_cast<long long>(msOfDay / 3600000),
         static_cast<long long>(msOfDay / 60000 % 60), static_cast<long long>(msOfDay / 1000 % 60),
-        static_cast<long long>(msOfDay % 1000), isUtc_ ? "Z" : "");
+        static_cast<long long>(msOfDay % 1000), m_isUtc ? "Z" : "");
     return buffer;
 }
 
@@ -77,28 +77,28 @@ bool BigInt::isValidDecimal(std::string_view text) noexcept
 }
 
 BigInt::BigInt(std::string decimalText)
-    : text_(std::move(decimalText))
+    : m_text(std::move(decimalText))
 {
-    if (!isValidDecimal(text_))
+    if (!isValidDecimal(m_text))
         throw VessaError(VessaError::Kind::InvalidArgument,
-                         "Could not parse BigInt: \"" + text_ + "\".");
+                         "Could not parse BigInt: \"" + m_text + "\".");
 }
 
 bool BigInt::equals(const CustomValue &other) const
 {
     auto o = dynamic_cast<const BigInt *>(&other);
-    return o && o->text_ == text_;
+    return o && o->m_text == m_text;
 }
 
 bool Duration::equals(const CustomValue &other) const
 {
     auto o = dynamic_cast<const Duration *>(&other);
-    return o && o->value_ == value_;
+    return o && o->m_value == m_value;
 }
 
 std::string Duration::toString() const
 {
-    std::int64_t us = value_.count();
+    std::int64_t us = m_value.count();
     const bool negative = us < 0;
     const std::uint64_t magnitude
         = negative ? 0 - static_cast<std::uint64_t>(us) : static_cast<std::uint64_t>(us);

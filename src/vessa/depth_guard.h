@@ -11,19 +11,19 @@ class DepthGuard
 {
 public:
     DepthGuard(int &depth, int limit, VessaError::Kind kind)
-        : depth_(depth)
+        : m_depth(depth)
     {
-        if (depth_ >= limit)
+        if (m_depth >= limit)
             throw VessaError(kind,
                              "Value nesting is deeper than " + std::to_string(limit) + " levels.");
-        ++depth_;
+        ++m_depth;
     }
-    ~DepthGuard() { --depth_; }
+    ~DepthGuard() { --m_depth; }
     DepthGuard(const DepthGuard &) = delete;
     DepthGuard &operator=(const DepthGuard &) = delete;
 
 private:
-    int &depth_;
+    int &m_depth;
 };
 
 } // namespace vessa

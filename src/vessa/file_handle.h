@@ -27,7 +27,7 @@ public:
     FileHandle &operator=(const FileHandle &) = delete;
 
     bool isOpen() const noexcept;
-    const std::filesystem::path &path() const noexcept { return path_; }
+    const std::filesystem::path &path() const noexcept { return m_path; }
 
     std::uint64_t size() const;
     // Reads up to `count` bytes at `offset`; fewer only at the end of the file.
@@ -49,11 +49,11 @@ public:
 
 private:
 #ifdef _WIN32
-    void *handle_ = nullptr;
+    void *m_handle = nullptr;
 #else
-    int fd_ = -1;
+    int m_fd = -1;
 #endif
-    std::filesystem::path path_;
+    std::filesystem::path m_path;
 };
 
 } // namespace vessa::platform

@@ -25,7 +25,7 @@ void writeKey(BinaryWriterImpl &writer, const Key &key)
         return;
     }
     const std::string &text = key.stringValue();
-    if (text.size() > Key::maxStringBytes)
+    if (text.size() > Key::kMaxStringBytes)
         throw VessaError(VessaError::Kind::InvalidArgument,
                          "String keys must not be longer than 255 UTF-8 bytes.");
     writer.writeByte(1);
@@ -53,12 +53,12 @@ struct Crc32Tables
     }
 };
 
-constexpr Crc32Tables crcTables;
-constexpr std::size_t zlibCrcThreshold = 512;
+constexpr Crc32Tables kCrcTables;
+constexpr std::size_t kZlibCrcThreshold = 512;
 
 std::uint32_t crc32Short(const std::uint8_t *p, std::size_t size, std::uint32_t crc) noexcept
 {
-    const auto &t = crcTables.t;
+    const auto &t = kCrcTables.t;
     std::uint32_t c = ~crc;
     while (size >= 8) {
         const std::uint32_t lo = (std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8)
@@ -78,7 +78,7 @@ std::uint32_t crc32Short(const std::uint8_t *p, std::size_t size, std::uint32_t 
 
 std::uint32_t crc32(const std::uint8_t *data, std::size_t size, std::uint32_t crc) noexcept
 {
-    if (size < zlibCrcThreshold)
+    if (size < kZlibCrcThreshold)
         return crc32Short(data, size, crc);
     uLong value = crc;
     while (size > 0) {
@@ -117,7 +117,7 @@ std::uint32_t checkFrame(std::span<const std::uint8_t> bytes) noexcept
     if (bytes.size() < 4)
         return 0;
     const std::uint32_t length = readUint32At(bytes.data());
-    if (length < minFrameLength || bytes.size() < length)
+    if (length < kMinFrameLength || bytes.size() < length)
         return 0;
     const std::uint32_t stored = readUint32At(bytes.data() + length - 4);
     if (crc32(bytes.data(), length - 4) != stored)

@@ -54,8 +54,8 @@ std::strong_ordering compareUtf16(std::string_view a, std::string_view b) noexce
 
 std::strong_ordering operator<=>(const Key &a, const Key &b) noexcept
 {
-    if (a.value_.index() != b.value_.index())
-        return a.value_.index() <=> b.value_.index();
+    if (a.m_value.index() != b.m_value.index())
+        return a.m_value.index() <=> b.m_value.index();
     if (a.isInt())
         return a.intValue() <=> b.intValue();
     return compareUtf16(a.stringValue(), b.stringValue());

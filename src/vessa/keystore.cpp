@@ -73,37 +73,37 @@ bool KeyEqual::operator()(const Key &a, const KeyView &b) const noexcept
 
 const Frame *Keystore::frame(const Key &key) const
 {
-    auto found = entries_.find(key);
-    return found == entries_.end() ? nullptr : found->second.get();
+    auto found = m_entries.find(key);
+    return found == m_entries.end() ? nullptr : found->second.get();
 }
 
 const Keystore::Index &Keystore::index() const
 {
-    if (!ordered_)
-        ordered_.emplace(entries_.begin(), entries_.end());
-    return *ordered_;
+    if (!m_ordered)
+        m_ordered.emplace(m_entries.begin(), m_entries.end());
+    return *m_ordered;
 }
 
 std::shared_ptr<Frame> Keystore::insert(std::shared_ptr<Frame> frame)
 {
-    ordered_.reset();
+    m_ordered.reset();
     if (frame->deleted) {
-        auto found = entries_.find(frame->key);
-        if (found == entries_.end())
+        auto found = m_entries.find(frame->key);
+        if (found == m_entries.end())
             return nullptr;
         std::shared_ptr<Frame> displaced = std::move(found->second);
-        entries_.erase(found);
-        ++deletedEntries_;
+        m_entries.erase(found);
+        ++m_deletedEntries;
         return displaced;
     }
-    if (frame->key.isInt() && std::int64_t(frame->key.intValue()) > autoIncrement_)
-        autoIncrement_ = frame->key.intValue();
-    auto [position, inserted] = entries_.try_emplace(frame->key, frame);
+    if (frame->key.isInt() && std::int64_t(frame->key.intValue()) > m_autoIncrement)
+        m_autoIncrement = frame->key.intValue();
+    auto [position, inserted] = m_entries.try_emplace(frame->key, frame);
     if (inserted)
         return nullptr;
     std::shared_ptr<Frame> displaced = std::move(position->second);
     position->second = std::move(frame);
-    ++deletedEntries_;
+    ++m_deletedEntries;
     return displaced;
 }
 
@@ -111,13 +111,13 @@ void Keystore::load(const KeyView &key, Value &&value, bool deleted, std::int64_
                     std::uint32_t length)
 {
     if (!deleted) {
-        auto found = entries_.find(key);
-        if (found != entries_.end() && found->second.use_count() == 1) {
-            ordered_.reset();
+        auto found = m_entries.find(key);
+        if (found != m_entries.end() && found->second.use_count() == 1) {
+            m_ordered.reset();
             found->second->value = std::move(value);
             found->second->length = length;
             found->second->offset = offset;
-            ++deletedEntries_;
+            ++m_deletedEntries;
             return;
         }
     }
@@ -132,13 +132,13 @@ void Keystore::load(const KeyView &key, Value &&value, bool deleted, std::int64_
 void Keystore::load(Frame &&frame)
 {
     if (!frame.deleted) {
-        auto found = entries_.find(frame.key);
-        if (found != entries_.end() && found->second.use_count() == 1) {
-            ordered_.reset();
+        auto found = m_entries.find(frame.key);
+        if (found != m_entries.end() && found->second.use_count() == 1) {
+            m_ordered.reset();
             found->second->value = std::move(frame.value);
             found->second->length = frame.length;
             found->second->offset = frame.offset;
-            ++deletedEntries_;
+            ++m_deletedEntries;
             return;
         }
     }
@@ -156,28 +156,28 @@ bool Keystore::beginTransaction(std::span<const std::shared_ptr<Frame>> frames)
     }
     if (transaction.added.empty() && transaction.displaced.empty())
         return false;
-    transactions_.push_back(std::move(transaction));
+    m_transactions.push_back(std::move(transaction));
     return true;
 }
 
 void Keystore::commitTransaction()
 {
-    if (!transactions_.empty())
-        transactions_.pop_front();
+    if (!m_transactions.empty())
+        m_transactions.pop_front();
 }
 
 std::vector<Key> Keystore::cancelTransaction()
 {
     std::vector<Key> changed;
-    if (transactions_.empty())
+    if (m_transactions.empty())
         return changed;
-    KeyTransaction transaction = std::move(transactions_.front());
-    transactions_.pop_front();
-    ordered_.reset();
+    KeyTransaction transaction = std::move(m_transactions.front());
+    m_transactions.pop_front();
+    m_ordered.reset();
 
     // Every transaction still queued began after this one.
     auto laterTouching = [this](const Key &key) -> KeyTransaction * {
-        for (auto &later : transactions_) {
+        for (auto &later : m_transactions) {
             if (later.displaced.count(key)
                 || std::find(later.added.begin(), later.added.end(), key) != later.added.end())
                 return &later;
@@ -189,7 +189,7 @@ std::vector<Key> Keystore::cancelTransaction()
         if (KeyTransaction *later = laterTouching(key)) {
             later->displaced.insert_or_assign(key, displaced);
         } else {
-            entries_.insert_or_assign(key, displaced);
+            m_entries.insert_or_assign(key, displaced);
             changed.push_back(key);
         }
     }
@@ -199,7 +199,7 @@ std::vector<Key> Keystore::cancelTransaction()
         if (KeyTransaction *later = laterTouching(key)) {
             // The key did not exist before this write: the later write displaced nothing real.
             later->displaced.erase(key);
-        } else if (entries_.erase(key)) {
+        } else if (m_entries.erase(key)) {
             changed.push_back(key);
         }
     }
@@ -208,11 +208,11 @@ std::vector<Key> Keystore::cancelTransaction()
 
 void Keystore::clear()
 {
-    entries_.clear();
-    ordered_.reset();
-    deletedEntries_ = 0;
-    autoIncrement_ = -1;
-    transactions_.clear();
+    m_entries.clear();
+    m_ordered.reset();
+    m_deletedEntries = 0;
+    m_autoIncrement = -1;
+    m_transactions.clear();
 }
 
 } // namespace vessa

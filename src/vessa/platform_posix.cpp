@@ -28,13 +28,13 @@ std::string FileHandle::lastErrorText()
 }
 
 FileHandle::FileHandle(const std::filesystem::path &path, Mode mode)
-    : path_(path)
+    : m_path(path)
 {
     const int flags = mode == Mode::Read ? O_RDONLY : (O_RDWR | O_CREAT);
     do {
-        fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-    } while (fd_ < 0 && errno == EINTR);
-    if (fd_ < 0)
+        m_fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0)
         fail("Could not open file", path, errno);
 }
 
@@ -44,26 +44,26 @@ FileHandle::~FileHandle()
 }
 
 FileHandle::FileHandle(FileHandle &&other) noexcept
-    : fd_(other.fd_)
-    , path_(std::move(other.path_))
+    : m_fd(other.m_fd)
+    , m_path(std::move(other.m_path))
 {
-    other.fd_ = -1;
+    other.m_fd = -1;
 }
 
 FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
 {
     if (this != &other) {
         close();
-        fd_ = other.fd_;
-        path_ = std::move(other.path_);
-        other.fd_ = -1;
+        m_fd = other.m_fd;
+        m_path = std::move(other.m_path);
+        other.m_fd = -1;
     }
     return *this;
 }
 
 bool FileHandle::isOpen() const noexcept
 {
-    return fd_ >= 0;
+    return m_fd >= 0;
 }
 
 std::uint64_t FileHandle::size() const
@@ -71,8 +71,8 @@ std::uint64_t FileHandle::size() const
     struct stat info
     {
     };
-    if (::fstat(fd_, &info) != 0)
-        fail("Could not read the size of", path_, errno);
+    if (::fstat(m_fd, &info) != 0)
+        fail("Could not read the size of", m_path, errno);
     return static_cast<std::uint64_t>(info.st_size);
 }
 
@@ -81,11 +81,11 @@ std::size_t FileHandle::readAt(std::uint64_t offset, std::uint8_t *data, std::si
     std::size_t done = 0;
     while (done < count) {
         const ssize_t n
-            = ::pread(fd_, data + done, count - done, static_cast<off_t>(offset + done));
+            = ::pread(m_fd, data + done, count - done, static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            fail("Could not read", path_, errno);
+            fail("Could not read", m_path, errno);
         }
         if (n == 0)
             break;
@@ -99,11 +99,11 @@ void FileHandle::writeAt(std::uint64_t offset, const std::uint8_t *data, std::si
     std::size_t done = 0;
     while (done < count) {
         const ssize_t n
-            = ::pwrite(fd_, data + done, count - done, static_cast<off_t>(offset + done));
+            = ::pwrite(m_fd, data + done, count - done, static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            fail("Could not write", path_, errno);
+            fail("Could not write", m_path, errno);
         }
         done += static_cast<std::size_t>(n);
     }
@@ -113,17 +113,17 @@ void FileHandle::truncate(std::uint64_t size)
 {
     int result;
     do {
-        result = ::ftruncate(fd_, static_cast<off_t>(size));
+        result = ::ftruncate(m_fd, static_cast<off_t>(size));
     } while (result != 0 && errno == EINTR);
     if (result != 0)
-        fail("Could not truncate", path_, errno);
+        fail("Could not truncate", m_path, errno);
 }
 
 void FileHandle::close() noexcept
 {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
     }
 }
 
@@ -131,13 +131,13 @@ bool FileHandle::tryLockExclusive(std::string &reason)
 {
     int result;
     do {
-        result = ::flock(fd_, LOCK_EX | LOCK_NB);
+        result = ::flock(m_fd, LOCK_EX | LOCK_NB);
     } while (result != 0 && errno == EINTR);
     if (result == 0)
         return true;
     const int error = errno;
     if (error != EWOULDBLOCK && error != EAGAIN && error != EACCES)
-        fail("Could not lock", path_, error);
+        fail("Could not lock", m_path, error);
     reason = std::strerror(error);
     return false;
 }
@@ -147,7 +147,7 @@ bool FileHandle::isSameFileAs(const std::filesystem::path &path) const
     struct stat mine
     {
     }, named {};
-    if (::fstat(fd_, &mine) != 0 || ::stat(path.c_str(), &named) != 0)
+    if (::fstat(m_fd, &mine) != 0 || ::stat(path.c_str(), &named) != 0)
         return false;
     return mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
 }

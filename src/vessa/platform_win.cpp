@@ -53,7 +53,7 @@ std::string FileHandle::lastErrorText()
 }
 
 FileHandle::FileHandle(const std::filesystem::path &path, Mode mode)
-    : path_(path)
+    : m_path(path)
 {
     const DWORD access = mode == Mode::Read ? GENERIC_READ : (GENERIC_READ | GENERIC_WRITE);
     const DWORD disposition = mode == Mode::Read ? OPEN_EXISTING : OPEN_ALWAYS;
@@ -62,7 +62,7 @@ FileHandle::FileHandle(const std::filesystem::path &path, Mode mode)
                       nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         fail("Could not open file", path, GetLastError());
-    handle_ = handle;
+    m_handle = handle;
 }
 
 FileHandle::~FileHandle()
@@ -71,33 +71,33 @@ FileHandle::~FileHandle()
 }
 
 FileHandle::FileHandle(FileHandle &&other) noexcept
-    : handle_(other.handle_)
-    , path_(std::move(other.path_))
+    : m_handle(other.m_handle)
+    , m_path(std::move(other.m_path))
 {
-    other.handle_ = nullptr;
+    other.m_handle = nullptr;
 }
 
 FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
 {
     if (this != &other) {
         close();
-        handle_ = other.handle_;
-        path_ = std::move(other.path_);
-        other.handle_ = nullptr;
+        m_handle = other.m_handle;
+        m_path = std::move(other.m_path);
+        other.m_handle = nullptr;
     }
     return *this;
 }
 
 bool FileHandle::isOpen() const noexcept
 {
-    return handle_ != nullptr;
+    return m_handle != nullptr;
 }
 
 std::uint64_t FileHandle::size() const
 {
     LARGE_INTEGER size {};
-    if (!GetFileSizeEx(asHandle(handle_), &size))
-        fail("Could not read the size of", path_, GetLastError());
+    if (!GetFileSizeEx(asHandle(m_handle), &size))
+        fail("Could not read the size of", m_path, GetLastError());
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
@@ -108,11 +108,11 @@ std::size_t FileHandle::readAt(std::uint64_t offset, std::uint8_t *data, std::si
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
         OVERLAPPED overlapped = overlappedAt(offset + done);
         DWORD read = 0;
-        if (!ReadFile(asHandle(handle_), data + done, chunk, &read, &overlapped)) {
+        if (!ReadFile(asHandle(m_handle), data + done, chunk, &read, &overlapped)) {
             const DWORD error = GetLastError();
             if (error == ERROR_HANDLE_EOF)
                 break;
-            fail("Could not read", path_, error);
+            fail("Could not read", m_path, error);
         }
         if (read == 0)
             break;
@@ -128,8 +128,8 @@ void FileHandle::writeAt(std::uint64_t offset, const std::uint8_t *data, std::si
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(count - done, 1u << 30));
         OVERLAPPED overlapped = overlappedAt(offset + done);
         DWORD written = 0;
-        if (!WriteFile(asHandle(handle_), data + done, chunk, &written, &overlapped))
-            fail("Could not write", path_, GetLastError());
+        if (!WriteFile(asHandle(m_handle), data + done, chunk, &written, &overlapped))
+            fail("Could not write", m_path, GetLastError());
         done += written;
     }
 }
@@ -138,27 +138,27 @@ void FileHandle::truncate(std::uint64_t size)
 {
     FILE_END_OF_FILE_INFO info {};
     info.EndOfFile.QuadPart = static_cast<LONGLONG>(size);
-    if (!SetFileInformationByHandle(asHandle(handle_), FileEndOfFileInfo, &info, sizeof info))
-        fail("Could not truncate", path_, GetLastError());
+    if (!SetFileInformationByHandle(asHandle(m_handle), FileEndOfFileInfo, &info, sizeof info))
+        fail("Could not truncate", m_path, GetLastError());
 }
 
 void FileHandle::close() noexcept
 {
-    if (handle_) {
-        CloseHandle(asHandle(handle_));
-        handle_ = nullptr;
+    if (m_handle) {
+        CloseHandle(asHandle(m_handle));
+        m_handle = nullptr;
     }
 }
 
 bool FileHandle::tryLockExclusive(std::string &reason)
 {
     OVERLAPPED overlapped {};
-    if (LockFileEx(asHandle(handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
+    if (LockFileEx(asHandle(m_handle), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0,
                    MAXDWORD, MAXDWORD, &overlapped))
         return true;
     const DWORD error = GetLastError();
     if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING)
-        fail("Could not lock", path_, error);
+        fail("Could not lock", m_path, error);
     reason = errorText(error);
     return false;
 }
@@ -168,7 +168,7 @@ bool FileHandle::isSameFileAs(const std::filesystem::path &path) const
     // A file that is open cannot be replaced on Windows without FILE_SHARE_DELETE tricks;
     // compare the file ids to be sure.
     BY_HANDLE_FILE_INFORMATION mine {}, named {};
-    if (!GetFileInformationByHandle(asHandle(handle_), &mine))
+    if (!GetFileInformationByHandle(asHandle(m_handle), &mine))
         return false;
     FileHandle other;
     try {
@@ -176,7 +176,7 @@ bool FileHandle::isSameFileAs(const std::filesystem::path &path) const
     } catch (const VessaError &) {
         return false;
     }
-    if (!GetFileInformationByHandle(asHandle(other.handle_), &named))
+    if (!GetFileInformationByHandle(asHandle(other.m_handle), &named))
         return false;
     return mine.dwVolumeSerialNumber == named.dwVolumeSerialNumber
         && mine.nFileIndexHigh == named.nFileIndexHigh && mine.nFileIndexLow == named.nFileIndexLow;

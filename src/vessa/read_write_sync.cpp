@@ -3,10 +3,10 @@
 namespace vessa {
 
 ReadWriteSync::ReadWriteSync(WriteHandler handler)
-    : queue_(std::make_shared<Queue>())
+    : m_queue(std::make_shared<Queue>())
 {
-    queue_->handler = std::move(handler);
-    thread_ = std::thread(&ReadWriteSync::run, queue_);
+    m_queue->handler = std::move(handler);
+    m_thread = std::thread(&ReadWriteSync::run, m_queue);
 }
 
 ReadWriteSync::~ReadWriteSync()
@@ -17,11 +17,11 @@ ReadWriteSync::~ReadWriteSync()
 void ReadWriteSync::push(Task task)
 {
     {
-        std::lock_guard lock(queue_->mutex);
-        queue_->tasks.push_back(std::move(task));
-        queue_->queued.store(queue_->tasks.size(), std::memory_order_release);
+        std::lock_guard lock(m_queue->mutex);
+        m_queue->tasks.push_back(std::move(task));
+        m_queue->queued.store(m_queue->tasks.size(), std::memory_order_release);
     }
-    queue_->wake.notify_one();
+    m_queue->wake.notify_one();
 }
 
 void ReadWriteSync::syncWrite(WriteRequest request)
@@ -36,22 +36,22 @@ void ReadWriteSync::syncReadWrite(std::function<void()> task)
 
 bool ReadWriteSync::isWorkerThread() const noexcept
 {
-    return std::this_thread::get_id() == thread_.get_id();
+    return std::this_thread::get_id() == m_thread.get_id();
 }
 
 void ReadWriteSync::stop()
 {
-    if (!thread_.joinable())
+    if (!m_thread.joinable())
         return;
     {
-        std::lock_guard lock(queue_->mutex);
-        queue_->stopping = true;
+        std::lock_guard lock(m_queue->mutex);
+        m_queue->stopping = true;
     }
-    queue_->wake.notify_one();
+    m_queue->wake.notify_one();
     if (isWorkerThread())
-        thread_.detach();
+        m_thread.detach();
     else
-        thread_.join();
+        m_thread.join();
 }
 
 void ReadWriteSync::run(std::shared_ptr<Queue> queue)
@@ -60,7 +60,7 @@ void ReadWriteSync::run(std::shared_ptr<Queue> queue)
     for (;;) {
         std::function<void()> task;
         if (queue->queued.load(std::memory_order_acquire) == 0) {
-            const auto until = std::chrono::steady_clock::now() + idleSpin;
+            const auto until = std::chrono::steady_clock::now() + kIdleSpin;
             while (queue->queued.load(std::memory_order_acquire) == 0
                    && std::chrono::steady_clock::now() < until)
                 std::this_thread::yield();
@@ -72,8 +72,8 @@ void ReadWriteSync::run(std::shared_ptr<Queue> queue)
                 return;
             if (auto *write = std::get_if<WriteRequest>(&queue->tasks.front())) {
                 std::size_t bytes = 0;
-                while (!queue->tasks.empty() && group.size() < maxGroupRequests
-                       && bytes < maxGroupBytes) {
+                while (!queue->tasks.empty() && group.size() < kMaxGroupRequests
+                       && bytes < kMaxGroupBytes) {
                     write = std::get_if<WriteRequest>(&queue->tasks.front());
                     if (!write)
                         break;

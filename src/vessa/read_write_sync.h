@@ -24,27 +24,27 @@ namespace vessa {
 class FrameBytes
 {
 public:
-    static constexpr std::size_t inlineCapacity = 64;
+    static constexpr std::size_t kInlineCapacity = 64;
 
     FrameBytes() = default;
     explicit FrameBytes(std::span<const std::uint8_t> bytes)
-        : size_(bytes.size())
+        : m_size(bytes.size())
     {
-        if (size_ <= inlineCapacity)
-            std::copy(bytes.begin(), bytes.end(), inline_.begin());
+        if (m_size <= kInlineCapacity)
+            std::copy(bytes.begin(), bytes.end(), m_inline.begin());
         else
-            heap_.assign(bytes.begin(), bytes.end());
+            m_heap.assign(bytes.begin(), bytes.end());
     }
     const std::uint8_t *data() const noexcept
     {
-        return size_ <= inlineCapacity ? inline_.data() : heap_.data();
+        return m_size <= kInlineCapacity ? m_inline.data() : m_heap.data();
     }
-    std::size_t size() const noexcept { return size_; }
+    std::size_t size() const noexcept { return m_size; }
 
 private:
-    std::array<std::uint8_t, inlineCapacity> inline_ {};
-    std::vector<std::uint8_t> heap_;
-    std::size_t size_ = 0;
+    std::array<std::uint8_t, kInlineCapacity> m_inline {};
+    std::vector<std::uint8_t> m_heap;
+    std::size_t m_size = 0;
 };
 
 // One batch of encoded frames waiting for the disk.
@@ -72,11 +72,11 @@ class ReadWriteSync
 public:
     using WriteHandler = std::function<void(std::vector<WriteRequest> &)>;
 
-    static constexpr std::size_t maxGroupBytes = 1 << 20;
-    static constexpr std::size_t maxGroupRequests = 4096;
+    static constexpr std::size_t kMaxGroupBytes = 1 << 20;
+    static constexpr std::size_t kMaxGroupRequests = 4096;
     // How long an idle worker keeps looking for more work before it sleeps: a stream of puts
     // then costs no wake-up per put.
-    static constexpr std::chrono::microseconds idleSpin {50};
+    static constexpr std::chrono::microseconds kIdleSpin {50};
 
     explicit ReadWriteSync(WriteHandler handler);
     // Runs what is queued, then stops the worker.
@@ -88,7 +88,7 @@ public:
     void syncReadWrite(std::function<void()> task);
     bool isWorkerThread() const noexcept;
     // Tasks waiting to run.
-    std::size_t queued() const noexcept { return queue_->queued.load(std::memory_order_acquire); }
+    std::size_t queued() const noexcept { return m_queue->queued.load(std::memory_order_acquire); }
     // Runs what is queued, then stops and joins the worker (detaches when called on it).
     void stop();
 
@@ -106,8 +106,8 @@ private:
     static void run(std::shared_ptr<Queue> queue);
     void push(Task task);
 
-    std::shared_ptr<Queue> queue_;
-    std::thread thread_;
+    std::shared_ptr<Queue> m_queue;
+    std::thread m_thread;
 };
 
 } // namespace vessa

@@ -24,43 +24,43 @@ class FileWindow
 {
 public:
     FileWindow(const platform::FileHandle &file, std::uint64_t fileSize, std::size_t chunk)
-        : file_(file)
-        , fileSize_(fileSize)
-        , chunk_(chunk)
+        : m_file(file)
+        , m_fileSize(fileSize)
+        , m_chunk(chunk)
     { }
 
     // The bytes [offset, offset + count), or an empty span when the file ends before.
     std::span<const std::uint8_t> bytes(std::uint64_t offset, std::size_t count)
     {
-        if (offset >= start_ && offset + count <= start_ + size_)
-            return {buffer_.data() + (offset - start_), count};
-        if (offset + count > fileSize_)
+        if (offset >= m_start && offset + count <= m_start + m_size)
+            return {m_buffer.data() + (offset - m_start), count};
+        if (offset + count > m_fileSize)
             return {};
         const std::size_t want
-            = std::max<std::size_t>(count, std::min<std::uint64_t>(chunk_, fileSize_ - offset));
-        if (buffer_.size() < want)
-            buffer_.resize(want);
+            = std::max<std::size_t>(count, std::min<std::uint64_t>(m_chunk, m_fileSize - offset));
+        if (m_buffer.size() < want)
+            m_buffer.resize(want);
         // Keep what is already there from `offset` on.
         std::size_t kept = 0;
-        if (offset >= start_ && offset < start_ + size_) {
-            kept = static_cast<std::size_t>(start_ + size_ - offset);
-            std::memmove(buffer_.data(), buffer_.data() + (offset - start_), kept);
+        if (offset >= m_start && offset < m_start + m_size) {
+            kept = static_cast<std::size_t>(m_start + m_size - offset);
+            std::memmove(m_buffer.data(), m_buffer.data() + (offset - m_start), kept);
         }
-        const std::size_t read = file_.readAt(offset + kept, buffer_.data() + kept, want - kept);
-        start_ = offset;
-        size_ = kept + read;
-        if (size_ < count)
+        const std::size_t read = m_file.readAt(offset + kept, m_buffer.data() + kept, want - kept);
+        m_start = offset;
+        m_size = kept + read;
+        if (m_size < count)
             return {};
-        return {buffer_.data(), count};
+        return {m_buffer.data(), count};
     }
 
 private:
-    const platform::FileHandle &file_;
-    std::uint64_t fileSize_;
-    std::size_t chunk_;
-    std::vector<std::uint8_t> buffer_;
-    std::uint64_t start_ = 0;
-    std::size_t size_ = 0;
+    const platform::FileHandle &m_file;
+    std::uint64_t m_fileSize;
+    std::size_t m_chunk;
+    std::vector<std::uint8_t> m_buffer;
+    std::uint64_t m_start = 0;
+    std::size_t m_size = 0;
 };
 
 std::uint32_t lengthAt(const std::uint8_t *p)
@@ -74,10 +74,10 @@ std::uint32_t lengthAt(const std::uint8_t *p)
 StorageBackendVm::StorageBackendVm(std::string boxName, std::filesystem::path boxFile,
                                    std::filesystem::path lockFile,
                                    std::filesystem::path compactionFile)
-    : boxName_(std::move(boxName))
-    , boxFile_(std::move(boxFile))
-    , lockFilePath_(std::move(lockFile))
-    , compactionFile_(std::move(compactionFile))
+    : m_boxName(std::move(boxName))
+    , m_boxFile(std::move(boxFile))
+    , m_lockFilePath(std::move(lockFile))
+    , m_compactionFile(std::move(compactionFile))
 { }
 
 StorageBackendVm::~StorageBackendVm()
@@ -88,71 +88,71 @@ StorageBackendVm::~StorageBackendVm()
 void StorageBackendVm::acquireLock()
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        lockFile_ = platform::FileHandle(lockFilePath_, platform::FileHandle::Mode::ReadWrite);
+        m_lockFile = platform::FileHandle(m_lockFilePath, platform::FileHandle::Mode::ReadWrite);
         std::string reason;
-        if (!lockFile_.tryLockExclusive(reason)) {
-            lockFile_.close();
+        if (!m_lockFile.tryLockExclusive(reason)) {
+            m_lockFile.close();
             throw VessaError(VessaError::Kind::Locked,
-                             "Box \"" + boxName_ + "\" is locked by another process (lock file \""
-                                 + lockFilePath_.string() + "\": " + reason + ").");
+                             "Box \"" + m_boxName + "\" is locked by another process (lock file \""
+                                 + m_lockFilePath.string() + "\": " + reason + ").");
         }
         // The previous owner may have deleted the file between our open and our lock; a lock
         // on a deleted file protects nothing.
-        if (lockFile_.isSameFileAs(lockFilePath_))
+        if (m_lockFile.isSameFileAs(m_lockFilePath))
             break;
-        lockFile_.close();
+        m_lockFile.close();
         if (attempt == 7)
             throw VessaError(VessaError::Kind::Io,
-                             "Could not lock \"" + lockFilePath_.string()
+                             "Could not lock \"" + m_lockFilePath.string()
                                  + "\": the file keeps being replaced.");
     }
-    lockHeld_ = true;
+    m_lockHeld = true;
 
-    const std::uint64_t size = lockFile_.size();
+    const std::uint64_t size = m_lockFile.size();
     std::string text(static_cast<std::size_t>(std::min<std::uint64_t>(size, 4096)), '\0');
-    text.resize(lockFile_.readAt(0, reinterpret_cast<std::uint8_t *>(text.data()), text.size()));
+    text.resize(m_lockFile.readAt(0, reinterpret_cast<std::uint8_t *>(text.data()), text.size()));
     [[maybe_unused]] const LockProps previous = LockProps::fromJson(text);
 
     const std::string json = LockProps {}.toJson();
-    lockFile_.truncate(0);
-    lockFile_.writeAt(0, reinterpret_cast<const std::uint8_t *>(json.data()), json.size());
+    m_lockFile.truncate(0);
+    m_lockFile.writeAt(0, reinterpret_cast<const std::uint8_t *>(json.data()), json.size());
 }
 
 void StorageBackendVm::openBoxFile()
 {
     std::error_code error;
-    const bool boxExists = std::filesystem::exists(boxFile_, error);
+    const bool boxExists = std::filesystem::exists(m_boxFile, error);
     if (error)
-        ioFailure("Could not inspect", boxFile_, error);
-    const bool compactionExists = std::filesystem::exists(compactionFile_, error);
+        ioFailure("Could not inspect", m_boxFile, error);
+    const bool compactionExists = std::filesystem::exists(m_compactionFile, error);
     if (error)
-        ioFailure("Could not inspect", compactionFile_, error);
+        ioFailure("Could not inspect", m_compactionFile, error);
     if (boxExists && compactionExists) {
         // A compaction was interrupted before its copy replaced the box file.
-        std::filesystem::remove(compactionFile_, error);
+        std::filesystem::remove(m_compactionFile, error);
         if (error)
-            ioFailure("Could not delete", compactionFile_, error);
+            ioFailure("Could not delete", m_compactionFile, error);
     } else if (!boxExists && compactionExists) {
         // The copy was complete; only the rename was missing.
-        std::filesystem::rename(compactionFile_, boxFile_, error);
+        std::filesystem::rename(m_compactionFile, m_boxFile, error);
         if (error)
-            ioFailure("Could not rename", compactionFile_, error);
+            ioFailure("Could not rename", m_compactionFile, error);
     }
     openHandles();
 }
 
 void StorageBackendVm::openHandles()
 {
-    writeFile_ = platform::FileHandle(boxFile_, platform::FileHandle::Mode::ReadWrite);
-    readFile_ = platform::FileHandle(boxFile_, platform::FileHandle::Mode::Read);
-    writeOffset_ = writeFile_.size();
+    m_writeFile = platform::FileHandle(m_boxFile, platform::FileHandle::Mode::ReadWrite);
+    m_readFile = platform::FileHandle(m_boxFile, platform::FileHandle::Mode::Read);
+    m_writeOffset = m_writeFile.size();
 }
 
 void StorageBackendVm::initialize(const TypeRegistryImpl *registry, Keystore &keystore,
                                   const BinaryReaderImpl::UnknownTypeHandler &unknownTypeHandler)
 {
-    const std::uint64_t fileSize = readFile_.size();
-    FileWindow window(readFile_, fileSize, readChunkSize);
+    const std::uint64_t fileSize = m_readFile.size();
+    FileWindow window(m_readFile, fileSize, kReadChunkSize);
     std::uint64_t position = 0;
     bool damaged = false;
     while (position < fileSize) {
@@ -162,7 +162,7 @@ void StorageBackendVm::initialize(const TypeRegistryImpl *registry, Keystore &ke
             break;
         }
         const std::uint32_t length = lengthAt(header.data());
-        if (length < frame_codec::minFrameLength || fileSize - position < length) {
+        if (length < frame_codec::kMinFrameLength || fileSize - position < length) {
             damaged = true;
             break;
         }
@@ -178,43 +178,43 @@ void StorageBackendVm::initialize(const TypeRegistryImpl *registry, Keystore &ke
         position += length;
     }
     if (damaged) {
-        writeFile_.truncate(position);
+        m_writeFile.truncate(position);
     }
-    writeOffset_ = position;
+    m_writeOffset = position;
 }
 
 std::uint64_t StorageBackendVm::writeFrames(const std::uint8_t *data, std::size_t size)
 {
-    const std::uint64_t offset = writeOffset_;
+    const std::uint64_t offset = m_writeOffset;
     try {
-        if (faultInjector_ && *faultInjector_) {
-            if (auto fault = (*faultInjector_)(boxName_, offset, size)) {
-                writeFile_.writeAt(offset, data, std::min(fault->bytesWritten, size));
+        if (m_faultInjector && *m_faultInjector) {
+            if (auto fault = (*m_faultInjector)(m_boxName, offset, size)) {
+                m_writeFile.writeAt(offset, data, std::min(fault->bytesWritten, size));
                 throw VessaError(VessaError::Kind::Io, fault->message);
             }
         }
-        writeFile_.writeAt(offset, data, size);
+        m_writeFile.writeAt(offset, data, size);
     } catch (...) {
         // The next write goes where this one should have; bytes of a failed write must not
         // survive behind it.
         try {
-            writeFile_.truncate(offset);
+            m_writeFile.truncate(offset);
         } catch (const VessaError &) { }
         throw;
     }
-    writeOffset_ = offset + size;
+    m_writeOffset = offset + size;
     return offset;
 }
 
 void StorageBackendVm::writeCompactionFile(const std::vector<FrameLocation> &frames)
 {
     std::error_code ignored;
-    std::filesystem::remove(compactionFile_, ignored);
-    platform::FileHandle out(compactionFile_, platform::FileHandle::Mode::ReadWrite);
+    std::filesystem::remove(m_compactionFile, ignored);
+    platform::FileHandle out(m_compactionFile, platform::FileHandle::Mode::ReadWrite);
     out.truncate(0);
-    FileWindow window(readFile_, readFile_.size(), compactionBufferSize);
+    FileWindow window(m_readFile, m_readFile.size(), kCompactionBufferSize);
     std::vector<std::uint8_t> buffer;
-    buffer.reserve(compactionBufferSize * 2);
+    buffer.reserve(kCompactionBufferSize * 2);
     std::uint64_t written = 0;
     for (const auto &frame : frames) {
         const auto bytes = window.bytes(frame.offset, frame.length);
@@ -222,7 +222,7 @@ void StorageBackendVm::writeCompactionFile(const std::vector<FrameLocation> &fra
             throw VessaError(VessaError::Kind::Compaction,
                              "Could not compact box: Unexpected EOF.");
         buffer.insert(buffer.end(), bytes.begin(), bytes.end());
-        if (buffer.size() >= compactionBufferSize) {
+        if (buffer.size() >= kCompactionBufferSize) {
             out.writeAt(written, buffer.data(), buffer.size());
             written += buffer.size();
             buffer.clear();
@@ -239,29 +239,29 @@ void StorageBackendVm::compact(const std::vector<FrameLocation> &frames)
         writeCompactionFile(frames);
     } catch (...) {
         std::error_code ignored;
-        std::filesystem::remove(compactionFile_, ignored);
+        std::filesystem::remove(m_compactionFile, ignored);
         throw;
     }
-    readFile_.close();
-    writeFile_.close();
+    m_readFile.close();
+    m_writeFile.close();
     std::error_code renameError;
-    std::filesystem::rename(compactionFile_, boxFile_, renameError);
+    std::filesystem::rename(m_compactionFile, m_boxFile, renameError);
     // Reopen whichever file is the box file now, so that later writes keep working.
     openHandles();
     if (renameError)
-        ioFailure("Could not replace the box file with", compactionFile_, renameError);
+        ioFailure("Could not replace the box file with", m_compactionFile, renameError);
 }
 
 void StorageBackendVm::close(bool deleteLockFile) noexcept
 {
-    readFile_.close();
-    writeFile_.close();
-    if (lockHeld_ && deleteLockFile) {
+    m_readFile.close();
+    m_writeFile.close();
+    if (m_lockHeld && deleteLockFile) {
         std::error_code ignored;
-        std::filesystem::remove(lockFilePath_, ignored);
+        std::filesystem::remove(m_lockFilePath, ignored);
     }
-    lockFile_.close();
-    lockHeld_ = false;
+    m_lockFile.close();
+    m_lockHeld = false;
 }
 
 } // namespace vessa

@@ -19,8 +19,8 @@ class TypeRegistryImpl;
 class StorageBackendVm
 {
 public:
-    static constexpr std::size_t compactionBufferSize = 64000;
-    static constexpr std::size_t readChunkSize = 256 * 1024;
+    static constexpr std::size_t kCompactionBufferSize = 64000;
+    static constexpr std::size_t kReadChunkSize = 256 * 1024;
 
     struct FrameLocation
     {
@@ -32,8 +32,8 @@ public:
                      std::filesystem::path lockFile, std::filesystem::path compactionFile);
     ~StorageBackendVm();
 
-    const std::filesystem::path &boxFile() const noexcept { return boxFile_; }
-    const std::filesystem::path &lockFile() const noexcept { return lockFilePath_; }
+    const std::filesystem::path &boxFile() const noexcept { return m_boxFile; }
+    const std::filesystem::path &lockFile() const noexcept { return m_lockFilePath; }
 
     // Reads the lock file's LockProps, takes the exclusive lock without waiting and writes
     // {"isolated":false}. VessaError (Locked) when another process holds the lock.
@@ -48,7 +48,7 @@ public:
     // Writes the bytes at the write offset in one call and returns that offset. On failure the
     // partly written bytes are cut off again and the error is thrown.
     std::uint64_t writeFrames(const std::uint8_t *data, std::size_t size);
-    std::uint64_t writeOffset() const noexcept { return writeOffset_; }
+    std::uint64_t writeOffset() const noexcept { return m_writeOffset; }
 
     // Copies the frames (ascending offsets) byte for byte into the compaction file and replaces
     // the box file with it. The frames' new offsets are the running sums of their lengths.
@@ -58,27 +58,27 @@ public:
     void close(bool deleteLockFile) noexcept;
 
     bool compacting = false;
-    static constexpr bool supportsCompaction = true;
+    static constexpr bool kSupportsCompaction = true;
 
     void setWriteFaultInjector(std::shared_ptr<const WriteFaultInjector> injector)
     {
-        faultInjector_ = std::move(injector);
+        m_faultInjector = std::move(injector);
     }
 
 private:
     void openHandles();
     void writeCompactionFile(const std::vector<FrameLocation> &frames);
 
-    std::string boxName_;
-    std::filesystem::path boxFile_;
-    std::filesystem::path lockFilePath_;
-    std::filesystem::path compactionFile_;
-    platform::FileHandle readFile_;
-    platform::FileHandle writeFile_;
-    platform::FileHandle lockFile_;
-    bool lockHeld_ = false;
-    std::uint64_t writeOffset_ = 0;
-    std::shared_ptr<const WriteFaultInjector> faultInjector_;
+    std::string m_boxName;
+    std::filesystem::path m_boxFile;
+    std::filesystem::path m_lockFilePath;
+    std::filesystem::path m_compactionFile;
+    platform::FileHandle m_readFile;
+    platform::FileHandle m_writeFile;
+    platform::FileHandle m_lockFile;
+    bool m_lockHeld = false;
+    std::uint64_t m_writeOffset = 0;
+    std::shared_ptr<const WriteFaultInjector> m_faultInjector;
 };
 
 } // namespace vessa

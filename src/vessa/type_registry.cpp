@@ -9,14 +9,14 @@ int TypeRegistryImpl::calculateTypeId(int typeId, bool internal)
 {
     if (internal) {
         // The engine's own adapters: ids below 32 are reserved for them, larger ids move up.
-        return typeId < reservedTypeIds ? typeId : typeId + 224;
+        return typeId < kReservedTypeIds ? typeId : typeId + 224;
     }
-    if (typeId < 0 || typeId > maxExtendedExternalTypeId)
+    if (typeId < 0 || typeId > kMaxExtendedExternalTypeId)
         throw VessaError(VessaError::Kind::InvalidTypeId,
                          "TypeId " + std::to_string(typeId)
                              + " not allowed. Type ids must be in the range 0 <= typeId <= "
-                             + std::to_string(maxExtendedExternalTypeId) + ".");
-    return typeId <= maxTypeId - reservedTypeIds ? typeId + reservedTypeIds : typeId + 96;
+                             + std::to_string(kMaxExtendedExternalTypeId) + ".");
+    return typeId <= kMaxTypeId - kReservedTypeIds ? typeId + kReservedTypeIds : typeId + 96;
 }
 
 void TypeRegistryImpl::registerAdapter(std::shared_ptr<const TypeAdapter> adapter, bool internal)
@@ -25,20 +25,20 @@ void TypeRegistryImpl::registerAdapter(std::shared_ptr<const TypeAdapter> adapte
         throw VessaError(VessaError::Kind::InvalidArgument, "Cannot register a null adapter.");
     const int declared = adapter->typeId();
     const int resolved = calculateTypeId(declared, internal);
-    if (internal && (resolved < 0 || resolved > maxExtendedTypeId))
+    if (internal && (resolved < 0 || resolved > kMaxExtendedTypeId))
         throw VessaError(VessaError::Kind::InvalidTypeId,
                          "TypeId " + std::to_string(declared) + " not allowed.");
-    auto found = byTypeId_.find(resolved);
-    if (found != byTypeId_.end()) {
+    auto found = m_byTypeId.find(resolved);
+    if (found != m_byTypeId.end()) {
         if (!internal)
             throw VessaError(VessaError::Kind::DuplicateAdapter,
                              "There is already a TypeAdapter for typeId " + std::to_string(declared)
                                  + ".");
-        adapters_[found->second] = ResolvedAdapter {std::move(adapter), resolved};
+        m_adapters[found->second] = ResolvedAdapter {std::move(adapter), resolved};
         return;
     }
-    byTypeId_.emplace(resolved, adapters_.size());
-    adapters_.push_back(ResolvedAdapter {std::move(adapter), resolved});
+    m_byTypeId.emplace(resolved, m_adapters.size());
+    m_adapters.push_back(ResolvedAdapter {std::move(adapter), resolved});
 }
 
 void TypeRegistryImpl::registerDefaultAdapters()
@@ -55,7 +55,7 @@ const ResolvedAdapter *TypeRegistryImpl::findAdapterForValue(const Value &value)
         return nullptr;
     const std::type_index exact = value.customValue()->type();
     const ResolvedAdapter *instanceMatch = nullptr;
-    for (const auto &resolved : adapters_) {
+    for (const auto &resolved : m_adapters) {
         if (resolved.adapter->valueType() == exact)
             return &resolved;
         if (!instanceMatch && resolved.adapter->isInstance(value))
@@ -66,19 +66,19 @@ const ResolvedAdapter *TypeRegistryImpl::findAdapterForValue(const Value &value)
 
 const ResolvedAdapter *TypeRegistryImpl::findAdapterForTypeId(int resolvedTypeId) const
 {
-    auto found = byTypeId_.find(resolvedTypeId);
-    return found == byTypeId_.end() ? nullptr : &adapters_[found->second];
+    auto found = m_byTypeId.find(resolvedTypeId);
+    return found == m_byTypeId.end() ? nullptr : &m_adapters[found->second];
 }
 
 bool TypeRegistryImpl::isAdapterRegistered(int typeId, bool internal) const
 {
-    return byTypeId_.count(calculateTypeId(typeId, internal)) != 0;
+    return m_byTypeId.count(calculateTypeId(typeId, internal)) != 0;
 }
 
 void TypeRegistryImpl::resetAdapters()
 {
-    adapters_.clear();
-    byTypeId_.clear();
+    m_adapters.clear();
+    m_byTypeId.clear();
 }
 
 } // namespace vessa

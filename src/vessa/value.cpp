@@ -269,107 +269,107 @@ Value Value::custom(std::shared_ptr<const CustomValue> value)
 
 bool Value::isSetKind() const noexcept
 {
-    return kind_ == ValueKind::IntSet || kind_ == ValueKind::DoubleSet
-        || kind_ == ValueKind::StringSet || kind_ == ValueKind::Set;
+    return m_kind == ValueKind::IntSet || m_kind == ValueKind::DoubleSet
+        || m_kind == ValueKind::StringSet || m_kind == ValueKind::Set;
 }
 
 bool Value::isListKind() const noexcept
 {
-    return kind_ >= ValueKind::Bytes && kind_ <= ValueKind::List;
+    return m_kind >= ValueKind::Bytes && m_kind <= ValueKind::List;
 }
 
 std::int64_t Value::intValue() const
 {
-    if (kind_ != ValueKind::Int)
-        wrongKind(kind_, "an int");
-    return std::get<std::int64_t>(data_);
+    if (m_kind != ValueKind::Int)
+        wrongKind(m_kind, "an int");
+    return std::get<std::int64_t>(m_data);
 }
 
 double Value::doubleValue() const
 {
-    if (kind_ != ValueKind::Double)
-        wrongKind(kind_, "a double");
-    return std::get<double>(data_);
+    if (m_kind != ValueKind::Double)
+        wrongKind(m_kind, "a double");
+    return std::get<double>(m_data);
 }
 
 bool Value::boolValue() const
 {
-    if (kind_ != ValueKind::Bool)
-        wrongKind(kind_, "a bool");
-    return std::get<bool>(data_);
+    if (m_kind != ValueKind::Bool)
+        wrongKind(m_kind, "a bool");
+    return std::get<bool>(m_data);
 }
 
 const std::string &Value::stringValue() const
 {
-    if (kind_ != ValueKind::String)
-        wrongKind(kind_, "a string");
-    return std::get<std::string>(data_);
+    if (m_kind != ValueKind::String)
+        wrongKind(m_kind, "a string");
+    return std::get<std::string>(m_data);
 }
 
 const std::vector<std::uint8_t> &Value::bytesValue() const
 {
-    if (kind_ != ValueKind::Bytes)
-        wrongKind(kind_, "a byte list");
-    return *std::get<std::shared_ptr<const std::vector<std::uint8_t>>>(data_);
+    if (m_kind != ValueKind::Bytes)
+        wrongKind(m_kind, "a byte list");
+    return *std::get<std::shared_ptr<const std::vector<std::uint8_t>>>(m_data);
 }
 
 const std::vector<std::int64_t> &Value::intList() const
 {
-    if (kind_ != ValueKind::IntList && kind_ != ValueKind::IntSet)
-        wrongKind(kind_, "a list or set of ints");
-    return *std::get<std::shared_ptr<const std::vector<std::int64_t>>>(data_);
+    if (m_kind != ValueKind::IntList && m_kind != ValueKind::IntSet)
+        wrongKind(m_kind, "a list or set of ints");
+    return *std::get<std::shared_ptr<const std::vector<std::int64_t>>>(m_data);
 }
 
 const std::vector<double> &Value::doubleList() const
 {
-    if (kind_ != ValueKind::DoubleList && kind_ != ValueKind::DoubleSet)
-        wrongKind(kind_, "a list or set of doubles");
-    return *std::get<std::shared_ptr<const std::vector<double>>>(data_);
+    if (m_kind != ValueKind::DoubleList && m_kind != ValueKind::DoubleSet)
+        wrongKind(m_kind, "a list or set of doubles");
+    return *std::get<std::shared_ptr<const std::vector<double>>>(m_data);
 }
 
 const std::vector<bool> &Value::boolList() const
 {
-    if (kind_ != ValueKind::BoolList)
-        wrongKind(kind_, "a list of bools");
-    return *std::get<std::shared_ptr<const std::vector<bool>>>(data_);
+    if (m_kind != ValueKind::BoolList)
+        wrongKind(m_kind, "a list of bools");
+    return *std::get<std::shared_ptr<const std::vector<bool>>>(m_data);
 }
 
 const std::vector<std::string> &Value::stringList() const
 {
-    if (kind_ != ValueKind::StringList && kind_ != ValueKind::StringSet)
-        wrongKind(kind_, "a list or set of strings");
-    return *std::get<std::shared_ptr<const std::vector<std::string>>>(data_);
+    if (m_kind != ValueKind::StringList && m_kind != ValueKind::StringSet)
+        wrongKind(m_kind, "a list or set of strings");
+    return *std::get<std::shared_ptr<const std::vector<std::string>>>(m_data);
 }
 
 const ValueList &Value::list() const
 {
-    if (kind_ != ValueKind::List && kind_ != ValueKind::Set)
-        wrongKind(kind_, "a list or set");
-    return *std::get<std::shared_ptr<const ValueList>>(data_);
+    if (m_kind != ValueKind::List && m_kind != ValueKind::Set)
+        wrongKind(m_kind, "a list or set");
+    return *std::get<std::shared_ptr<const ValueList>>(m_data);
 }
 
 const MapEntries &Value::mapEntries() const
 {
-    if (kind_ != ValueKind::Map)
-        wrongKind(kind_, "a map");
-    return *std::get<std::shared_ptr<const MapEntries>>(data_);
+    if (m_kind != ValueKind::Map)
+        wrongKind(m_kind, "a map");
+    return *std::get<std::shared_ptr<const MapEntries>>(m_data);
 }
 
 const std::shared_ptr<const CustomValue> &Value::customValue() const
 {
-    if (kind_ != ValueKind::Custom)
-        wrongKind(kind_, "a custom value");
-    return std::get<std::shared_ptr<const CustomValue>>(data_);
+    if (m_kind != ValueKind::Custom)
+        wrongKind(m_kind, "a custom value");
+    return std::get<std::shared_ptr<const CustomValue>>(m_data);
 }
 
 const CustomValue *Value::customPointer() const noexcept
 {
-    return std::get<std::shared_ptr<const CustomValue>>(data_).get();
+    return std::get<std::shared_ptr<const CustomValue>>(m_data).get();
 }
 
 std::string Value::toString() const
 {
-    switch (kind_) {
+    switch (m_kind) {
     case ValueKind::Null:
         return "null";
     case ValueKind::Int:
@@ -384,13 +384,13 @@ std::string Value::toString() const
         return joined(bytesValue(), "[", "]", [](auto b) { return std::to_string(b); });
     case ValueKind::IntList:
     case ValueKind::IntSet: {
-        const bool set = kind_ == ValueKind::IntSet;
+        const bool set = m_kind == ValueKind::IntSet;
         return joined(intList(), set ? "{" : "[", set ? "}" : "]",
                       [](auto v) { return std::to_string(v); });
     }
     case ValueKind::DoubleList:
     case ValueKind::DoubleSet: {
-        const bool set = kind_ == ValueKind::DoubleSet;
+        const bool set = m_kind == ValueKind::DoubleSet;
         return joined(doubleList(), set ? "{" : "[", set ? "}" : "]", doubleText);
     }
     case ValueKind::BoolList:
@@ -398,13 +398,13 @@ std::string Value::toString() const
                       [](bool v) { return std::string(v ? "true" : "false"); });
     case ValueKind::StringList:
     case ValueKind::StringSet: {
-        const bool set = kind_ == ValueKind::StringSet;
+        const bool set = m_kind == ValueKind::StringSet;
         return joined(stringList(), set ? "{" : "[", set ? "}" : "]",
                       [](const std::string &v) { return v; });
     }
     case ValueKind::List:
     case ValueKind::Set: {
-        const bool set = kind_ == ValueKind::Set;
+        const bool set = m_kind == ValueKind::Set;
         return joined(list(), set ? "{" : "[", set ? "}" : "]",
                       [](const Value &v) { return v.toString(); });
     }
@@ -482,11 +482,11 @@ std::size_t stringHash(const std::string &v) noexcept
 
 std::size_t Value::hash() const noexcept
 {
-    const std::size_t seed = static_cast<std::size_t>(kind_) * 0x100000001b3ull;
+    const std::size_t seed = static_cast<std::size_t>(m_kind) * 0x100000001b3ull;
     const auto valueHash = [](const Value &v) {
         return v.hash();
     };
-    switch (kind_) {
+    switch (m_kind) {
     case ValueKind::Null:
         return seed;
     case ValueKind::Int:
@@ -531,9 +531,9 @@ std::size_t Value::hash() const noexcept
 
 bool operator==(const Value &a, const Value &b)
 {
-    if (a.kind_ != b.kind_)
+    if (a.m_kind != b.m_kind)
         return false;
-    switch (a.kind_) {
+    switch (a.m_kind) {
     case ValueKind::IntSet:
         return sameElements(a.intList(), b.intList());
     case ValueKind::DoubleSet:
@@ -548,7 +548,7 @@ bool operator==(const Value &a, const Value &b)
     case ValueKind::Double:
     case ValueKind::Bool:
     case ValueKind::String:
-        return a.data_ == b.data_;
+        return a.m_data == b.m_data;
     case ValueKind::Bytes:
         return a.bytesValue() == b.bytesValue();
     case ValueKind::IntList:

@@ -7,9 +7,9 @@ VessaError::VessaError(std::string message)
 { }
 
 VessaError::VessaError(Kind kind, std::string message)
-    : kind_(kind)
-    , message_(std::move(message))
-    , text_("VessaError: " + message_)
+    : m_kind(kind)
+    , m_message(std::move(message))
+    , m_text("VessaError: " + m_message)
 { }
 
 const char *VessaError::kindName(Kind kind) noexcept

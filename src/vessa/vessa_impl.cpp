@@ -71,47 +71,47 @@ std::string lowerCaseBoxName(std::string_view name)
 }
 
 VessaImpl::VessaImpl()
-    : shared_(std::make_shared<Shared>())
+    : m_shared(std::make_shared<Shared>())
 {
     auto registry = std::make_shared<TypeRegistryImpl>();
     registry->registerDefaultAdapters();
-    shared_->registry = std::move(registry);
+    m_shared->registry = std::move(registry);
 }
 
 VessaImpl::~VessaImpl()
 {
     std::vector<Completion<BoxPtr>> opening;
     {
-        std::lock_guard lock(shared_->mutex);
-        for (const auto &entry : shared_->opening)
+        std::lock_guard lock(m_shared->mutex);
+        for (const auto &entry : m_shared->opening)
             opening.push_back(entry.second);
     }
     for (const auto &completion : opening)
         completion.wait();
     std::map<std::string, BoxPtr> boxes;
     {
-        std::lock_guard lock(shared_->mutex);
-        boxes.swap(shared_->boxes);
+        std::lock_guard lock(m_shared->mutex);
+        boxes.swap(m_shared->boxes);
     }
     for (const auto &entry : boxes)
-        entry.second->state_->shutdown();
+        entry.second->m_state->shutdown();
 }
 
 void VessaImpl::init(std::filesystem::path homePath)
 {
-    std::lock_guard lock(shared_->mutex);
-    shared_->homePath = std::move(homePath);
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->homePath = std::move(homePath);
 }
 
 std::optional<std::filesystem::path> VessaImpl::homePath() const
 {
-    std::lock_guard lock(shared_->mutex);
-    return shared_->homePath;
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->homePath;
 }
 
 Completion<BoxPtr> VessaImpl::openBox(std::string_view boxName)
 {
-    const EngineSnapshot engine = shared_->snapshot();
+    const EngineSnapshot engine = m_shared->snapshot();
     Promise<BoxPtr> promise(engine.executor);
     std::string name;
     try {
@@ -125,30 +125,30 @@ Completion<BoxPtr> VessaImpl::openBox(std::string_view boxName)
     std::shared_ptr<BoxState> state;
     BoxPtr box;
     {
-        std::lock_guard lock(shared_->mutex);
-        if (auto open = shared_->boxes.find(name); open != shared_->boxes.end()) {
+        std::lock_guard lock(m_shared->mutex);
+        if (auto open = m_shared->boxes.find(name); open != m_shared->boxes.end()) {
             promise.resolve(open->second);
             return promise.completion();
         }
-        if (auto pending = shared_->opening.find(name); pending != shared_->opening.end())
+        if (auto pending = m_shared->opening.find(name); pending != m_shared->opening.end())
             return pending->second;
-        if (!shared_->homePath) {
+        if (!m_shared->homePath) {
             promise.reject(std::make_exception_ptr(
                 VessaError(VessaError::Kind::NotInitialized,
                            "You need to initialize Vessa or provide a path to store the box.")));
             return promise.completion();
         }
-        shared_->opening.emplace(name, promise.completion());
-        state = std::make_shared<BoxState>(name, *shared_->homePath, shared_);
+        m_shared->opening.emplace(name, promise.completion());
+        state = std::make_shared<BoxState>(name, *m_shared->homePath, m_shared);
         box = BoxPtr(new BoxImpl(state));
     }
 
-    std::weak_ptr<Shared> weakShared = shared_;
+    std::weak_ptr<Shared> weakShared = m_shared;
     const std::shared_ptr<const TypeRegistryImpl> registry = engine.registry;
     BinaryReaderImpl::UnknownTypeHandler unknownTypeHandler;
     {
-        std::lock_guard lock(shared_->mutex);
-        unknownTypeHandler = shared_->unknownTypeHandler;
+        std::lock_guard lock(m_shared->mutex);
+        unknownTypeHandler = m_shared->unknownTypeHandler;
     }
     state->runOnWorker(
         [state, box, promise, registry, weakShared, name, unknownTypeHandler]() mutable {
@@ -175,9 +175,9 @@ Completion<BoxPtr> VessaImpl::openBox(std::string_view boxName)
 BoxPtr VessaImpl::box(std::string_view name) const
 {
     const std::string lower = lowerCaseBoxName(name);
-    std::lock_guard lock(shared_->mutex);
-    auto found = shared_->boxes.find(lower);
-    if (found == shared_->boxes.end())
+    std::lock_guard lock(m_shared->mutex);
+    auto found = m_shared->boxes.find(lower);
+    if (found == m_shared->boxes.end())
         throw VessaError(VessaError::Kind::BoxNotFound,
                          "Box not found. Did you forget to call Vessa.openBox()?");
     return found->second;
@@ -186,50 +186,50 @@ BoxPtr VessaImpl::box(std::string_view name) const
 bool VessaImpl::isBoxOpen(std::string_view name) const
 {
     const std::string lower = lowerCaseBoxName(name);
-    std::lock_guard lock(shared_->mutex);
-    return shared_->boxes.count(lower) != 0;
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->boxes.count(lower) != 0;
 }
 
 void VessaImpl::registerAdapter(std::shared_ptr<const TypeAdapter> adapter)
 {
-    std::lock_guard lock(shared_->mutex);
-    auto registry = std::make_shared<TypeRegistryImpl>(*shared_->registry);
+    std::lock_guard lock(m_shared->mutex);
+    auto registry = std::make_shared<TypeRegistryImpl>(*m_shared->registry);
     registry->registerAdapter(std::move(adapter), false);
-    shared_->registry = std::move(registry);
+    m_shared->registry = std::move(registry);
 }
 
 bool VessaImpl::isAdapterRegistered(int typeId) const
 {
-    if (typeId < 0 || typeId > TypeRegistryImpl::maxExtendedExternalTypeId)
+    if (typeId < 0 || typeId > TypeRegistryImpl::kMaxExtendedExternalTypeId)
         return false;
-    std::lock_guard lock(shared_->mutex);
-    return shared_->registry->isAdapterRegistered(typeId, false);
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->registry->isAdapterRegistered(typeId, false);
 }
 
 std::shared_ptr<const TypeRegistryImpl> VessaImpl::registry() const
 {
-    std::lock_guard lock(shared_->mutex);
-    return shared_->registry;
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->registry;
 }
 
 void VessaImpl::setCallbackExecutor(CallbackExecutor executor)
 {
-    std::lock_guard lock(shared_->mutex);
-    shared_->executor
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->executor
         = executor ? std::make_shared<const CallbackExecutor>(std::move(executor)) : nullptr;
 }
 
 void VessaImpl::setWriteFaultInjector(WriteFaultInjector injector)
 {
-    std::lock_guard lock(shared_->mutex);
-    shared_->faultInjector
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->faultInjector
         = injector ? std::make_shared<const WriteFaultInjector>(std::move(injector)) : nullptr;
 }
 
 void VessaImpl::setUnknownTypeHandler(BinaryReaderImpl::UnknownTypeHandler handler)
 {
-    std::lock_guard lock(shared_->mutex);
-    shared_->unknownTypeHandler = std::move(handler);
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->unknownTypeHandler = std::move(handler);
 }
 
 std::filesystem::path boxFilePath(const std::filesystem::path &directory, std::string_view name)

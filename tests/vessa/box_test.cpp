@@ -346,37 +346,37 @@ public:
     {
         engine.setWriteFaultInjector([this](const std::string &, std::uint64_t,
                                             std::size_t length) -> std::optional<WriteFault> {
-            std::unique_lock lock(mutex_);
-            const int index = writes_++;
-            ++arrived_;
-            changed_.notify_all();
-            changed_.wait(lock, [&] { return index < released_; });
-            if (failing_.count(index))
+            std::unique_lock lock(m_mutex);
+            const int index = m_writes++;
+            ++m_arrived;
+            m_changed.notify_all();
+            m_changed.wait(lock, [&] { return index < m_released; });
+            if (m_failing.count(index))
                 return WriteFault {std::min<std::size_t>(length, 5), "disk full"};
             return std::nullopt;
         });
     }
-    void fail(int write) { failing_.insert(write); }
+    void fail(int write) { m_failing.insert(write); }
     // Lets writes up to (not including) `count` go ahead.
     void releaseUpTo(int count)
     {
-        std::lock_guard lock(mutex_);
-        released_ = count;
-        changed_.notify_all();
+        std::lock_guard lock(m_mutex);
+        m_released = count;
+        m_changed.notify_all();
     }
     void waitForArrival(int count)
     {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return arrived_ >= count; });
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_arrived >= count; });
     }
 
 private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    int writes_ = 0;
-    int arrived_ = 0;
-    int released_ = 1 << 30;
-    std::set<int> failing_;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_writes = 0;
+    int m_arrived = 0;
+    int m_released = 1 << 30;
+    std::set<int> m_failing;
 };
 
 TEST_F(VessaBox, FailedWriteUndoesItsBatchAndTheNextWriteLandsWhereItShouldHave)

@@ -33,40 +33,40 @@ public:
         char *argv[]
             = {const_cast<char *>(path.c_str()), const_cast<char *>(mode.c_str()),
                const_cast<char *>(dirText.c_str()), const_cast<char *>(box.c_str()), nullptr};
-        if (posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, environ) != 0)
+        if (posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, environ) != 0)
             throw std::runtime_error("spawn");
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
-        out_ = ::fdopen(fds[0], "r");
+        m_out = ::fdopen(fds[0], "r");
     }
     ~Child()
     {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
             wait();
         }
-        if (out_)
-            std::fclose(out_);
+        if (m_out)
+            std::fclose(m_out);
     }
     std::string readLine()
     {
         char line[1024] = {};
-        if (!std::fgets(line, sizeof line, out_))
+        if (!std::fgets(line, sizeof line, m_out))
             return {};
         return line;
     }
     int wait()
     {
         int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
         return status;
     }
-    void kill() { ::kill(pid_, SIGKILL); }
+    void kill() { ::kill(m_pid, SIGKILL); }
 
 private:
-    pid_t pid_ = -1;
-    std::FILE *out_ = nullptr;
+    pid_t m_pid = -1;
+    std::FILE *m_out = nullptr;
 };
 
 using VessaProcess = BoxTest;

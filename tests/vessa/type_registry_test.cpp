@@ -34,9 +34,9 @@ template<typename T> class SizeAdapter : public TypedAdapter<T>
 {
 public:
     explicit SizeAdapter(int id)
-        : id_(id)
+        : m_id(id)
     { }
-    int typeId() const override { return id_; }
+    int typeId() const override { return m_id; }
 
 protected:
     T readValue(BinaryReaderImpl &reader) const override { return T(reader.readByte()); }
@@ -46,7 +46,7 @@ protected:
     }
 
 private:
-    int id_;
+    int m_id;
 };
 
 std::shared_ptr<EnumAdapter<Shade>> shadeAdapter(int id, bool nullSafe)

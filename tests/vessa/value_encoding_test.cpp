@@ -227,7 +227,7 @@ TEST(VessaValueReadErrors, DeepNestingIsRefusedInsteadOfOverflowingTheStack)
     deep.push_back(0);
     EXPECT_THROW(decode(deep), VessaError);
     Value nested = Value();
-    for (int i = 0; i < BinaryWriterImpl::maxNestingDepth + 5; ++i)
+    for (int i = 0; i < BinaryWriterImpl::kMaxNestingDepth + 5; ++i)
         nested = Value::list({nested});
     EXPECT_THROW(encode(nested), VessaError);
 }

@@ -12,12 +12,12 @@ class RawPayload final : public vessa::CustomValue
 {
 public:
     RawPayload(int typeId, std::vector<std::uint8_t> bytes)
-        : typeId_(typeId)
-        , bytes_(std::move(bytes))
+        : m_typeId(typeId)
+        , m_bytes(std::move(bytes))
     { }
 
-    int typeId() const noexcept { return typeId_; }
-    const std::vector<std::uint8_t> &bytes() const noexcept { return bytes_; }
+    int typeId() const noexcept { return m_typeId; }
+    const std::vector<std::uint8_t> &bytes() const noexcept { return m_bytes; }
 
     std::string typeName() const override { return "RawPayload"; }
     bool equals(const vessa::CustomValue &other) const override;
@@ -28,6 +28,6 @@ public:
     static vessa::Value read(int typeId, vessa::BinaryReaderImpl &reader);
 
 private:
-    int typeId_;
-    std::vector<std::uint8_t> bytes_;
+    int m_typeId;
+    std::vector<std::uint8_t> m_bytes;
 };

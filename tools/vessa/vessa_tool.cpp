@@ -138,11 +138,11 @@ class Tool
 {
 public:
     Tool(std::ostream &out, std::ostream &err)
-        : out_(out)
-        , err_(err)
+        : m_out(out)
+        , m_err(err)
     {
-        registerToolAdapters(engine_);
-        engine_.setUnknownTypeHandler(&RawPayload::read);
+        registerToolAdapters(m_engine);
+        m_engine.setUnknownTypeHandler(&RawPayload::read);
     }
 
     int run(const std::vector<std::string> &args)
@@ -151,7 +151,7 @@ public:
             return fail({exitError, "missing command (see vessa --help)"});
         const std::string &command = args[0];
         if (command == "-h" || command == "--help" || command == "help") {
-            out_ << helpText;
+            m_out << helpText;
             return exitOk;
         }
         const bool known = command == "dump" || command == "verify" || command == "compact"
@@ -166,14 +166,14 @@ public:
         if (args.size() != expected)
             return fail(
                 {exitError, "wrong number of arguments for " + command + " (see vessa --help)"});
-        dir_ = args[1];
-        name_ = vessa::lowerCaseBoxName(args[2]);
-        file_ = vessa::boxFilePath(dir_, name_);
+        m_dir = args[1];
+        m_name = vessa::lowerCaseBoxName(args[2]);
+        m_file = vessa::boxFilePath(m_dir, m_name);
         try {
-            if (!std::filesystem::exists(file_))
+            if (!std::filesystem::exists(m_file))
                 return fail({exitError,
-                             "no box \"" + name_ + "\" in " + dir_.string() + " (no file "
-                                 + file_.string() + ")"});
+                             "no box \"" + m_name + "\" in " + m_dir.string() + " (no file "
+                                 + m_file.string() + ")"});
             if (command == "dump")
                 return dump();
             if (command == "verify")
@@ -191,67 +191,67 @@ public:
 private:
     int fail(const Failure &failure)
     {
-        err_ << "vessa: " << failure.message << "\n";
+        m_err << "vessa: " << failure.message << "\n";
         return failure.status;
     }
 
-    BoxInspection inspect() { return inspectBoxFile(file_, *engine_.registry()); }
+    BoxInspection inspect() { return inspectBoxFile(m_file, *m_engine.registry()); }
 
     int dump()
     {
         const BoxInspection box = inspect();
-        const auto registry = engine_.registry();
+        const auto registry = m_engine.registry();
         for (const auto &[key, frame] : box.live.index())
-            out_ << keyText(key) << '\t' << kindText(frame->value, *registry) << '\t'
-                 << valueText(frame->value, *registry) << "\toffset=" << frame->offset
-                 << "\tlength=" << *frame->length << '\n';
+            m_out << keyText(key) << '\t' << kindText(frame->value, *registry) << '\t'
+                  << valueText(frame->value, *registry) << "\toffset=" << frame->offset
+                  << "\tlength=" << *frame->length << '\n';
         if (box.undecodableAt)
             return fail({exitError,
                          "undecodable frame at offset " + std::to_string(*box.undecodableAt) + ": "
                              + box.undecodableError});
         if (box.damagedTailAt)
-            err_ << "vessa: damaged tail from offset " << *box.damagedTailAt << " ("
-                 << box.fileSize - *box.damagedTailAt << " bytes are not read)\n";
+            m_err << "vessa: damaged tail from offset " << *box.damagedTailAt << " ("
+                  << box.fileSize - *box.damagedTailAt << " bytes are not read)\n";
         return exitOk;
     }
 
     int verify()
     {
         const BoxInspection box = inspect();
-        out_ << "file: " << file_.string() << " (" << box.fileSize << " bytes)\n"
-             << "frames: " << box.frameCount << "\n"
-             << "live keys: " << box.live.length() << "\n"
-             << "superseded frames: " << box.frameCount - box.live.length()
-             << " (deletion frames: " << box.deletionFrames << ")\n";
+        m_out << "file: " << m_file.string() << " (" << box.fileSize << " bytes)\n"
+              << "frames: " << box.frameCount << "\n"
+              << "live keys: " << box.live.length() << "\n"
+              << "superseded frames: " << box.frameCount - box.live.length()
+              << " (deletion frames: " << box.deletionFrames << ")\n";
         if (box.undecodableAt) {
-            out_ << "undecodable frame at offset " << *box.undecodableAt << ": "
-                 << box.undecodableError << "\n";
+            m_out << "undecodable frame at offset " << *box.undecodableAt << ": "
+                  << box.undecodableError << "\n";
             return exitError;
         }
         if (box.damagedTailAt) {
-            out_ << "damaged tail: from offset " << *box.damagedTailAt << " ("
-                 << box.fileSize - *box.damagedTailAt << " bytes)\n";
+            m_out << "damaged tail: from offset " << *box.damagedTailAt << " ("
+                  << box.fileSize - *box.damagedTailAt << " bytes)\n";
             return exitNotFoundOrDamaged;
         }
-        out_ << "damaged tail: none\n";
+        m_out << "damaged tail: none\n";
         return exitOk;
     }
 
     vessa::BoxPtr openBox()
     {
-        engine_.init(dir_);
-        return engine_.openBox(name_).get();
+        m_engine.init(m_dir);
+        return m_engine.openBox(m_name).get();
     }
 
     int compact()
     {
-        const auto before = std::filesystem::file_size(file_);
+        const auto before = std::filesystem::file_size(m_file);
         auto box = openBox();
         box->compact().get();
         const std::size_t keys = box->length();
         box->close().get();
-        out_ << "compacted " << file_.string() << ": " << before << " -> "
-             << std::filesystem::file_size(file_) << " bytes, " << keys << " live keys\n";
+        m_out << "compacted " << m_file.string() << ": " << before << " -> "
+              << std::filesystem::file_size(m_file) << " bytes, " << keys << " live keys\n";
         return exitOk;
     }
 
@@ -268,8 +268,8 @@ private:
         const vessa::Frame *frame = box.live.frame(*key);
         if (!frame)
             return fail({exitNotFoundOrDamaged,
-                         "key " + keyText(*key) + " not found in box \"" + name_ + "\""});
-        out_ << valueText(frame->value, *engine_.registry()) << '\n';
+                         "key " + keyText(*key) + " not found in box \"" + m_name + "\""});
+        m_out << valueText(frame->value, *m_engine.registry()) << '\n';
         return exitOk;
     }
 
@@ -298,12 +298,12 @@ private:
         return exitOk;
     }
 
-    std::ostream &out_;
-    std::ostream &err_;
-    vessa::VessaImpl engine_;
-    std::filesystem::path dir_;
-    std::string name_;
-    std::filesystem::path file_;
+    std::ostream &m_out;
+    std::ostream &m_err;
+    vessa::VessaImpl m_engine;
+    std::filesystem::path m_dir;
+    std::string m_name;
+    std::filesystem::path m_file;
 };
 
 } // namespace

@@ -24,6 +24,13 @@ struct TextStyle
     QFont toFont() const;
 
     friend bool operator==(const TextStyle &, const TextStyle &) = default;
+    // Everything but the colour decides the size of the text.
+    friend bool sameSizes(const TextStyle &a, const TextStyle &b)
+    {
+        return a.fontFamily == b.fontFamily && a.fontSize == b.fontSize
+            && a.fontWeight == b.fontWeight && a.letterSpacing == b.letterSpacing
+            && a.height == b.height;
+    }
 };
 
 struct TextTheme
@@ -48,6 +55,14 @@ struct TextTheme
     TextTheme withColor(ThemeColor color) const;
 
     friend bool operator==(const TextTheme &, const TextTheme &) = default;
+    friend bool sameSizes(const TextTheme &a, const TextTheme &b)
+    {
+        for (std::size_t i = 0; i < a.styles.size(); ++i) {
+            if (!sameSizes(a.styles[i], b.styles[i]))
+                return false;
+        }
+        return true;
+    }
 };
 
 } // namespace quillary

@@ -17,7 +17,8 @@
 namespace quillary {
 
 // clang-format off
-// Top-level values, then one component theme per component group.
+// Top-level values, then one component theme per component group. S marks a size (see
+// theme_struct.h): sameSizes(a, b) tells whether two themes lay widgets out alike.
 //   componentThemes          the engine's component themes were built (useSubThemes)
 //   useMaterial3Typography   the 2021 type scale (otherwise the 2018 one)
 //   schemeAppBarColor        the colour scheme's own app bar colour (the "custom" style)
@@ -27,11 +28,11 @@ namespace quillary {
 //   appBarScrollUnderOff     the app bar does not change when content scrolls under it
 //   defaultRadius            the global radius in effect on this platform, none: the defaults
 //   cupertinoApplyThemeToAll iOS-style components follow this theme too
-#define QUILLARY_THEME_DATA(X)                                                                    \
-    X(Brightness, brightness) X(bool, useMaterial3) X(bool, componentThemes)                      \
-    X(TargetPlatform, platform) X(ThemeColorScheme, colorScheme) X(QString, fontFamily)           \
+#define QUILLARY_THEME_DATA(X, S)                                                                    \
+    X(Brightness, brightness) S(bool, useMaterial3) X(bool, componentThemes)                      \
+    X(TargetPlatform, platform) X(ThemeColorScheme, colorScheme) S(QString, fontFamily)           \
     X(bool, useMaterial3Typography) X(TextTheme, textTheme) X(TextTheme, primaryTextTheme)        \
-    X(VisualDensity, visualDensity) X(MaterialTapTargetSize, materialTapTargetSize)               \
+    S(VisualDensity, visualDensity) S(MaterialTapTargetSize, materialTapTargetSize)               \
     X(SplashKind, splashKind) X(ThemeColor, scaffoldBackgroundColor) X(ThemeColor, canvasColor)   \
     X(ThemeColor, cardColor) X(ThemeColor, dividerColor) X(ThemeColor, dialogBackgroundColor)     \
     X(ThemeColor, primaryColor) X(ThemeColor, disabledColor) X(ThemeColor, hintColor)             \

@@ -74,12 +74,12 @@ AppSearchBar::AppSearchBar(MainMenuController *controller, QWidget *parent)
     , m_voice(new QToolButton(this))
 {
     setObjectName(QStringLiteral("appSearchBar"));
-    setFixedHeight(boxHeight);
+    setFixedHeight(kBoxHeight);
     if (m_controller && !m_controller->parent())
         m_controller->setParent(this);
     auto *layout = new QHBoxLayout(this);
     // The bar's 16 of horizontal padding inside the box's 16.
-    layout->setContentsMargins(boxPadding + 16, boxPadding, boxPadding + 8, boxPadding);
+    layout->setContentsMargins(kBoxPadding + 16, kBoxPadding, kBoxPadding + 8, kBoxPadding);
     layout->setSpacing(8);
     layout->addSpacing(24); // the leading search icon, painted
     m_field->setObjectName(QStringLiteral("searchField"));
@@ -127,7 +127,7 @@ void AppSearchBar::retranslate()
 
 QRectF AppSearchBar::barRect() const
 {
-    return QRectF(rect()).adjusted(boxPadding, boxPadding, -boxPadding, -boxPadding);
+    return QRectF(rect()).adjusted(kBoxPadding, kBoxPadding, -kBoxPadding, -kBoxPadding);
 }
 
 void AppSearchBar::paintEvent(QPaintEvent *)
@@ -224,10 +224,10 @@ void AppSearchBar::placeView()
         return;
     const QRect bar = barRect().toAlignedRect();
     QPoint topLeft = mapTo(window(), bar.bottomLeft());
-    topLeft -= QPoint(DropDownCard::padding, DropDownCard::gapBelowAnchor - 4);
+    topLeft -= QPoint(DropDownCard::kPadding, DropDownCard::kGapBelowAnchor - 4);
     if (layoutDirection() == Qt::RightToLeft)
         topLeft.rx() = mapTo(window(), bar.bottomRight()).x() - m_view->width()
-            + DropDownCard::padding + DropDownCard::shadowRoom;
+            + DropDownCard::kPadding + DropDownCard::kShadowRoom;
     m_view->move(topLeft);
 }
 

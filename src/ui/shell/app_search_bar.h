@@ -22,8 +22,8 @@ class AppSearchBar : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int boxHeight = 70;
-    static constexpr int boxPadding = 16;
+    static constexpr int kBoxHeight = 70;
+    static constexpr int kBoxPadding = 16;
 
     explicit AppSearchBar(MainMenuController *controller, QWidget *parent = nullptr);
     ~AppSearchBar() override;

@@ -44,7 +44,7 @@ QList<AppbarGridMenuButtonWidget::Column> AppbarGridMenuButtonWidget::columns()
 }
 
 AppbarGridMenuButtonWidget::AppbarGridMenuButtonWidget(QWidget *parent)
-    : DropDownCard(cardWidth, parent)
+    : DropDownCard(kCardWidth, parent)
 {
     setObjectName(QStringLiteral("gridMenuPanel"));
     auto *inner = new QWidget(this);

@@ -12,7 +12,7 @@ class AppbarGridMenuButtonWidget : public DropDownCard
     Q_OBJECT
 
 public:
-    static constexpr int cardWidth = 740;
+    static constexpr int kCardWidth = 740;
 
     struct Column
     {

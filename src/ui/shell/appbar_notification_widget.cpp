@@ -70,7 +70,7 @@ QList<NotificationItemData> AppbarNotificationWidget::notifications()
 }
 
 AppbarNotificationWidget::AppbarNotificationWidget(QWidget *parent)
-    : DropDownCard(cardWidth, parent)
+    : DropDownCard(kCardWidth, parent)
 {
     setObjectName(QStringLiteral("notificationPanel"));
     QVBoxLayout *layout = cardLayout();

@@ -21,7 +21,7 @@ class AppbarNotificationWidget : public DropDownCard
     Q_OBJECT
 
 public:
-    static constexpr int cardWidth = 320;
+    static constexpr int kCardWidth = 320;
 
     explicit AppbarNotificationWidget(QWidget *parent = nullptr);
 

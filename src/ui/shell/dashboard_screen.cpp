@@ -94,7 +94,7 @@ DashboardScreen::DashboardScreen(QWidget *parent)
     m_scaffold->setActions({m_language, m_notifications, m_themeMode, m_profile, m_overflow});
 
     m_menuRefresh.setSingleShot(true);
-    m_menuRefresh.setInterval(menuRefreshDelayMs);
+    m_menuRefresh.setInterval(kMenuRefreshDelayMs);
     connect(&m_menuRefresh, &QTimer::timeout, this, [this] {
         updateMenuLists();
         m_scaffold->setMenuItems(m_mainMenuList, m_menuItemsEnabled, {});

@@ -28,7 +28,7 @@ class DashboardScreen : public QWidget, public NestedRouteHost
     Q_OBJECT
 
 public:
-    static constexpr int menuRefreshDelayMs = 2000;
+    static constexpr int kMenuRefreshDelayMs = 2000;
 
     // Content pages are created through `factory` (the screen table of the application).
     static void setPageFactory(RouterOutlet::Factory factory);

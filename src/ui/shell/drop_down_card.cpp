@@ -12,16 +12,16 @@ DropDownCard::DropDownCard(int cardWidth, QWidget *parent)
     , m_layout(new QVBoxLayout(this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
-    m_layout->setContentsMargins(padding, gapBelowAnchor + padding, padding + shadowRoom,
-                                 padding + shadowRoom);
+    m_layout->setContentsMargins(kPadding, kGapBelowAnchor + kPadding, kPadding + kShadowRoom,
+                                 kPadding + kShadowRoom);
     m_layout->setSpacing(0);
-    setFixedWidth(cardWidth + 2 * padding + shadowRoom);
+    setFixedWidth(cardWidth + 2 * kPadding + kShadowRoom);
 }
 
 QRect DropDownCard::cardRect() const
 {
-    return QRect(padding, gapBelowAnchor + padding, m_cardWidth,
-                 height() - gapBelowAnchor - 2 * padding - shadowRoom);
+    return QRect(kPadding, kGapBelowAnchor + kPadding, m_cardWidth,
+                 height() - kGapBelowAnchor - 2 * kPadding - kShadowRoom);
 }
 
 void DropDownCard::paintEvent(QPaintEvent *)
@@ -38,8 +38,8 @@ void DropDownCard::paintEvent(QPaintEvent *)
         QColor c(0, 0, 0, int(255 * 0.10 / steps));
         Shape::fill(
             painter,
-            Shape::roundedRect(shadow.adjusted(-spread, -spread, spread, spread), radius + spread),
+            Shape::roundedRect(shadow.adjusted(-spread, -spread, spread, spread), kRadius + spread),
             c);
     }
-    Shape::fill(painter, Shape::roundedRect(card, radius), theme.cardColor.toQColor());
+    Shape::fill(painter, Shape::roundedRect(card, kRadius), theme.cardColor.toQColor());
 }

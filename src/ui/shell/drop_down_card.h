@@ -12,10 +12,10 @@ class DropDownCard : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int gapBelowAnchor = 16;
-    static constexpr int padding = 4;
-    static constexpr int shadowRoom = 12;
-    static constexpr double radius = 8;
+    static constexpr int kGapBelowAnchor = 16;
+    static constexpr int kPadding = 4;
+    static constexpr int kShadowRoom = 12;
+    static constexpr double kRadius = 8;
 
     DropDownCard(int cardWidth, QWidget *parent = nullptr);
 

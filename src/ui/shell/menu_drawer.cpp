@@ -43,7 +43,7 @@ void MenuDrawer::open()
     ensureShown();
     m_open = true;
     setFocus(Qt::PopupFocusReason);
-    m_position.animateTo(1, slideMs);
+    m_position.animateTo(1, kSlideMs);
 }
 
 void MenuDrawer::close()
@@ -51,7 +51,7 @@ void MenuDrawer::close()
     if (!m_open && isHidden())
         return;
     m_open = false;
-    m_position.animateTo(0, slideMs);
+    m_position.animateTo(0, kSlideMs);
     emit closed();
 }
 
@@ -67,7 +67,7 @@ void MenuDrawer::endDrag(bool flingOpen)
         open();
     else {
         m_open = false;
-        m_position.animateTo(0, slideMs);
+        m_position.animateTo(0, kSlideMs);
     }
 }
 

@@ -15,7 +15,7 @@ class MenuDrawer : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int slideMs = 250;
+    static constexpr int kSlideMs = 250;
 
     MenuDrawer(std::function<AppMenu *()> menuFactory, QWidget *parent);
 

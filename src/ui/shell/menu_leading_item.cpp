@@ -91,7 +91,7 @@ double MenuLeadingItem::childrenHeight() const
 QSize MenuLeadingItem::sizeHint() const
 {
     return QSize(int(MenuEntryMetrics::maxLayoutWidth),
-                 qCeil(rowHeight + m_expand.value() * childrenHeight()));
+                 qCeil(kRowHeight + m_expand.value() * childrenHeight()));
 }
 
 QSize MenuLeadingItem::minimumSizeHint() const
@@ -103,14 +103,14 @@ QRectF MenuLeadingItem::rowRect() const
 {
     const MenuEntryMetrics metrics = m_host.entryMetrics();
     const double w = std::max(0.0, width() - metrics.startInset() - metrics.endInset());
-    return mirrored(QRectF(metrics.startInset(), 0, w, rowHeight), width(),
+    return mirrored(QRectF(metrics.startInset(), 0, w, kRowHeight), width(),
                     layoutDirection() == Qt::RightToLeft);
 }
 
 QRectF MenuLeadingItem::childRect(int index) const
 {
     const MenuEntryMetrics metrics = m_host.entryMetrics();
-    const double top = rowHeight + index * childRowHeight() + MenuEntryMetrics::childVerticalInset;
+    const double top = kRowHeight + index * childRowHeight() + MenuEntryMetrics::childVerticalInset;
     const double w = std::max(0.0, width() - metrics.startInset() - metrics.endInset());
     return mirrored(
         QRectF(metrics.startInset(), top, w,
@@ -167,7 +167,7 @@ void MenuLeadingItem::paintEvent(QPaintEvent *)
     }
     const bool wide = metrics.showsLeafLabel();
     const double cell = wide ? metrics.railWidth : innerWidth;
-    const QRectF iconCell = mirrored(QRectF(insetStart, 0, cell, rowHeight), width(), rtl);
+    const QRectF iconCell = mirrored(QRectF(insetStart, 0, cell, kRowHeight), width(), rtl);
     MaterialIcon::paint(
         painter, QRectF(iconCell.center().x() - 12, iconCell.center().y() - 12, 24, 24),
         m_group.icon.name, iconColor,
@@ -182,10 +182,10 @@ void MenuLeadingItem::paintEvent(QPaintEvent *)
         painter.setFont(PaintUtil::font(TextStyleRole::bodyLarge));
         painter.setPen(textColor);
         PaintUtil::drawText(
-            painter, mirrored(QRectF(titleStart, 0, titleWidth, rowHeight), width(), rtl),
+            painter, mirrored(QRectF(titleStart, 0, titleWidth, kRowHeight), width(), rtl),
             Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), m_group.label);
         const QRectF indicatorRect(insetStart + layoutWidth - indicator - 8,
-                                   (rowHeight - indicator) / 2, indicator, indicator);
+                                   (kRowHeight - indicator) / 2, indicator, indicator);
         MaterialIcon::paint(painter, mirrored(indicatorRect, width(), rtl),
                             m_collapsed ? QStringLiteral("expand_more")
                                         : QStringLiteral("expand_less"),
@@ -196,7 +196,7 @@ void MenuLeadingItem::paintEvent(QPaintEvent *)
         return;
     // The children block, tinted, revealed by the size transition.
     const QRectF block
-        = mirrored(QRectF(insetStart, rowHeight, innerWidth, height() - rowHeight), width(), rtl);
+        = mirrored(QRectF(insetStart, kRowHeight, innerWidth, height() - kRowHeight), width(), rtl);
     painter.fillRect(block, colors.childrenTint);
     painter.setFont(PaintUtil::font(TextStyleRole::bodyMedium));
     const MenuHighlight &highlight = m_host.highlight();

@@ -46,7 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    static constexpr double rowHeight = 50;
+    static constexpr double kRowHeight = 50;
     double childRowHeight() const;
     double childrenHeight() const;
     int hitTest(QPointF pos) const; // -1 the row, child index, or -2 nothing

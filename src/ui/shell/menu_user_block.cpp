@@ -20,7 +20,7 @@ MenuUserBlock::MenuUserBlock(QWidget *parent)
     , m_settings(new QToolButton(this))
 {
     setObjectName(QStringLiteral("menuUserBlock"));
-    setFixedHeight(blockHeight);
+    setFixedHeight(kBlockHeight);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(25, 25, 25, 25);
     auto *column = new QVBoxLayout;

@@ -11,7 +11,7 @@ class MenuUserBlock : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int blockHeight = 130;
+    static constexpr int kBlockHeight = 130;
 
     explicit MenuUserBlock(QWidget *parent = nullptr);
 

@@ -76,7 +76,7 @@ ResponsiveScaffold::ResponsiveScaffold(Options options, QWidget *parent)
     m_edge->hide();
 
     m_railReturn.setSingleShot(true);
-    m_railReturn.setInterval(ResponsiveScaffoldState::railReturnDelayMs);
+    m_railReturn.setInterval(ResponsiveScaffoldState::kRailReturnDelayMs);
     connect(&m_railReturn, &QTimer::timeout, this, [this] {
         m_state.railReturnDelayElapsed();
         applyState();
@@ -153,7 +153,7 @@ void ResponsiveScaffold::applyState()
 {
     const double target = m_state.activeMenuWidth();
     if (target != m_width.target() || (!m_width.isRunning() && m_width.value() != target))
-        m_width.animateTo(target, ResponsiveScaffoldState::menuWidthAnimationMs,
+        m_width.animateTo(target, ResponsiveScaffoldState::kMenuWidthAnimationMs,
                           QEasingCurve::InOutCubic);
     m_topBar->setTitleVisible(m_state.showsTitle());
     m_topBar->setDrawerButtonVisible(m_state.showsDrawerButton());

@@ -32,8 +32,8 @@ public:
         QList<bool> menuItemsEnabled;
         QList<ResponsiveMenuItemIconState> menuItemsIconState;
         double railWidth = 66;
-        double menuWidth = ResponsiveScaffoldState::defaultMenuWidth;
-        double fullMenuBreakpoint = ResponsiveScaffoldState::defaultFullMenuBreakpoint;
+        double menuWidth = ResponsiveScaffoldState::kDefaultMenuWidth;
+        double fullMenuBreakpoint = ResponsiveScaffoldState::kDefaultFullMenuBreakpoint;
     };
 
     explicit ResponsiveScaffold(Options options, QWidget *parent = nullptr);

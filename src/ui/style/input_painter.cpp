@@ -1,5 +1,6 @@
 #include "ui/style/input_painter.h"
 
+#include "ui/style/input_metrics.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
@@ -12,11 +13,6 @@ using PaintUtil::withAlpha;
 
 namespace InputPainter {
 
-namespace {
-constexpr qreal kLine = 24; // bodyLarge line
-constexpr qreal kLabelLine = 16; // floating label line inside filled/underlined fields
-} // namespace
-
 bool isOutlined(const ThemeData &theme)
 {
     return theme.inputDecorationTheme.borderType == FlexInputBorderType::outline;
@@ -25,10 +21,10 @@ bool isOutlined(const ThemeData &theme)
 qreal fieldHeight(const ThemeData &theme)
 {
     const InputDecorationThemeData &t = theme.inputDecorationTheme;
-    const qreal label = isOutlined(theme) ? 0 : kLabelLine;
-    const qreal h = t.contentPadding.top + label + kLine + t.contentPadding.bottom
-        + theme.visualDensity.verticalOffset();
-    return std::max(qreal(24), h);
+    const qreal label = isOutlined(theme) ? 0 : InputMetrics::floatingLabelLineHeight;
+    const qreal h = t.contentPadding.top + label + InputMetrics::textLineHeight
+        + t.contentPadding.bottom + theme.visualDensity.verticalOffset();
+    return std::max(qreal(InputMetrics::minFieldHeight), h);
 }
 
 QMarginsF textMargins(const ThemeData &theme, bool rightToLeft)
@@ -104,10 +100,11 @@ void paintContainer(QPainter &painter, const ThemeData &theme, const QRectF &rec
             if (labelGap) {
                 painter.save();
                 QPainterPath clip;
-                clip.addRect(rect.adjusted(-2, -2, 2, 2));
+                const qreal m = InputMetrics::notchClipMargin;
+                clip.addRect(rect.adjusted(-m, -m, m, m));
                 QPainterPath gap;
-                gap.addRect(QRectF(labelGap->first, rect.top() - 2,
-                                   labelGap->second - labelGap->first, width + 4));
+                gap.addRect(QRectF(labelGap->first, rect.top() - m,
+                                   labelGap->second - labelGap->first, width + 2 * m));
                 painter.setClipPath(clip.subtracted(gap));
                 painter.drawPath(outline);
                 painter.restore();

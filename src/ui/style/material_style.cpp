@@ -10,6 +10,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/progress_painter.h"
 #include "ui/style/scroll_bar_painter.h"
+#include "ui/style/selection_metrics.h"
 #include "ui/style/selection_painter.h"
 #include "ui/style/slider_painter.h"
 #include "ui/style/theme.h"
@@ -378,7 +379,7 @@ int MaterialStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
         return SelectionPainter::indicatorSide();
     case PM_CheckBoxLabelSpacing:
     case PM_RadioButtonLabelSpacing:
-        return SelectionPainter::kLabelGap;
+        return SelectionMetrics::labelGap;
     case PM_SliderThickness:
         return SliderPainter::height();
     case PM_SliderLength:
@@ -476,7 +477,7 @@ QSize MaterialStyle::sizeFromContents(ContentsType type, const QStyleOption *opt
             const QFontMetrics fm = button->fontMetrics;
             const int text = button->text.isEmpty()
                 ? 0
-                : SelectionPainter::kLabelGap + fm.horizontalAdvance(button->text) + 4;
+                : SelectionMetrics::labelGap + fm.horizontalAdvance(button->text) + 4;
             const int h = qCeil(ComponentSize::tapTarget(theme, std::max(side, fm.height())));
             return QSize(side + text, h);
         }

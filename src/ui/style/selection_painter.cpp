@@ -4,6 +4,7 @@
 #include "ui/style/focus_ring.h"
 #include "ui/style/ink_controller.h"
 #include "ui/style/paint_util.h"
+#include "ui/style/selection_metrics.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
 
@@ -13,6 +14,7 @@
 
 using namespace quillary;
 using PaintUtil::withAlpha;
+using M = SelectionMetrics;
 
 namespace {
 
@@ -52,8 +54,10 @@ void paintStateLayer(QPainter &painter, const Indicator &i, const QStyleOption &
     if (const InkController *ink = InkController::of(widget))
         ink->paintSplashes(painter, circle, content);
     if (FocusRing::isVisible(&option, widget))
-        FocusRing::paint(painter, i.area.adjusted(2, 2, -2, -2), i.area.width() / 2, i.area,
-                         Theme::current().colorScheme.secondary());
+        FocusRing::paint(painter,
+                         i.area.adjusted(M::focusRingInset, M::focusRingInset, -M::focusRingInset,
+                                         -M::focusRingInset),
+                         i.area.width() / 2, i.area, Theme::current().colorScheme.secondary());
 }
 
 } // namespace
@@ -63,7 +67,7 @@ namespace SelectionPainter {
 int indicatorSide()
 {
     const ThemeData &theme = Theme::current();
-    return qCeil(ComponentSize::withDensity(theme, kStateLayer));
+    return qCeil(ComponentSize::withDensity(theme, M::stateLayerSide));
 }
 
 void paintCheckBoxIndicator(const QStyleOption &option, QPainter &painter, const QWidget *widget)
@@ -75,29 +79,30 @@ void paintCheckBoxIndicator(const QStyleOption &option, QPainter &painter, const
     painter.setRenderHint(QPainter::Antialiasing);
     paintStateLayer(painter, i, option, widget, t.fillSelectedColor);
 
-    const QRectF box(i.centre.x() - 9, i.centre.y() - 9, 18, 18);
+    const QRectF box(i.centre.x() - M::checkboxSide / 2, i.centre.y() - M::checkboxSide / 2,
+                     M::checkboxSide, M::checkboxSide);
     const bool filled = i.on || i.partial;
     if (filled) {
         const QColor fill = i.enabled ? t.fillSelectedColor.toQColor() : t.disabledColor.toQColor();
         Shape::fill(painter, Shape::roundedRect(box, t.radius), fill);
         const QColor mark
             = i.enabled ? t.checkColor.toQColor() : theme.colorScheme.surface().toQColor();
-        QPen pen(mark, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        QPen pen(mark, M::checkMarkWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         if (i.partial) {
-            painter.drawLine(QPointF(box.left() + 4, i.centre.y()),
-                             QPointF(box.right() - 4, i.centre.y()));
+            painter.drawLine(QPointF(box.left() + M::partialMarkInset, i.centre.y()),
+                             QPointF(box.right() - M::partialMarkInset, i.centre.y()));
         } else {
             QPainterPath check;
-            check.moveTo(box.left() + 3.8, box.top() + 9.2);
-            check.lineTo(box.left() + 7.2, box.top() + 12.6);
-            check.lineTo(box.left() + 14.2, box.top() + 5.6);
+            check.moveTo(box.topLeft() + M::checkMarkStart);
+            check.lineTo(box.topLeft() + M::checkMarkCorner);
+            check.lineTo(box.topLeft() + M::checkMarkEnd);
             painter.drawPath(check);
         }
     } else {
         const QColor border = i.enabled ? t.borderColor.toQColor() : t.disabledColor.toQColor();
-        Shape::stroke(painter, box, t.radius, 2.0, border);
+        Shape::stroke(painter, box, t.radius, M::checkboxBorderWidth, border);
     }
     painter.restore();
 }
@@ -113,13 +118,13 @@ void paintRadioIndicator(const QStyleOption &option, QPainter &painter, const QW
     const QColor color = !i.enabled ? t.disabledColor.toQColor()
         : i.on                      ? t.fillSelectedColor.toQColor()
                                     : t.fillUnselectedColor.toQColor();
-    painter.setPen(QPen(color, 2.0));
+    painter.setPen(QPen(color, M::radioBorderWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(i.centre, 9.0, 9.0);
+    painter.drawEllipse(i.centre, M::radioRadius, M::radioRadius);
     if (i.on) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(color);
-        painter.drawEllipse(i.centre, 5.0, 5.0);
+        painter.drawEllipse(i.centre, M::radioDotRadius, M::radioDotRadius);
     }
     painter.restore();
 }
@@ -134,7 +139,7 @@ QRect indicatorRect(const QStyleOption &option)
 
 QRect labelRect(const QStyleOption &option)
 {
-    const int start = indicatorSide() + kLabelGap;
+    const int start = indicatorSide() + M::labelGap;
     const QRect r = option.rect.adjusted(start, 0, 0, 0);
     return QStyle::visualRect(option.direction, option.rect, r);
 }

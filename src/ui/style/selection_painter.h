@@ -7,12 +7,8 @@ class QStyleOption;
 class QStyleOptionButton;
 class QWidget;
 
-// Check boxes and radio buttons, for MaterialStyle: an 18 dp box or a 20 dp ring in a 40 dp
-// state-layer circle (less with a denser visual density), then the label.
+// Check boxes and radio buttons, for MaterialStyle, measured by SelectionMetrics.
 namespace SelectionPainter {
-
-constexpr int kStateLayer = 40;
-constexpr int kLabelGap = 4;
 
 // Side of the indicator area (state-layer circle).
 int indicatorSide();

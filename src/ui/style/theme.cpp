@@ -51,55 +51,6 @@ State &state()
     return s;
 }
 
-// What decides sizes and layout (colours never do); when it changes, widgets lay out again.
-bool sameMetrics(const TextTheme &a, const TextTheme &b)
-{
-    for (int i = 0; i < kTextStyleRoleCount; ++i) {
-        const TextStyle &x = a.styles[std::size_t(i)];
-        const TextStyle &y = b.styles[std::size_t(i)];
-        if (x.fontFamily != y.fontFamily || x.fontSize != y.fontSize || x.fontWeight != y.fontWeight
-            || x.letterSpacing != y.letterSpacing || x.height != y.height)
-            return false;
-    }
-    return true;
-}
-
-bool sameMetrics(const ButtonThemeData &a, const ButtonThemeData &b)
-{
-    return a.padding == b.padding && a.minWidth == b.minWidth && a.minHeight == b.minHeight
-        && a.elevation == b.elevation;
-}
-
-bool layoutChanged(const ThemeData &a, const ThemeData &b)
-{
-    const InputDecorationThemeData &ia = a.inputDecorationTheme;
-    const InputDecorationThemeData &ib = b.inputDecorationTheme;
-    return a.visualDensity != b.visualDensity || a.materialTapTargetSize != b.materialTapTargetSize
-        || a.useMaterial3 != b.useMaterial3 || a.fontFamily != b.fontFamily
-        || !sameMetrics(a.textTheme, b.textTheme) || ia.contentPadding != ib.contentPadding
-        || ia.dense != ib.dense || ia.borderType != ib.borderType
-        || !sameMetrics(a.textButtonTheme, b.textButtonTheme)
-        || !sameMetrics(a.filledButtonTheme, b.filledButtonTheme)
-        || !sameMetrics(a.filledTonalButtonTheme, b.filledTonalButtonTheme)
-        || !sameMetrics(a.elevatedButtonTheme, b.elevatedButtonTheme)
-        || !sameMetrics(a.outlinedButtonTheme, b.outlinedButtonTheme)
-        || a.toggleButtonsTheme.minWidth != b.toggleButtonsTheme.minWidth
-        || a.toggleButtonsTheme.minHeight != b.toggleButtonsTheme.minHeight
-        || a.chipTheme.padding != b.chipTheme.padding
-        || a.chipTheme.fontSize != b.chipTheme.fontSize
-        || a.chipTheme.iconSize != b.chipTheme.iconSize
-        || a.sliderTheme.trackHeight != b.sliderTheme.trackHeight
-        || a.menuTheme.padding != b.menuTheme.padding
-        || a.menuTheme.elevation != b.menuTheme.elevation
-        || a.popupMenuTheme.elevation != b.popupMenuTheme.elevation
-        || a.floatingActionButtonTheme.size != b.floatingActionButtonTheme.size
-        || a.listTileTheme.contentPadding != b.listTileTheme.contentPadding
-        || a.listTileTheme.minVerticalPadding != b.listTileTheme.minVerticalPadding
-        || a.listTileTheme.horizontalTitleGap != b.listTileTheme.horizontalTitleGap
-        || a.tooltipTheme.padding != b.tooltipTheme.padding
-        || a.tooltipTheme.fontSize != b.tooltipTheme.fontSize;
-}
-
 void relayoutAll()
 {
     const QWidgetList widgets = QApplication::allWidgets();
@@ -135,7 +86,7 @@ void Theme::setCurrent(const ThemeData &theme, Transition transition)
                 ThemeCrossFade::begin(window, s.crossFadeMs);
         }
     }
-    const bool relayout = s.installed && layoutChanged(s.theme, theme);
+    const bool relayout = s.installed && !sameSizes(s.theme, theme);
     s.theme = theme;
     s.installed = true;
 

@@ -2,7 +2,6 @@
 
 #include <QBackingStore>
 #include <QEvent>
-#include <QPainter>
 #include <QWindow>
 #include <cstring>
 
@@ -74,43 +73,22 @@ QImage ThemeCrossFade::snapshotOf(QWidget *window)
 }
 
 ThemeCrossFade::ThemeCrossFade(QWidget *window, QImage snapshot, int durationMs)
-    : QWidget(window)
-    , m_snapshot(std::move(snapshot))
+    : SnapshotFade(window, std::move(snapshot), durationMs, QEasingCurve::InOutQuad)
 {
     setObjectName(QLatin1String(kObjectName));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(window->rect());
     window->installEventFilter(this);
-    m_progress.setOnFrame([this] { update(); });
-    m_progress.setOnFinished([this] { finish(); });
-    show();
-    raise();
-    m_progress.run(0.0, 1.0, durationMs, QEasingCurve::InOutQuad);
 }
 
-void ThemeCrossFade::finish()
+void ThemeCrossFade::finished(QImage snapshot)
 {
-    hide();
-    spareSnapshot() = std::move(m_snapshot);
-    deleteLater();
+    spareSnapshot() = std::move(snapshot);
     setObjectName(QString()); // a new fade may start before this one is deleted
-}
-
-void ThemeCrossFade::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setOpacity(snapshotOpacity());
-    painter.drawImage(QPointF(0, 0), m_snapshot);
 }
 
 bool ThemeCrossFade::eventFilter(QObject *watched, QEvent *event)
 {
     // A resized window no longer matches the snapshot: show the new look at once.
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) {
-        m_progress.stop();
-        finish();
-    }
-    return QWidget::eventFilter(watched, event);
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        finishNow();
+    return SnapshotFade::eventFilter(watched, event);
 }

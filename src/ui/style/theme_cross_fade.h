@@ -1,14 +1,11 @@
 #pragma once
 
-#include "ui/style/value_animator.h"
+#include "ui/style/snapshot_fade.h"
 
-#include <QImage>
-#include <QWidget>
-
-// The theme change animation: a layer over a window that shows a snapshot of the window's old
-// look and fades it out, uncovering the new look underneath. One fade per window at a time:
-// installs during a running fade only change what it uncovers.
-class ThemeCrossFade : public QWidget
+// The theme change animation: a snapshot fade over a window, from the window's old look to the
+// new one. One fade per window at a time: installs during a running fade only change what it
+// uncovers.
+class ThemeCrossFade : public SnapshotFade
 {
     Q_OBJECT
 
@@ -18,22 +15,14 @@ public:
     // The fade running over `window`, or null.
     static ThemeCrossFade *runningOn(const QWidget *window);
 
-    // The snapshot's opacity: 1 at the start, 0 at the end.
-    double snapshotOpacity() const { return 1.0 - m_progress.value(); }
-    const QImage &snapshot() const { return m_snapshot; }
-
     // The window's look as last painted (from its backing store when it is a raster image,
     // otherwise rendered again).
     static QImage snapshotOf(QWidget *window);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void finished(QImage snapshot) override;
 
 private:
     ThemeCrossFade(QWidget *window, QImage snapshot, int durationMs);
-    void finish();
-
-    QImage m_snapshot;
-    ValueAnimator m_progress;
 };

@@ -1,9 +1,8 @@
 #include "ui/widgets/router_outlet.h"
 
-#include <QGraphicsOpacityEffect>
-#include <QLabel>
+#include "ui/style/snapshot_fade.h"
+
 #include <QStackedLayout>
-#include <QVariantAnimation>
 
 namespace {
 int g_transitionMs = 220;
@@ -39,15 +38,15 @@ QWidget *RouterOutlet::pageAt(int index) const
 
 bool RouterOutlet::isAnimating() const
 {
-    return m_animation && m_animation->state() == QAbstractAnimation::Running;
+    return m_fade && m_fade->isRunning();
 }
 
 void RouterOutlet::setPages(const QStringList &names, AppRouter::Transition transition)
 {
     QWidget *before = currentPage();
-    QPixmap snapshot;
+    QImage snapshot;
     if (before && isVisible() && g_transitionMs > 0 && transition != AppRouter::Transition::None)
-        snapshot = before->grab();
+        snapshot = before->grab().toImage();
 
     qsizetype keep = 0;
     while (keep < names.size() && keep < m_names.size() && names.at(keep) == m_names.at(keep)
@@ -74,29 +73,13 @@ void RouterOutlet::setPages(const QStringList &names, AppRouter::Transition tran
     }
 }
 
-void RouterOutlet::startTransition(const QPixmap &from, AppRouter::Transition transition)
+void RouterOutlet::startTransition(const QImage &from, AppRouter::Transition transition)
 {
-    // The old page lies on top as a picture and fades out while the new one shows through.
-    if (!m_curtain) {
-        m_curtain = new QLabel(this);
-        m_curtain->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_curtain->setGraphicsEffect(new QGraphicsOpacityEffect(m_curtain));
-        m_animation = new QVariantAnimation(this);
-        m_animation->setStartValue(1.0);
-        m_animation->setEndValue(0.0);
-        m_animation->setEasingCurve(QEasingCurve::OutCubic);
-        connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-            static_cast<QGraphicsOpacityEffect *>(m_curtain->graphicsEffect())
-                ->setOpacity(v.toReal());
-        });
-        connect(m_animation, &QVariantAnimation::finished, m_curtain, &QWidget::hide);
-    }
-    m_animation->stop();
-    m_animation->setDuration(transition == AppRouter::Transition::Backward ? g_transitionMs * 3 / 4
-                                                                           : g_transitionMs);
-    m_curtain->setPixmap(from);
-    m_curtain->setGeometry(rect());
-    m_curtain->raise();
-    m_curtain->show();
-    m_animation->start();
+    // The old page lies on top as a picture and fades out while the new one shows through; a
+    // running fade gives way to the new one.
+    if (m_fade)
+        m_fade->finishNow();
+    const int ms
+        = transition == AppRouter::Transition::Backward ? g_transitionMs * 3 / 4 : g_transitionMs;
+    m_fade = new SnapshotFade(this, from, ms, QEasingCurve::OutCubic);
 }

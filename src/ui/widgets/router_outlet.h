@@ -7,8 +7,7 @@
 #include <functional>
 
 class QStackedLayout;
-class QVariantAnimation;
-class QLabel;
+class SnapshotFade;
 
 // Interface of a page that hosts a nested stack of its own (the dashboard frame).
 class NestedRouteHost
@@ -18,8 +17,9 @@ public:
     virtual void setChildPages(const QStringList &names, AppRouter::Transition transition) = 0;
 };
 
-// Shows a stack of pages, one widget per page name, and cross-fades when the top page changes.
-// Widgets of pages that stay in the stack are kept; popped pages are destroyed.
+// Shows a stack of pages, one widget per page name, and cross-fades when the top page changes
+// (a SnapshotFade on the shared animation driver). Widgets of pages that stay in the stack are
+// kept; popped pages are destroyed.
 class RouterOutlet : public QWidget
 {
     Q_OBJECT
@@ -40,12 +40,11 @@ public:
     static int transitionMs();
 
 private:
-    void startTransition(const QPixmap &from, AppRouter::Transition transition);
+    void startTransition(const QImage &from, AppRouter::Transition transition);
 
     Factory m_factory;
     QStackedLayout *m_layout;
     QStringList m_names;
     QList<QPointer<QWidget>> m_pages;
-    QLabel *m_curtain = nullptr;
-    QVariantAnimation *m_animation = nullptr;
+    QPointer<SnapshotFade> m_fade;
 };

@@ -233,3 +233,34 @@ TEST_F(ThemeInstallTest, SystemPreferenceChangesAreAnnounced)
     QObject::disconnect(connection);
     EXPECT_EQ(announced, (QList<bool> {!was, was}));
 }
+
+namespace {
+
+// Counts the style changes it receives: the relayout signal of a theme install.
+class StyleChangeCounter : public QWidget
+{
+public:
+    int styleChanges = 0;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++styleChanges;
+        QWidget::changeEvent(event);
+    }
+};
+
+} // namespace
+
+TEST_F(ThemeInstallTest, ChangedSizeLaysWidgetsOutAgainAndAChangedColourDoesNot)
+{
+    StyleChangeCounter widget;
+    settings.set("schemeIndex", "5");
+    Theme::setCurrent(settings.light(), Theme::Transition::None);
+    EXPECT_EQ(widget.styleChanges, 0) << "colours only";
+
+    settings.set("chipPaddingTop", "2");
+    Theme::setCurrent(settings.light(), Theme::Transition::None);
+    EXPECT_GE(widget.styleChanges, 1) << "a chip padding";
+}

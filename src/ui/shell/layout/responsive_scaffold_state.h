@@ -15,18 +15,18 @@ class ResponsiveScaffoldState
 {
 public:
     // Width of the full side menu and of the drawer.
-    static constexpr double defaultMenuWidth = 280;
-    static constexpr double defaultFullMenuBreakpoint = 1200;
+    static constexpr double kDefaultMenuWidth = 280;
+    static constexpr double kDefaultFullMenuBreakpoint = 1200;
     // The side panel's width animation.
-    static constexpr int menuWidthAnimationMs = 246;
+    static constexpr int kMenuWidthAnimationMs = 246;
     // Delay between closing the drawer with its menu button and the rail sliding back in.
-    static constexpr int railReturnDelayMs = 246;
+    static constexpr int kRailReturnDelayMs = 246;
     // Colour animation of the side panel's surface.
-    static constexpr int colorAnimationMs = 200;
+    static constexpr int kColorAnimationMs = 200;
 
     explicit ResponsiveScaffoldState(int topLevelEntryCount, double railWidth = 66,
-                                     double menuWidth = defaultMenuWidth,
-                                     double fullMenuBreakpoint = defaultFullMenuBreakpoint);
+                                     double menuWidth = kDefaultMenuWidth,
+                                     double fullMenuBreakpoint = kDefaultFullMenuBreakpoint);
 
     // Called whenever the owner rebuilds the frame, with the window size and the rail width it
     // gives. A window size different from the last one seen hides the menu below 600 wide and

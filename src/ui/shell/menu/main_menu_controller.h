@@ -20,7 +20,7 @@ public:
     MainMenuController(AppRouter &router, ThemeController &themeController,
                        QObject *parent = nullptr);
 
-    static constexpr MainMenuType initialSelection = MainMenuType::ecommerceDashboard;
+    static constexpr MainMenuType kInitialSelection = MainMenuType::ecommerceDashboard;
     MainMenuType selected() const { return m_selected; }
 
     // Records the selection and performs the destination's action. For restLayout it emits
@@ -39,5 +39,5 @@ signals:
 private:
     AppRouter &m_router;
     ThemeController &m_themeController;
-    MainMenuType m_selected = initialSelection;
+    MainMenuType m_selected = kInitialSelection;
 };

@@ -8,7 +8,7 @@
 class MenuHighlight
 {
 public:
-    static constexpr MainMenuType initialSelection = MainMenuType::cryptoDashboard;
+    static constexpr MainMenuType kInitialSelection = MainMenuType::cryptoDashboard;
 
     MainMenuType selectedMenu() const { return m_selectedMenu; }
     // Records a choice made in this panel (a leaf, a group's child, or a rail pop-up item).
@@ -20,5 +20,5 @@ public:
     bool isGroupHighlighted(const ResponsiveMenuItems &group) const;
 
 private:
-    MainMenuType m_selectedMenu = initialSelection;
+    MainMenuType m_selectedMenu = kInitialSelection;
 };

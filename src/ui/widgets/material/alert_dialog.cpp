@@ -5,6 +5,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/material_metrics.h"
 #include "ui/widgets/material/themed_label.h"
 
 #include <QAccessible>
@@ -17,13 +18,9 @@
 #include <QVBoxLayout>
 
 using namespace quillary;
+using Metrics = MaterialMetrics::AlertDialog;
 
 namespace {
-
-constexpr int kPadding = 24;
-constexpr int kMinWidth = 280;
-constexpr int kMaxWidth = 560;
-constexpr qreal kScrimOpacity = 0.32;
 
 struct SurfaceLook
 {
@@ -121,7 +118,8 @@ AlertDialog::AlertDialog(QWidget *window, const QString &title, const QString &c
     m_surface->installEventFilter(this);
 
     auto *column = new QVBoxLayout(m_surface);
-    column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    column->setContentsMargins(Metrics::padding, Metrics::padding, Metrics::padding,
+                               Metrics::padding);
     column->setSpacing(16);
     if (!title.isEmpty()) {
         auto *heading = new ThemedLabel(title, TextStyleRole::headlineSmall, m_surface);
@@ -172,8 +170,9 @@ void AlertDialog::place()
     QWidget *window = parentWidget();
     setGeometry(window->rect());
     const int available = std::max(0, window->width() - 2 * 40);
-    const int width = std::clamp(m_surface->sizeHint().width(), std::min(kMinWidth, available),
-                                 std::min(kMaxWidth, available));
+    const int width
+        = std::clamp(m_surface->sizeHint().width(), std::min(Metrics::minWidth, available),
+                     std::min(Metrics::maxWidth, available));
     m_surface->layout()->activate();
     const int height
         = std::min(m_surface->heightForWidth(width) > 0 ? m_surface->heightForWidth(width)
@@ -198,8 +197,8 @@ void AlertDialog::finish(int result)
 void AlertDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(),
-                     PaintUtil::withAlpha(Theme::current().colorScheme.scrim(), kScrimOpacity));
+    painter.fillRect(
+        rect(), PaintUtil::withAlpha(Theme::current().colorScheme.scrim(), Metrics::scrimOpacity));
 }
 
 void AlertDialog::mousePressEvent(QMouseEvent *event)

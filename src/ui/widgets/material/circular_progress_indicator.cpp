@@ -2,15 +2,13 @@
 
 #include "ui/style/progress_painter.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/material_metrics.h"
 
 #include <QAccessible>
 #include <QPainter>
 #include <cmath>
 
-namespace {
-constexpr qreal kStroke = 4;
-constexpr qreal kDiameter = 40;
-} // namespace
+using Metrics = MaterialMetrics::CircularProgressIndicator;
 
 CircularProgressIndicator::CircularProgressIndicator(QWidget *parent)
     : QWidget(parent)
@@ -34,11 +32,12 @@ void CircularProgressIndicator::paintEvent(QPaintEvent *)
     const quillary::ThemeData &theme = Theme::current();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal d = std::min({qreal(width()), qreal(height()), kDiameter}) - kStroke;
+    const qreal d
+        = std::min({qreal(width()), qreal(height()), Metrics::diameter}) - Metrics::stroke;
     const QRectF ring(QRectF(rect()).center().x() - d / 2, QRectF(rect()).center().y() - d / 2, d,
                       d);
     QPen pen(isEnabled() ? theme.colorScheme.primary().toQColor() : theme.disabledColor.toQColor(),
-             kStroke, Qt::SolidLine, Qt::RoundCap);
+             Metrics::stroke, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(pen);
     // Angles in 1/16 degree, 0 at three o'clock, counter-clockwise positive.
     if (m_value) {

@@ -7,6 +7,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/material_metrics.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,12 +17,9 @@
 
 using namespace quillary;
 using PaintUtil::withAlpha;
+using Metrics = MaterialMetrics::ConnectedButtons;
 
 namespace {
-constexpr int kIcon = 18;
-constexpr int kToggleIcon = 24;
-constexpr int kGap = 8;
-constexpr int kPadding = 12;
 
 struct RowLook
 {
@@ -190,9 +188,9 @@ QSize ConnectedButtons::buttonSize(const ConnectedButton *button) const
                      qCeil(side));
     }
     const QFontMetricsF fm(PaintUtil::font(theme, TextStyleRole::labelLarge));
-    qreal w = 2 * kPadding + fm.horizontalAdvance(button->text());
+    qreal w = 2 * Metrics::padding + fm.horizontalAdvance(button->text());
     // Room for the check of a selected segment (or the icon) so selecting does not resize.
-    w += kIcon + kGap;
+    w += Metrics::icon + Metrics::gap;
     return QSize(qCeil(std::max(w, 48.0)), qCeil(ComponentSize::withDensity(theme, 40)));
 }
 
@@ -257,8 +255,9 @@ void ConnectedButtons::paintButton(ConnectedButton *button, int index, QPainter 
 
     // Content: toggle buttons show their icon; segments show a check when selected, then text.
     if (m_kind == Kind::toggle) {
-        const QRectF icon(r.center().x() - kToggleIcon / 2.0, r.center().y() - kToggleIcon / 2.0,
-                          kToggleIcon, kToggleIcon);
+        const QRectF icon(r.center().x() - Metrics::toggleIcon / 2.0,
+                          r.center().y() - Metrics::toggleIcon / 2.0, Metrics::toggleIcon,
+                          Metrics::toggleIcon);
         PaintUtil::drawIcon(painter, icon, button->icon(), l.foreground, enabled);
         return;
     }
@@ -266,7 +265,7 @@ void ConnectedButtons::paintButton(ConnectedButton *button, int index, QPainter 
     const QFontMetricsF fm(font);
     const bool glyph = selected || !button->icon().isNull();
     const qreal textWidth = fm.horizontalAdvance(button->text());
-    const qreal content = textWidth + (glyph ? kIcon + kGap : 0);
+    const qreal content = textWidth + (glyph ? Metrics::icon + Metrics::gap : 0);
     qreal x = r.center().x() - content / 2;
     auto place = [&](qreal width) {
         const qreal left = rtl ? r.left() + r.right() - x - width : x;
@@ -274,13 +273,13 @@ void ConnectedButtons::paintButton(ConnectedButton *button, int index, QPainter 
         return left;
     };
     if (glyph) {
-        const qreal left = place(kIcon);
-        const QRectF icon(left, r.center().y() - kIcon / 2.0, kIcon, kIcon);
+        const qreal left = place(Metrics::icon);
+        const QRectF icon(left, r.center().y() - Metrics::icon / 2.0, Metrics::icon, Metrics::icon);
         if (selected)
             MaterialIcon::paint(painter, icon, QStringLiteral("check"), l.foreground);
         else
             PaintUtil::drawIcon(painter, icon, button->icon(), l.foreground, enabled);
-        place(kGap);
+        place(Metrics::gap);
     }
     const qreal left = place(textWidth);
     painter.setFont(font);

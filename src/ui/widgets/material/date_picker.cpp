@@ -9,6 +9,7 @@
 #include "ui/style/theme.h"
 #include "ui/widgets/material/alert_dialog.h"
 #include "ui/widgets/material/date_picker_modes.h"
+#include "ui/widgets/material/material_metrics.h"
 #include "ui/widgets/material/themed_label.h"
 
 #include <QHBoxLayout>
@@ -23,10 +24,9 @@
 #include <QVBoxLayout>
 
 using namespace quillary;
+using Metrics = MaterialMetrics::DatePicker;
 
 namespace {
-constexpr int kCell = 40;
-constexpr int kRows = 6;
 
 int columnOf(Qt::DayOfWeek day, Qt::DayOfWeek firstDay)
 {
@@ -57,7 +57,7 @@ CalendarMonthView::CalendarMonthView(QWidget *parent)
 
 QSize CalendarMonthView::sizeHint() const
 {
-    return QSize(7 * kCell, (kRows + 1) * kCell);
+    return QSize(7 * Metrics::cell, (Metrics::rows + 1) * Metrics::cell);
 }
 
 void CalendarMonthView::setSelectedDate(const QDate &date)
@@ -94,7 +94,8 @@ QRect CalendarMonthView::dayRect(const QDate &date) const
     int column = index % 7;
     if (layoutDirection() == Qt::RightToLeft)
         column = 6 - column;
-    return QRect(column * kCell, (index / 7 + 1) * kCell, kCell, kCell);
+    return QRect(column * Metrics::cell, (index / 7 + 1) * Metrics::cell, Metrics::cell,
+                 Metrics::cell);
 }
 
 QDate CalendarMonthView::dateAt(const QPoint &pos) const
@@ -121,8 +122,8 @@ void CalendarMonthView::paintEvent(QPaintEvent *)
     for (int c = 0; c < 7; ++c) {
         const int day = (int(first) - 1 + c) % 7 + 1;
         const int column = rtl ? 6 - c : c;
-        painter.drawText(QRect(column * kCell, 0, kCell, kCell), Qt::AlignCenter,
-                         weekdayInitial(day));
+        painter.drawText(QRect(column * Metrics::cell, 0, Metrics::cell, Metrics::cell),
+                         Qt::AlignCenter, weekdayInitial(day));
     }
     QStyleOption option;
     option.initFrom(this);

@@ -7,15 +7,13 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/material_metrics.h"
 
 #include <QPainter>
 #include <QStyleOption>
 
 using namespace quillary;
-
-namespace {
-constexpr int kShadowRoom = 6; // the shadow shows inside the widget
-}
+using Metrics = MaterialMetrics::FloatingActionButton;
 
 FloatingActionButton::FloatingActionButton(Size size, QWidget *parent)
     : QAbstractButton(parent)
@@ -71,7 +69,7 @@ QSize FloatingActionButton::sizeHint() const
         const QFontMetricsF fm(PaintUtil::font(TextStyleRole::labelLarge));
         w = 16 + 24 + 12 + fm.horizontalAdvance(text()) + 20;
     }
-    return QSize(qCeil(w) + 2 * kShadowRoom, qCeil(s) + 2 * kShadowRoom);
+    return QSize(qCeil(w) + 2 * Metrics::shadowRoom, qCeil(s) + 2 * Metrics::shadowRoom);
 }
 
 void FloatingActionButton::paintEvent(QPaintEvent *)
@@ -81,8 +79,8 @@ void FloatingActionButton::paintEvent(QPaintEvent *)
     const bool enabled = isEnabled();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF shape
-        = QRectF(rect()).adjusted(kShadowRoom, kShadowRoom - 2, -kShadowRoom, -kShadowRoom - 2);
+    const QRectF shape = QRectF(rect()).adjusted(Metrics::shadowRoom, Metrics::shadowRoom - 2,
+                                                 -Metrics::shadowRoom, -Metrics::shadowRoom - 2);
     const qreal r = std::min(radius(shape.height()), shape.height() / 2);
     const QPainterPath path = Shape::roundedRect(shape, r);
     QStyleOption option;

@@ -9,21 +9,14 @@
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/material/kit_accessibility.h"
+#include "ui/widgets/material/material_metrics.h"
 
 #include <QPainter>
 #include <QStyleOption>
 
 using namespace quillary;
 using PaintUtil::withAlpha;
-
-namespace {
-constexpr qreal kTrackWidth = 52;
-constexpr qreal kTrackHeight = 32;
-constexpr qreal kHalo = 40;
-constexpr qreal kCupertinoWidth = 51;
-constexpr qreal kCupertinoHeight = 31;
-constexpr int kToggleMs = 200;
-} // namespace
+using Metrics = MaterialMetrics::MaterialSwitch;
 
 MaterialSwitch::MaterialSwitch(QWidget *parent)
     : QAbstractButton(parent)
@@ -47,8 +40,9 @@ void MaterialSwitch::setThumbIconsShown(bool shown)
 QSize MaterialSwitch::sizeHint() const
 {
     const ThemeData &theme = Theme::current();
-    const qreal h = ComponentSize::tapTarget(theme, ComponentSize::withDensity(theme, kHalo));
-    return QSize(qCeil(kTrackWidth + 8), qCeil(std::max(h, kTrackHeight)));
+    const qreal h
+        = ComponentSize::tapTarget(theme, ComponentSize::withDensity(theme, Metrics::halo));
+    return QSize(qCeil(Metrics::trackWidth + 8), qCeil(std::max(h, Metrics::trackHeight)));
 }
 
 void MaterialSwitch::checkStateSet()
@@ -66,7 +60,7 @@ void MaterialSwitch::nextCheckState()
 
 void MaterialSwitch::animateTo(bool on)
 {
-    m_position.animateTo(on ? 1.0 : 0.0, kToggleMs, QEasingCurve::OutCubic);
+    m_position.animateTo(on ? 1.0 : 0.0, Metrics::toggleMs, QEasingCurve::OutCubic);
 }
 
 bool MaterialSwitch::hitButton(const QPoint &pos) const
@@ -86,8 +80,8 @@ void MaterialSwitch::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
 
     const bool cupertino = t.cupertinoLike;
-    const qreal tw = cupertino ? kCupertinoWidth : kTrackWidth;
-    const qreal th = cupertino ? kCupertinoHeight : kTrackHeight;
+    const qreal tw = cupertino ? Metrics::cupertinoWidth : Metrics::trackWidth;
+    const qreal th = cupertino ? Metrics::cupertinoHeight : Metrics::trackHeight;
     const QRectF track(QRectF(rect()).center().x() - tw / 2, QRectF(rect()).center().y() - th / 2,
                        tw, th);
     const QPainterPath trackPath = Shape::stadium(track);
@@ -138,7 +132,7 @@ void MaterialSwitch::paintEvent(QPaintEvent *)
     const QPointF centre(x, track.center().y());
     if (enabled) {
         QPainterPath halo;
-        halo.addEllipse(centre, kHalo / 2, kHalo / 2);
+        halo.addEllipse(centre, Metrics::halo / 2, Metrics::halo / 2);
         const QColor haloColor
             = on ? t.trackSelectedColor.toQColor() : theme.colorScheme.onSurface().toQColor();
         StateLayer::paint(painter, halo, haloColor, levels);

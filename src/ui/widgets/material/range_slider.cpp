@@ -6,6 +6,7 @@
 #include "ui/style/theme.h"
 #include "ui/style/value_indicator.h"
 #include "ui/widgets/material/kit_accessibility.h"
+#include "ui/widgets/material/material_metrics.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -14,10 +15,7 @@
 #include <QStyleOption>
 
 using namespace quillary;
-
-namespace {
-constexpr qreal kInset = SliderPainter::kHalo / 2.0;
-}
+using Metrics = MaterialMetrics::RangeSlider;
 
 RangeSlider::RangeSlider(QWidget *parent)
     : QWidget(parent)
@@ -71,7 +69,7 @@ QSize RangeSlider::sizeHint() const
 QRectF RangeSlider::trackLine() const
 {
     const qreal y = height() / 2.0;
-    return QRectF(kInset, y - 2, std::max(0.0, width() - 2 * kInset), 4);
+    return QRectF(Metrics::inset, y - 2, std::max(0.0, width() - 2 * Metrics::inset), 4);
 }
 
 qreal RangeSlider::positionOf(int value) const
@@ -167,9 +165,9 @@ void RangeSlider::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     const qreal x = event->position().x();
-    const int hover = std::abs(x - positionOf(m_low)) <= kInset ? 0
-        : std::abs(x - positionOf(m_high)) <= kInset            ? 1
-                                                                : -1;
+    const int hover = std::abs(x - positionOf(m_low)) <= Metrics::inset ? 0
+        : std::abs(x - positionOf(m_high)) <= Metrics::inset            ? 1
+                                                                        : -1;
     if (hover != m_hoverThumb) {
         m_hoverThumb = hover;
         update();

@@ -1,5 +1,6 @@
 #include "ui/widgets/material/text_field.h"
 
+#include "ui/style/input_metrics.h"
 #include "ui/style/input_painter.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
@@ -12,16 +13,7 @@
 using namespace quillary;
 using PaintUtil::withAlpha;
 
-namespace {
-constexpr qreal kIcon = 24;
-constexpr qreal kIconInset = 12;
-constexpr qreal kIconGap = 16;
-constexpr qreal kSupportGap = 4;
-constexpr qreal kSupportLine = 16;
-constexpr qreal kLabelRest = 16; // bodyLarge
-constexpr qreal kLabelFloat = 12; // bodySmall
-constexpr int kFloatMs = 150;
-} // namespace
+using M = InputMetrics;
 
 struct TextField::Geometry
 {
@@ -161,32 +153,37 @@ TextField::Geometry TextField::geometry() const
     const ThemeData &theme = Theme::current();
     const EdgePadding pad = theme.inputDecorationTheme.contentPadding;
     Geometry g;
-    const qreal top = outlined() && !m_label.isEmpty() ? kLabelFloat / 2 : 0;
+    const qreal top = outlined() && !m_label.isEmpty() ? M::floatingLabelSize / 2 : 0;
     const qreal height = InputPainter::fieldHeight(theme)
-        + (outlined() == InputPainter::isOutlined(theme) ? 0 : (outlined() ? -16 : 16));
+        + (outlined() == InputPainter::isOutlined(theme)
+               ? 0
+               : (outlined() ? -M::borderKindHeightChange : M::borderKindHeightChange));
     g.container = QRectF(0, top, width(), height);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     qreal start = pad.start;
     qreal end = pad.end;
     if (!m_prefix.isNull()) {
-        g.prefix = QRectF(kIconInset, g.container.center().y() - kIcon / 2, kIcon, kIcon);
-        start = kIconInset + kIcon + kIconGap;
+        g.prefix = QRectF(M::iconInset, g.container.center().y() - M::iconSize / 2, M::iconSize,
+                          M::iconSize);
+        start = M::iconInset + M::iconSize + M::iconToTextGap;
     }
     if (!m_suffix.isNull()) {
-        g.suffix = QRectF(width() - kIconInset - kIcon, g.container.center().y() - kIcon / 2, kIcon,
-                          kIcon);
-        end = kIconInset + kIcon + kIconGap;
+        g.suffix = QRectF(width() - M::iconInset - M::iconSize,
+                          g.container.center().y() - M::iconSize / 2, M::iconSize, M::iconSize);
+        end = M::iconInset + M::iconSize + M::iconToTextGap;
     }
     const bool labelInside = !outlined() && !m_label.isEmpty();
-    const qreal lineTop = labelInside ? g.container.top() + pad.top + kLabelFloat + 4
-                                      : g.container.center().y() - 12;
-    g.text = QRectF(start, lineTop, std::max(0.0, width() - start - end), 24);
+    const qreal lineTop = labelInside
+        ? g.container.top() + pad.top + M::floatingLabelSize + M::labelToTextGap
+        : g.container.center().y() - M::textLineHeight / 2;
+    g.text = QRectF(start, lineTop, std::max(0.0, width() - start - end), M::textLineHeight);
     g.labelLeft = start;
     g.labelRestY = labelInside ? g.container.center().y() : g.text.center().y();
-    g.labelFloatY = outlined() ? g.container.top() : g.container.top() + pad.top + kLabelFloat / 2;
+    g.labelFloatY
+        = outlined() ? g.container.top() : g.container.top() + pad.top + M::floatingLabelSize / 2;
     if (!errorText().isEmpty() || !m_helper.isEmpty())
-        g.support = QRectF(pad.start, g.container.bottom() + kSupportGap,
-                           width() - pad.start - pad.end, kSupportLine);
+        g.support = QRectF(pad.start, g.container.bottom() + M::supportGap,
+                           width() - pad.start - pad.end, M::supportLineHeight);
     if (rtl) {
         auto mirror = [this](QRectF &r) {
             if (!r.isNull())
@@ -203,14 +200,15 @@ TextField::Geometry TextField::geometry() const
 QSize TextField::sizeHint() const
 {
     const Geometry g = geometry();
-    const qreal support
-        = (!errorText().isEmpty() || !m_helper.isEmpty()) ? kSupportGap + kSupportLine : 0;
-    return QSize(280, qCeil(g.container.bottom() + support));
+    const qreal support = (!errorText().isEmpty() || !m_helper.isEmpty())
+        ? M::supportGap + M::supportLineHeight
+        : 0;
+    return QSize(M::preferredWidth, qCeil(g.container.bottom() + support));
 }
 
 QSize TextField::minimumSizeHint() const
 {
-    return QSize(120, sizeHint().height());
+    return QSize(M::minimumWidth, sizeHint().height());
 }
 
 void TextField::relayout()
@@ -223,7 +221,7 @@ void TextField::refreshFloat(bool animate)
 {
     const bool floated = m_label.isEmpty() || m_edit->hasFocus() || !m_edit->text().isEmpty();
     m_edit->setPlaceholderText(floated ? m_hint : QString());
-    m_float.animateTo(floated ? 1.0 : 0.0, animate ? kFloatMs : 0, QEasingCurve::OutCubic);
+    m_float.animateTo(floated ? 1.0 : 0.0, animate ? M::labelFloatMs : 0, QEasingCurve::OutCubic);
 }
 
 void TextField::resizeEvent(QResizeEvent *)
@@ -278,19 +276,21 @@ void TextField::paintEvent(QPaintEvent *)
     // The floating label and the gap it cuts into an outlined border.
     const QFont rest = PaintUtil::font(theme, TextStyleRole::bodyLarge);
     QFont floated = rest;
-    floated.setPixelSize(int(kLabelFloat));
+    floated.setPixelSize(int(M::floatingLabelSize));
     const qreal f = m_float.value();
     QFont labelFont = rest;
-    labelFont.setPixelSize(qRound(kLabelRest + (kLabelFloat - kLabelRest) * f));
+    labelFont.setPixelSize(
+        qRound(M::restingLabelSize + (M::floatingLabelSize - M::restingLabelSize) * f));
     const QFontMetricsF labelMetrics(labelFont);
     const qreal labelWidth = labelMetrics.horizontalAdvance(m_label);
-    const qreal labelStart
-        = outlined() ? g.labelLeft + (t.contentPadding.start - 4 - g.labelLeft) * f : g.labelLeft;
+    const qreal labelStart = outlined()
+        ? g.labelLeft + (t.contentPadding.start - M::notchStartInset - g.labelLeft) * f
+        : g.labelLeft;
     std::optional<std::pair<qreal, qreal>> gap;
     if (outlined() && !m_label.isEmpty() && f > 0.01) {
         const qreal floatedWidth = QFontMetricsF(floated).horizontalAdvance(m_label);
-        qreal a = t.contentPadding.start - 4;
-        qreal b = a + (floatedWidth + 8) * f;
+        qreal a = t.contentPadding.start - M::notchStartInset;
+        qreal b = a + (floatedWidth + M::notchExtraWidth) * f;
         if (rtl) {
             const qreal w = width();
             std::tie(a, b) = std::pair(w - b, w - a);

@@ -5,6 +5,7 @@
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/material/alert_dialog.h"
+#include "ui/widgets/material/material_metrics.h"
 #include "ui/widgets/material/themed_label.h"
 
 #include <QKeyEvent>
@@ -17,13 +18,9 @@
 #include <cmath>
 
 using namespace quillary;
+using Metrics = MaterialMetrics::TimePicker;
 
 namespace {
-constexpr qreal kBoxWidth = 96;
-constexpr qreal kBoxHeight = 80;
-constexpr qreal kDial = 256;
-constexpr qreal kGap = 24;
-constexpr qreal kNumber = 48; // selection circle on the dial
 
 bool localeUses24Hours()
 {
@@ -44,8 +41,8 @@ TimePickerPanel::TimePickerPanel(const QTime &initial, QWidget *parent)
 
 QSize TimePickerPanel::sizeHint() const
 {
-    return QSize(qCeil(std::max(kDial, 2 * kBoxWidth + kGap + 52 + 12)),
-                 qCeil(kBoxHeight + kGap + kDial));
+    return QSize(qCeil(std::max(Metrics::dial, 2 * Metrics::boxWidth + Metrics::gap + 52 + 12)),
+                 qCeil(Metrics::boxHeight + Metrics::gap + Metrics::dial));
 }
 
 void TimePickerPanel::setTime(const QTime &time)
@@ -72,30 +69,31 @@ void TimePickerPanel::set24Hours(bool on)
 
 QRectF TimePickerPanel::hourBox() const
 {
-    const qreal total = 2 * kBoxWidth + 24 + (m_24h ? 0 : 12 + 52);
+    const qreal total = 2 * Metrics::boxWidth + 24 + (m_24h ? 0 : 12 + 52);
     const qreal left = (width() - total) / 2;
-    return QRectF(left, 0, kBoxWidth, kBoxHeight);
+    return QRectF(left, 0, Metrics::boxWidth, Metrics::boxHeight);
 }
 
 QRectF TimePickerPanel::minuteBox() const
 {
-    return hourBox().translated(kBoxWidth + 24, 0);
+    return hourBox().translated(Metrics::boxWidth + 24, 0);
 }
 
 QRectF TimePickerPanel::amBox() const
 {
     const QRectF m = minuteBox();
-    return QRectF(m.right() + 12, 0, 52, kBoxHeight / 2);
+    return QRectF(m.right() + 12, 0, 52, Metrics::boxHeight / 2);
 }
 
 QRectF TimePickerPanel::pmBox() const
 {
-    return amBox().translated(0, kBoxHeight / 2);
+    return amBox().translated(0, Metrics::boxHeight / 2);
 }
 
 QRectF TimePickerPanel::dialRect() const
 {
-    return QRectF((width() - kDial) / 2, kBoxHeight + kGap, kDial, kDial);
+    return QRectF((width() - Metrics::dial) / 2, Metrics::boxHeight + Metrics::gap, Metrics::dial,
+                  Metrics::dial);
 }
 
 QPointF TimePickerPanel::dialCentre() const
@@ -106,7 +104,7 @@ QPointF TimePickerPanel::dialCentre() const
 QPointF TimePickerPanel::dialPosition(int value, bool minutes) const
 {
     // 12 (or 0 minutes) at the top, clockwise; 24-hour dials put 0 and 13..23 on an inner ring.
-    const qreal outer = kDial / 2 - kNumber / 2 - 4;
+    const qreal outer = Metrics::dial / 2 - Metrics::number / 2 - 4;
     qreal radius = outer;
     qreal fraction;
     if (minutes) {
@@ -149,7 +147,7 @@ void TimePickerPanel::paintEvent(QPaintEvent *)
     box(minuteBox(), QStringLiteral("%1").arg(m_time.minute(), 2, 10, QLatin1Char('0')), m_minutes);
     painter.setPen(cs.onSurface().toQColor());
     painter.setFont(PaintUtil::font(theme, TextStyleRole::displayMedium));
-    painter.drawText(QRectF(hourBox().right(), 0, 24, kBoxHeight), Qt::AlignCenter,
+    painter.drawText(QRectF(hourBox().right(), 0, 24, Metrics::boxHeight), Qt::AlignCenter,
                      QStringLiteral(":"));
     if (!m_24h) {
         const bool pm = m_time.hour() >= 12;
@@ -184,13 +182,14 @@ void TimePickerPanel::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(cs.primary().toQColor());
     painter.drawEllipse(dialCentre(), 4, 4);
-    painter.drawEllipse(hand, kNumber / 2, kNumber / 2);
+    painter.drawEllipse(hand, Metrics::number / 2, Metrics::number / 2);
     painter.setFont(PaintUtil::font(theme, TextStyleRole::bodyLarge));
     auto label = [&](int v, bool minutes, const QString &text) {
         const QPointF p = dialPosition(v, minutes);
         const bool selected = QLineF(p, hand).length() < 1;
         painter.setPen(selected ? cs.onPrimary().toQColor() : cs.onSurface().toQColor());
-        painter.drawText(QRectF(p.x() - kNumber / 2, p.y() - kNumber / 2, kNumber, kNumber),
+        painter.drawText(QRectF(p.x() - Metrics::number / 2, p.y() - Metrics::number / 2,
+                                Metrics::number, Metrics::number),
                          Qt::AlignCenter, text);
     };
     if (m_minutes) {
@@ -219,7 +218,7 @@ void TimePickerPanel::pickOnDial(const QPointF &pos)
     }
     int h = int(std::lround(fraction * 12)) % 12; // 0 is the top
     const qreal distance = std::hypot(d.x(), d.y());
-    const bool inner = m_24h && distance < kDial / 2 - kNumber / 2 - 4 - 26;
+    const bool inner = m_24h && distance < Metrics::dial / 2 - Metrics::number / 2 - 4 - 26;
     if (m_24h)
         h = inner ? (h == 0 ? 0 : h + 12) : (h == 0 ? 12 : h);
     else
@@ -238,7 +237,7 @@ void TimePickerPanel::mousePressEvent(QMouseEvent *event)
         setTime(QTime(m_time.hour() % 12, m_time.minute()));
     } else if (!m_24h && pmBox().contains(p)) {
         setTime(QTime(m_time.hour() % 12 + 12, m_time.minute()));
-    } else if (QLineF(p, dialCentre()).length() <= kDial / 2) {
+    } else if (QLineF(p, dialCentre()).length() <= Metrics::dial / 2) {
         m_dragging = true;
         pickOnDial(p);
     }

@@ -5,6 +5,7 @@
 #include "ui/style/theme.h"
 #include "ui/widgets/navigation/bar_icon_button.h"
 #include "ui/widgets/navigation/navigation_item_accessible.h"
+#include "ui/widgets/navigation/navigation_metrics.h"
 #include "ui/widgets/navigation/theme_follower.h"
 
 #include <QAbstractScrollArea>
@@ -13,14 +14,7 @@
 #include <QScrollBar>
 
 using namespace quillary;
-
-namespace {
-constexpr qreal kMediumHeight = 112;
-constexpr qreal kLargeHeight = 152;
-constexpr qreal kEdge = 4; // icon buttons from the edges
-constexpr qreal kTitleInset = 16;
-constexpr int kScrollFadeMs = 200;
-} // namespace
+using Metrics = NavigationMetrics::AppBar;
 
 AppBar::AppBar(const QString &title, Size size, QWidget *parent)
     : QWidget(parent)
@@ -78,7 +72,7 @@ void AppBar::setScrolledUnder(bool scrolledUnder)
     if (scrolledUnder == m_scrolledUnder)
         return;
     m_scrolledUnder = scrolledUnder;
-    m_scroll.animateTo(scrolledUnder ? 1.0 : 0.0, kScrollFadeMs, QEasingCurve::Linear);
+    m_scroll.animateTo(scrolledUnder ? 1.0 : 0.0, Metrics::scrollFadeMs, QEasingCurve::Linear);
 }
 
 void AppBar::followScrollArea(QAbstractScrollArea *area)
@@ -102,8 +96,8 @@ qreal AppBar::toolbarHeight() const
 
 qreal AppBar::barHeight() const
 {
-    const qreal toolbar = m_size == Size::medium ? kMediumHeight
-        : m_size == Size::large                  ? kLargeHeight
+    const qreal toolbar = m_size == Size::medium ? Metrics::mediumHeight
+        : m_size == Size::large                  ? Metrics::largeHeight
                                                  : toolbarHeight();
     return toolbar + (m_bottom ? m_bottom->sizeHint().height() : 0);
 }
@@ -128,8 +122,8 @@ void AppBar::layoutChildren()
         w->setGeometry(QRectF(left, (toolbar - s.height()) / 2, s.width(), s.height()).toRect());
     };
     if (m_leading)
-        place(m_leading, kEdge);
-    qreal right = width() - kEdge;
+        place(m_leading, Metrics::edge);
+    qreal right = width() - Metrics::edge;
     for (int i = int(m_actions.size()) - 1; i >= 0; --i) {
         right -= m_actions.at(i)->sizeHint().width();
         place(m_actions.at(i), right);
@@ -182,8 +176,8 @@ void AppBar::paintEvent(QPaintEvent *)
 
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const qreal toolbar = toolbarHeight();
-    const qreal start = m_leading ? kEdge + 48 + kEdge : kTitleInset;
-    qreal end = kTitleInset;
+    const qreal start = m_leading ? Metrics::edge + 48 + Metrics::edge : Metrics::titleInset;
+    qreal end = Metrics::titleInset;
     for (BarIconButton *b : m_actions)
         end += b->sizeHint().width();
     painter.setPen(t.foregroundColor.toQColor());
@@ -206,8 +200,9 @@ void AppBar::paintEvent(QPaintEvent *)
         = m_size == Size::medium ? TextStyleRole::headlineSmall : TextStyleRole::headlineMedium;
     painter.setFont(PaintUtil::font(theme, role));
     const qreal bottomInset = m_size == Size::medium ? 20 : 28;
-    const qreal toolbarBottom = m_size == Size::medium ? kMediumHeight : kLargeHeight;
-    const QRectF title(kTitleInset, toolbar, width() - 2 * kTitleInset,
+    const qreal toolbarBottom
+        = m_size == Size::medium ? Metrics::mediumHeight : Metrics::largeHeight;
+    const QRectF title(Metrics::titleInset, toolbar, width() - 2 * Metrics::titleInset,
                        toolbarBottom - toolbar - bottomInset);
     PaintUtil::drawText(painter, title, Qt::AlignBottom | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                         m_title);

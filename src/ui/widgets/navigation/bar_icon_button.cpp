@@ -6,15 +6,12 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/navigation/navigation_metrics.h"
 
 #include <QPainter>
 #include <QStyleOption>
 
-namespace {
-constexpr int kSide = 48; // tap target
-constexpr qreal kLayer = 40; // state layer circle
-constexpr qreal kIcon = 24;
-} // namespace
+using Metrics = NavigationMetrics::BarIconButton;
 
 BarIconButton::BarIconButton(const QString &iconName, const QString &name, ColorFn color,
                              QWidget *parent)
@@ -44,7 +41,7 @@ QColor BarIconButton::iconColor() const
 
 QSize BarIconButton::sizeHint() const
 {
-    return QSize(kSide, kSide);
+    return QSize(Metrics::side, Metrics::side);
 }
 
 void BarIconButton::paintEvent(QPaintEvent *)
@@ -52,7 +49,8 @@ void BarIconButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF c = QRectF(rect()).center();
-    const QRectF layer(c.x() - kLayer / 2, c.y() - kLayer / 2, kLayer, kLayer);
+    const QRectF layer(c.x() - Metrics::layer / 2, c.y() - Metrics::layer / 2, Metrics::layer,
+                       Metrics::layer);
     const QPainterPath circle = Shape::stadium(layer);
     QColor color = iconColor();
     QStyleOption option;
@@ -64,9 +62,11 @@ void BarIconButton::paintEvent(QPaintEvent *)
     } else {
         color = PaintUtil::withAlpha(color, 0.38);
     }
-    MaterialIcon::paint(painter, QRectF(c.x() - kIcon / 2, c.y() - kIcon / 2, kIcon, kIcon),
-                        m_iconName, color);
+    MaterialIcon::paint(
+        painter,
+        QRectF(c.x() - Metrics::icon / 2, c.y() - Metrics::icon / 2, Metrics::icon, Metrics::icon),
+        m_iconName, color);
     if (FocusRing::isVisible(&option, this))
-        FocusRing::paint(painter, layer, kLayer / 2, QRectF(rect()),
+        FocusRing::paint(painter, layer, Metrics::layer / 2, QRectF(rect()),
                          Theme::current().colorScheme.secondary());
 }

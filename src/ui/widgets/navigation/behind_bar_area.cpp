@@ -3,16 +3,13 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/navigation/navigation_metrics.h"
 
 #include <QEvent>
 #include <QPainter>
 
 using namespace quillary;
-
-namespace {
-constexpr int kContentHeight = 96;
-constexpr qreal kRadius = 12;
-} // namespace
+using Metrics = NavigationMetrics::BehindBarArea;
 
 BehindBarArea::BehindBarArea(const QString &behindText, QWidget *bar, QWidget *parent)
     : QWidget(parent)
@@ -26,7 +23,7 @@ BehindBarArea::BehindBarArea(const QString &behindText, QWidget *bar, QWidget *p
 QSize BehindBarArea::sizeHint() const
 {
     const int bar = m_bar ? m_bar->sizeHint().height() : 0;
-    return QSize(360, kContentHeight + bar);
+    return QSize(360, Metrics::contentHeight + bar);
 }
 
 void BehindBarArea::placeBar()
@@ -59,7 +56,7 @@ void BehindBarArea::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(rect());
-    painter.setClipPath(Shape::roundedRect(area, kRadius));
+    painter.setClipPath(Shape::roundedRect(area, Metrics::radius));
     painter.fillRect(area, PaintUtil::scheme(theme, SchemeColor::primaryContainer));
     // Diagonal stripes, so that translucency shows.
     painter.setPen(QPen(PaintUtil::scheme(theme, SchemeColor::tertiary), 6));

@@ -4,17 +4,14 @@
 #include "ui/style/theme.h"
 #include "ui/widgets/navigation/bar_icon_button.h"
 #include "ui/widgets/navigation/navigation_item_accessible.h"
+#include "ui/widgets/navigation/navigation_metrics.h"
 #include "ui/widgets/navigation/theme_follower.h"
 
 #include <QEvent>
 #include <QPainter>
 
 using namespace quillary;
-
-namespace {
-constexpr int kPadding = 16;
-constexpr int kGap = 4;
-} // namespace
+using Metrics = NavigationMetrics::BottomAppBar;
 
 BottomAppBar::BottomAppBar(QWidget *parent)
     : QWidget(parent)
@@ -51,12 +48,12 @@ void BottomAppBar::layoutActions()
     const int barTop = kShadowRoom;
     const int barHeight = height() - barTop;
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    int x = kPadding - 4;
+    int x = Metrics::padding - 4;
     for (BarIconButton *b : m_actions) {
         const QSize s = b->sizeHint();
         const int left = rtl ? width() - x - s.width() : x;
         b->setGeometry(left, barTop + (barHeight - s.height()) / 2, s.width(), s.height());
-        x += s.width() + kGap;
+        x += s.width() + Metrics::gap;
     }
 }
 

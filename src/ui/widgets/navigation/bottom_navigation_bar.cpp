@@ -5,17 +5,14 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/navigation/navigation_badge.h"
+#include "ui/widgets/navigation/navigation_metrics.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 using namespace quillary;
-
-namespace {
-constexpr qreal kHeight = 56;
-constexpr qreal kTopPadding = 8;
-} // namespace
+using Metrics = NavigationMetrics::BottomNavigationBar;
 
 BottomNavigationBar::BottomNavigationBar(QWidget *parent)
     : DestinationBar(QAccessible::PageTabList, QAccessible::PageTab, Qt::Horizontal, parent)
@@ -29,7 +26,8 @@ QSize BottomNavigationBar::sizeHint() const
     QFont font = PaintUtil::font(TextStyleRole::bodySmall);
     font.setPixelSize(qRound(std::max(t.selectedLabelSize, t.unselectedLabelSize)));
     const qreal icon = std::max(t.selectedIconSize, t.unselectedIconSize);
-    const qreal h = std::max(kHeight, kTopPadding + icon + QFontMetricsF(font).height() + 8);
+    const qreal h
+        = std::max(Metrics::height, Metrics::topPadding + icon + QFontMetricsF(font).height() + 8);
     return QSize(std::max(1, count()) * 96, qCeil(h) + kShadowRoom);
 }
 
@@ -88,7 +86,8 @@ void BottomNavigationBar::paintEvent(QPaintEvent *)
         const qreal iconSize
             = t.unselectedIconSize + (t.selectedIconSize - t.unselectedIconSize) * s;
         // Without a label the icon sits in the middle.
-        const qreal iconTop = showLabel ? c.top() + kTopPadding : c.center().y() - iconSize / 2;
+        const qreal iconTop
+            = showLabel ? c.top() + Metrics::topPadding : c.center().y() - iconSize / 2;
         const QRectF icon(c.center().x() - iconSize / 2, iconTop, iconSize, iconSize);
         MaterialIcon::paint(painter, icon, selected ? d.selectedIcon : d.icon, iconColor);
         NavigationBadge::paint(painter, icon, d.badge, rtl);

@@ -4,6 +4,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/navigation/navigation_item_accessible.h"
+#include "ui/widgets/navigation/navigation_metrics.h"
 #include "ui/widgets/navigation/theme_follower.h"
 
 #include <QApplication>
@@ -14,9 +15,9 @@
 #include <QVBoxLayout>
 
 using namespace quillary;
+using Metrics = NavigationMetrics::Drawer;
 
 namespace {
-constexpr qreal kScrimOpacity = 0.32;
 
 // A rectangle with only its end corners rounded.
 QPainterPath endRounded(const QRectF &r, qreal radius, bool rtl)
@@ -209,7 +210,8 @@ void Drawer::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_modal) {
         const QColor scrim = PaintUtil::scheme(theme, SchemeColor::scrim);
-        painter.fillRect(rect(), PaintUtil::withAlpha(scrim, kScrimOpacity * m_open.value()));
+        painter.fillRect(rect(),
+                         PaintUtil::withAlpha(scrim, Metrics::scrimOpacity * m_open.value()));
     }
     const QRectF panel = panelRect();
     const bool rtl = layoutDirection() == Qt::RightToLeft;

@@ -4,19 +4,13 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/navigation/navigation_metrics.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 using namespace quillary;
-
-namespace {
-constexpr qreal kRowHeight = 56;
-constexpr qreal kIconInset = 16;
-constexpr qreal kIcon = 24;
-constexpr qreal kGap = 12;
-constexpr qreal kEndInset = 24;
-} // namespace
+using Metrics = NavigationMetrics::DrawerDestinations;
 
 DrawerDestinations::DrawerDestinations(QWidget *parent)
     : DestinationBar(QAccessible::List, QAccessible::ListItem, Qt::Vertical, parent)
@@ -26,17 +20,18 @@ DrawerDestinations::DrawerDestinations(QWidget *parent)
 
 QSize DrawerDestinations::sizeHint() const
 {
-    return QSize(qCeil(Theme::current().drawerTheme.indicatorWidth), qCeil(count() * kRowHeight));
+    return QSize(qCeil(Theme::current().drawerTheme.indicatorWidth),
+                 qCeil(count() * Metrics::rowHeight));
 }
 
 QSize DrawerDestinations::minimumSizeHint() const
 {
-    return QSize(kRowHeight, sizeHint().height());
+    return QSize(Metrics::rowHeight, sizeHint().height());
 }
 
 QRectF DrawerDestinations::row(int index) const
 {
-    return QRectF(0, index * kRowHeight, width(), kRowHeight);
+    return QRectF(0, index * Metrics::rowHeight, width(), Metrics::rowHeight);
 }
 
 QRectF DrawerDestinations::indicatorRect(int index) const
@@ -78,10 +73,11 @@ void DrawerDestinations::paintEvent(QPaintEvent *)
             = mix(t.unselectedItemColor.toQColor(), t.selectedItemColor.toQColor(), s);
         paintItemFeedback(painter, i, shape, content, indicator, radius);
         const QRectF r = row(i);
-        const QRectF icon(kIconInset, r.center().y() - kIcon / 2, kIcon, kIcon);
+        const QRectF icon(Metrics::iconInset, r.center().y() - Metrics::icon / 2, Metrics::icon,
+                          Metrics::icon);
         MaterialIcon::paint(painter, mirrored(icon), selected ? d.selectedIcon : d.icon, content);
-        const qreal labelLeft = icon.right() + kGap;
-        const qreal end = std::min<qreal>(t.indicatorWidth, width()) - kEndInset;
+        const qreal labelLeft = icon.right() + Metrics::gap;
+        const qreal end = std::min<qreal>(t.indicatorWidth, width()) - Metrics::endInset;
         painter.setPen(content);
         PaintUtil::drawText(painter,
                             mirrored(QRectF(labelLeft, r.top(), end - labelLeft, r.height())),

@@ -3,17 +3,13 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/navigation/navigation_metrics.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 using quillary::TextStyleRole;
-
-namespace {
-constexpr qreal kDot = 6;
-constexpr qreal kHeight = 16;
-constexpr qreal kPadding = 4;
-} // namespace
+using Metrics = NavigationMetrics::NavigationBadge;
 
 QRectF NavigationBadge::rect(const QRectF &icon, const QString &text, bool rtl)
 {
@@ -21,11 +17,12 @@ QRectF NavigationBadge::rect(const QRectF &icon, const QString &text, bool rtl)
         return {};
     QRectF r;
     if (text.trimmed().isEmpty()) {
-        r = QRectF(icon.right() - kDot, icon.top(), kDot, kDot);
+        r = QRectF(icon.right() - Metrics::dot, icon.top(), Metrics::dot, Metrics::dot);
     } else {
         const QFontMetricsF fm(PaintUtil::font(TextStyleRole::labelSmall));
-        const qreal w = std::max(kHeight, fm.horizontalAdvance(text) + 2 * kPadding);
-        r = QRectF(icon.center().x() + 4, icon.top() - 4, w, kHeight);
+        const qreal w
+            = std::max(Metrics::height, fm.horizontalAdvance(text) + 2 * Metrics::padding);
+        r = QRectF(icon.center().x() + 4, icon.top() - 4, w, Metrics::height);
     }
     if (rtl)
         r.moveRight(icon.left() + icon.right() - r.left());

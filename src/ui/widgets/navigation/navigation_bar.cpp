@@ -6,18 +6,14 @@
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/navigation/navigation_badge.h"
+#include "ui/widgets/navigation/navigation_metrics.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 using namespace quillary;
-
-namespace {
-constexpr qreal kIndicatorWidth = 64;
-constexpr qreal kIndicatorHeight = 32;
-constexpr qreal kLabelGap = 4;
-} // namespace
+using Metrics = NavigationMetrics::NavigationBar;
 
 NavigationBar::NavigationBar(QWidget *parent)
     : DestinationBar(QAccessible::PageTabList, QAccessible::PageTab, Qt::Horizontal, parent)
@@ -77,10 +73,11 @@ void NavigationBar::paintEvent(QPaintEvent *)
             labelShown = 0.0;
         else if (t.labelBehavior == NavigationDestinationLabelBehavior::onlyShowSelected)
             labelShown = s;
-        const qreal contentHeight = kIndicatorHeight + labelShown * (kLabelGap + labelHeight);
+        const qreal contentHeight
+            = Metrics::indicatorHeight + labelShown * (Metrics::labelGap + labelHeight);
         const qreal top = c.top() + (c.height() - contentHeight) / 2;
-        const QRectF pill(c.center().x() - kIndicatorWidth / 2, top, kIndicatorWidth,
-                          kIndicatorHeight);
+        const QRectF pill(c.center().x() - Metrics::indicatorWidth / 2, top,
+                          Metrics::indicatorWidth, Metrics::indicatorHeight);
         const qreal radius = Shape::effectiveRadius(pill, t.indicatorRadius);
         const QColor iconColor
             = mix(t.unselectedIconColor.toQColor(), t.selectedIconColor.toQColor(), s);
@@ -88,7 +85,8 @@ void NavigationBar::paintEvent(QPaintEvent *)
             = mix(t.unselectedLabelColor.toQColor(), t.selectedLabelColor.toQColor(), s);
         if (s > 0) {
             // The indicator grows in from the icon's centre.
-            const qreal w = kIndicatorHeight + (kIndicatorWidth - kIndicatorHeight) * s;
+            const qreal w = Metrics::indicatorHeight
+                + (Metrics::indicatorWidth - Metrics::indicatorHeight) * s;
             const QRectF grown(pill.center().x() - w / 2, pill.top(), w, pill.height());
             painter.save();
             painter.setOpacity(std::min(1.0, s * 2));
@@ -107,8 +105,9 @@ void NavigationBar::paintEvent(QPaintEvent *)
             painter.setOpacity(labelShown);
             painter.setFont(font);
             painter.setPen(labelColor);
-            painter.drawText(QRectF(c.left(), pill.bottom() + kLabelGap, c.width(), labelHeight),
-                             Qt::AlignHCenter | Qt::AlignTop, d.label);
+            painter.drawText(
+                QRectF(c.left(), pill.bottom() + Metrics::labelGap, c.width(), labelHeight),
+                Qt::AlignHCenter | Qt::AlignTop, d.label);
             painter.restore();
         }
     }

@@ -6,20 +6,14 @@
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/navigation/navigation_badge.h"
+#include "ui/widgets/navigation/navigation_metrics.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 using namespace quillary;
-
-namespace {
-constexpr qreal kIndicatorWidth = 56;
-constexpr qreal kIndicatorHeight = 32;
-constexpr qreal kLabelGap = 4;
-constexpr qreal kExtendedPadding = 16;
-constexpr int kExtendMs = 200;
-} // namespace
+using Metrics = NavigationMetrics::NavigationRail;
 
 NavigationRail::NavigationRail(QWidget *parent)
     : DestinationBar(QAccessible::PageTabList, QAccessible::PageTab, Qt::Vertical, parent)
@@ -37,7 +31,7 @@ void NavigationRail::setExtended(bool extended)
     if (extended == m_extended)
         return;
     m_extended = extended;
-    m_extension.animateTo(extended ? 1.0 : 0.0, kExtendMs);
+    m_extension.animateTo(extended ? 1.0 : 0.0, Metrics::extendMs);
 }
 
 qreal NavigationRail::railWidth() const
@@ -105,10 +99,12 @@ void NavigationRail::paintEvent(QPaintEvent *)
         const bool labelBelow = !m_extended
             && (t.labelType == NavigationRailLabelType::all
                 || (t.labelType == NavigationRailLabelType::selected && selected));
-        const qreal contentHeight = kIndicatorHeight + (labelBelow ? kLabelGap + fm.height() : 0);
+        const qreal contentHeight
+            = Metrics::indicatorHeight + (labelBelow ? Metrics::labelGap + fm.height() : 0);
         const qreal iconColumn = t.minWidth;
-        QRectF pill(iconColumn / 2 - kIndicatorWidth / 2,
-                    c.top() + (c.height() - contentHeight) / 2, kIndicatorWidth, kIndicatorHeight);
+        QRectF pill(iconColumn / 2 - Metrics::indicatorWidth / 2,
+                    c.top() + (c.height() - contentHeight) / 2, Metrics::indicatorWidth,
+                    Metrics::indicatorHeight);
         const QColor iconColor
             = mix(t.unselectedIconColor.toQColor(), t.selectedIconColor.toQColor(), s);
         const QColor labelColor
@@ -116,7 +112,8 @@ void NavigationRail::paintEvent(QPaintEvent *)
         const qreal radius = Shape::effectiveRadius(pill, t.indicatorRadius);
         const QRectF shownPill = mirrored(pill);
         if (t.useIndicator && s > 0) {
-            const qreal w = kIndicatorHeight + (kIndicatorWidth - kIndicatorHeight) * s;
+            const qreal w = Metrics::indicatorHeight
+                + (Metrics::indicatorWidth - Metrics::indicatorHeight) * s;
             const QRectF grown(shownPill.center().x() - w / 2, shownPill.top(), w,
                                shownPill.height());
             painter.save();
@@ -136,13 +133,13 @@ void NavigationRail::paintEvent(QPaintEvent *)
         painter.setPen(labelColor);
         if (labelBelow) {
             painter.drawText(
-                mirrored(QRectF(0, pill.bottom() + kLabelGap, iconColumn, fm.height())),
+                mirrored(QRectF(0, pill.bottom() + Metrics::labelGap, iconColumn, fm.height())),
                 Qt::AlignHCenter | Qt::AlignTop, d.label);
         } else if (extension > 0) {
             painter.save();
             painter.setOpacity(extension);
-            const QRectF label(iconColumn, c.top(), railWidth() - iconColumn - kExtendedPadding,
-                               c.height());
+            const QRectF label(iconColumn, c.top(),
+                               railWidth() - iconColumn - Metrics::extendedPadding, c.height());
             PaintUtil::drawText(painter, mirrored(label),
                                 Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), d.label);
             painter.restore();

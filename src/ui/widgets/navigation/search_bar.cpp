@@ -6,6 +6,7 @@
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/navigation/bar_icon_button.h"
+#include "ui/widgets/navigation/navigation_metrics.h"
 #include "ui/widgets/navigation/theme_follower.h"
 
 #include <QEvent>
@@ -13,12 +14,7 @@
 #include <QPainter>
 
 using namespace quillary;
-
-namespace {
-constexpr qreal kHeight = 56;
-constexpr qreal kPadding = 16;
-constexpr qreal kIcon = 24;
-} // namespace
+using Metrics = NavigationMetrics::SearchBar;
 
 SearchBar::SearchBar(const QString &hint, QWidget *parent)
     : QWidget(parent)
@@ -45,7 +41,7 @@ SearchBar::SearchBar(const QString &hint, QWidget *parent)
 
 QSize SearchBar::sizeHint() const
 {
-    return QSize(360, int(kHeight) + 2 * kShadowRoom);
+    return QSize(360, int(Metrics::height) + 2 * kShadowRoom);
 }
 
 QSize SearchBar::minimumSizeHint() const
@@ -79,7 +75,8 @@ void SearchBar::layoutChildren()
     const QSize v = m_voice->sizeHint();
     QRectF voice(bar.right() - 4 - v.width(), bar.center().y() - v.height() / 2.0, v.width(),
                  v.height());
-    QRectF edit(bar.left() + kPadding + kIcon + kPadding, bar.top(), 0, bar.height());
+    QRectF edit(bar.left() + Metrics::padding + Metrics::icon + Metrics::padding, bar.top(), 0,
+                bar.height());
     edit.setRight(voice.left());
     const auto mirror = [&](QRectF r) {
         if (rtl)
@@ -128,7 +125,8 @@ void SearchBar::paintEvent(QPaintEvent *)
     Elevation::paintShadow(painter, bar, radius, t.elevation, t.shadowColor);
     Shape::fill(painter, Shape::path(bar, t.radius),
                 Elevation::surfaceColor(theme, t.backgroundColor, t.surfaceTintColor, t.elevation));
-    QRectF icon(bar.left() + kPadding, bar.center().y() - kIcon / 2, kIcon, kIcon);
+    QRectF icon(bar.left() + Metrics::padding, bar.center().y() - Metrics::icon / 2, Metrics::icon,
+                Metrics::icon);
     if (layoutDirection() == Qt::RightToLeft)
         icon.moveLeft(width() - icon.right());
     MaterialIcon::paint(painter, icon, QStringLiteral("search"), t.textColor);

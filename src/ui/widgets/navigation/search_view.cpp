@@ -7,6 +7,7 @@
 #include "ui/style/theme.h"
 #include "ui/widgets/navigation/bar_icon_button.h"
 #include "ui/widgets/navigation/navigation_item.h"
+#include "ui/widgets/navigation/navigation_metrics.h"
 #include "ui/widgets/navigation/theme_follower.h"
 
 #include <QEvent>
@@ -15,12 +16,7 @@
 #include <QPainter>
 
 using namespace quillary;
-
-namespace {
-constexpr qreal kRowHeight = 48;
-constexpr qreal kPadding = 16;
-constexpr qreal kIcon = 24;
-} // namespace
+using Metrics = NavigationMetrics::SearchView;
 
 SearchView::SearchView(const QString &hint, QWidget *parent)
     : QWidget(parent)
@@ -66,7 +62,7 @@ qreal SearchView::headerHeight() const
 
 QSize SearchView::sizeHint() const
 {
-    const qreal h = headerHeight() + 1 + m_rows.size() * kRowHeight + 8;
+    const qreal h = headerHeight() + 1 + m_rows.size() * Metrics::rowHeight + 8;
     return QSize(360, qCeil(h) + 2 * kShadowRoom);
 }
 
@@ -108,11 +104,11 @@ void SearchView::layoutChildren()
     m_back->setGeometry(mirror(
         QRectF(view.left() + 4, view.top() + (header - b.height()) / 2, b.width(), b.height())));
     m_edit->setGeometry(mirror(QRectF(view.left() + 4 + b.width() + 8, view.top(),
-                                      view.width() - b.width() - 12 - kPadding, header)));
+                                      view.width() - b.width() - 12 - Metrics::padding, header)));
     qreal y = view.top() + header + 1 + 4;
     for (NavigationItem *row : m_rows) {
-        row->setGeometry(mirror(QRectF(view.left(), y, view.width(), kRowHeight)));
-        y += kRowHeight;
+        row->setGeometry(mirror(QRectF(view.left(), y, view.width(), Metrics::rowHeight)));
+        y += Metrics::rowHeight;
     }
 }
 
@@ -161,9 +157,10 @@ void SearchView::paintEvent(QPaintEvent *)
         QPainterPath shape;
         shape.addRect(r);
         row->paintFeedback(painter, shape, content, r.adjusted(2, 2, -2, -2), 4, view);
-        QRectF icon(view.left() + kPadding, r.center().y() - kIcon / 2, kIcon, kIcon);
-        QRectF text(icon.right() + kPadding, r.top(), view.width() - 3 * kPadding - kIcon,
-                    r.height());
+        QRectF icon(view.left() + Metrics::padding, r.center().y() - Metrics::icon / 2,
+                    Metrics::icon, Metrics::icon);
+        QRectF text(icon.right() + Metrics::padding, r.top(),
+                    view.width() - 3 * Metrics::padding - Metrics::icon, r.height());
         if (rtl) {
             icon.moveLeft(width() - icon.right());
             text.moveLeft(width() - text.right());

@@ -5,18 +5,16 @@
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/navigation/navigation_badge.h"
+#include "ui/widgets/navigation/navigation_metrics.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 using namespace quillary;
+using Metrics = NavigationMetrics::TabBar;
 
 namespace {
-constexpr qreal kTabPadding = 16;
-constexpr qreal kStartOffset = 52;
-constexpr qreal kIcon = 24;
-constexpr qreal kBadgeGap = 4;
 
 QFont labelFont()
 {
@@ -27,7 +25,8 @@ qreal badgeWidth(const QString &badge)
 {
     if (badge.isEmpty())
         return 0;
-    return NavigationBadge::rect(QRectF(0, 0, kIcon, kIcon), badge, false).width() + kBadgeGap;
+    return NavigationBadge::rect(QRectF(0, 0, Metrics::icon, Metrics::icon), badge, false).width()
+        + Metrics::badgeGap;
 }
 
 // A rectangle whose top corners are rounded by `radius`.
@@ -69,8 +68,9 @@ qreal TabBar::naturalWidth(int index) const
 {
     const NavigationDestination &d = destination(index);
     const qreal text = QFontMetricsF(labelFont()).horizontalAdvance(d.label);
-    const qreal content = d.icon.isEmpty() ? text + badgeWidth(d.badge) : std::max(text, kIcon);
-    return content + 2 * kTabPadding;
+    const qreal content
+        = d.icon.isEmpty() ? text + badgeWidth(d.badge) : std::max(text, Metrics::icon);
+    return content + 2 * Metrics::tabPadding;
 }
 
 QSize TabBar::sizeHint() const
@@ -79,7 +79,7 @@ QSize TabBar::sizeHint() const
     for (int i = 0; i < count(); ++i)
         w += naturalWidth(i);
     if (Theme::current().tabBarTheme.tabAlignment == TabAlignment::startOffset)
-        w += kStartOffset;
+        w += Metrics::startOffset;
     return QSize(qCeil(w), qCeil(barHeight()));
 }
 
@@ -102,7 +102,7 @@ QList<QRectF> TabBar::tabRects() const
     qreal total = 0;
     for (int i = 0; i < count(); ++i)
         total += naturalWidth(i);
-    qreal x = alignment == TabAlignment::startOffset ? kStartOffset
+    qreal x = alignment == TabAlignment::startOffset ? Metrics::startOffset
         : alignment == TabAlignment::center          ? std::max(0.0, (width() - total) / 2)
                                                      : 0.0;
     for (int i = 0; i < count(); ++i) {
@@ -120,8 +120,8 @@ QRectF TabBar::indicatorAt(const QList<QRectF> &tabs, int index) const
     const TabBarThemeData &t = Theme::current().tabBarTheme;
     QRectF r = tabs.at(index);
     if (t.indicatorSize == TabBarIndicatorSize::label) {
-        const qreal content = naturalWidth(index) - 2 * kTabPadding;
-        const qreal w = std::min(r.width(), std::max(content, kIcon));
+        const qreal content = naturalWidth(index) - 2 * Metrics::tabPadding;
+        const qreal w = std::min(r.width(), std::max(content, Metrics::icon));
         r = QRectF(r.center().x() - w / 2, 0, w, r.height());
     }
     return QRectF(r.left(), r.bottom() - t.indicatorWeight, r.width(), t.indicatorWeight);
@@ -193,7 +193,8 @@ void TabBar::paintEvent(QPaintEvent *)
         painter.setFont(font);
         painter.setPen(content);
         if (!d.icon.isEmpty()) {
-            const QRectF icon(tab.center().x() - kIcon / 2, tab.top() + 10, kIcon, kIcon);
+            const QRectF icon(tab.center().x() - Metrics::icon / 2, tab.top() + 10, Metrics::icon,
+                              Metrics::icon);
             MaterialIcon::paint(painter, icon, currentIndex() == i ? d.selectedIcon : d.icon,
                                 content);
             painter.setPen(content);
@@ -207,8 +208,8 @@ void TabBar::paintEvent(QPaintEvent *)
         painter.drawText(mirrored(ltrText), Qt::AlignCenter, d.label);
         if (!d.badge.isEmpty()) {
             // Inline after the label, vertically centred.
-            const QRectF anchor(ltrText.right() + kBadgeGap - kIcon / 2 - 4, height() / 2 - 4,
-                                kIcon, kIcon);
+            const QRectF anchor(ltrText.right() + Metrics::badgeGap - Metrics::icon / 2 - 4,
+                                height() / 2 - 4, Metrics::icon, Metrics::icon);
             NavigationBadge::paint(painter, mirrored(anchor), d.badge, rtl);
         }
     }

@@ -5,6 +5,7 @@
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
 #include "ui/widgets/surfaces/accessible_state.h"
+#include "ui/widgets/surfaces/surface_metrics.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,9 +13,9 @@
 #include <QVBoxLayout>
 
 using namespace quillary;
+using Metrics = SurfaceMetrics::BottomSheet;
 
 namespace {
-constexpr int kSnapBackMs = 200;
 
 // A rectangle with only its top corners rounded.
 QPainterPath topRounded(const QRectF &r, qreal radius)
@@ -120,7 +121,7 @@ void BottomSheet::onDragFinished(qreal dy)
         emit closeRequested();
         return;
     }
-    m_offset.animateTo(0, kSnapBackMs);
+    m_offset.animateTo(0, Metrics::snapBackMs);
 }
 
 void BottomSheet::applyTheme()

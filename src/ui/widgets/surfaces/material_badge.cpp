@@ -4,20 +4,20 @@
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/surfaces/accessible_state.h"
+#include "ui/widgets/surfaces/surface_metrics.h"
 
 #include <QPainter>
 #include <QtMath>
 
 using namespace quillary;
+using Metrics = SurfaceMetrics::MaterialBadge;
 
 namespace {
-constexpr qreal kDot = 6;
-constexpr qreal kHeight = 16;
 
 qreal labelWidth(const QString &label)
 {
     const QFontMetricsF fm(PaintUtil::font(TextStyleRole::labelSmall));
-    return std::max(kHeight, fm.horizontalAdvance(label) + 8);
+    return std::max(Metrics::height, fm.horizontalAdvance(label) + 8);
 }
 } // namespace
 
@@ -41,20 +41,20 @@ void MaterialBadge::setLabel(const QString &label)
 QSize MaterialBadge::sizeHint() const
 {
     if (m_label.isEmpty())
-        return QSize(kDot, kDot);
-    return QSize(qCeil(labelWidth(m_label)), kHeight);
+        return QSize(Metrics::dot, Metrics::dot);
+    return QSize(qCeil(labelWidth(m_label)), Metrics::height);
 }
 
 QRectF MaterialBadge::badgeRect(const QRectF &icon, const QString &label, bool rightToLeft)
 {
     if (label.isEmpty()) {
-        const qreal x = rightToLeft ? icon.left() : icon.right() - kDot;
-        return QRectF(x, icon.top(), kDot, kDot);
+        const qreal x = rightToLeft ? icon.left() : icon.right() - Metrics::dot;
+        return QRectF(x, icon.top(), Metrics::dot, Metrics::dot);
     }
     // A large badge starts 12 into the icon and overlaps its top by 2.
     const qreal w = labelWidth(label);
     const qreal x = rightToLeft ? icon.right() - 12 - w : icon.left() + 12;
-    return QRectF(x, icon.top() - 2, w, kHeight);
+    return QRectF(x, icon.top() - 2, w, Metrics::height);
 }
 
 void MaterialBadge::paint(QPainter &painter, const QRectF &rect, const QString &label)

@@ -7,6 +7,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/surfaces/surface_metrics.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,10 +16,9 @@
 #include <QtMath>
 
 using namespace quillary;
+using Metrics = SurfaceMetrics::MaterialChip;
 
 namespace {
-constexpr qreal kGap = 8; // between icon and label, label and delete icon
-constexpr qreal kLineHeight = 20.0 / 14.0;
 
 QFont labelFont(const ThemeData &theme)
 {
@@ -59,7 +59,7 @@ qreal MaterialChip::chipHeight() const
 {
     const ThemeData &theme = Theme::current();
     const ChipThemeData &t = theme.chipTheme;
-    const qreal content = std::max(t.iconSize, t.fontSize * kLineHeight);
+    const qreal content = std::max(t.iconSize, t.fontSize * Metrics::lineHeight);
     return ComponentSize::withDensity(theme, content + t.padding.top + t.padding.bottom);
 }
 
@@ -70,9 +70,9 @@ QSize MaterialChip::sizeHint() const
     qreal w = t.padding.start + t.padding.end
         + QFontMetricsF(labelFont(theme)).horizontalAdvance(text());
     if (hasLeading())
-        w += t.iconSize + kGap;
+        w += t.iconSize + Metrics::gap;
     if (isDeletable())
-        w += kGap + t.iconSize;
+        w += Metrics::gap + t.iconSize;
     const qreal h = chipHeight();
     return QSize(qCeil(w) + 4, qCeil(ComponentSize::tapTarget(theme, h)));
 }
@@ -180,7 +180,7 @@ void MaterialChip::paintEvent(QPaintEvent *)
         const QString name
             = m_kind == Kind::filter && selected ? QStringLiteral("check") : m_leadingIcon;
         MaterialIcon::paint(painter, r, name, icon);
-        x += kGap;
+        x += Metrics::gap;
     }
     painter.setFont(labelFont(theme));
     painter.setPen(label);

@@ -8,6 +8,7 @@
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
 #include "ui/widgets/surfaces/accessible_state.h"
+#include "ui/widgets/surfaces/surface_metrics.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -17,10 +18,9 @@
 #include <cmath>
 
 using namespace quillary;
+using Metrics = SurfaceMetrics::MaterialListTile;
 
 namespace {
-
-constexpr qreal kIconSize = 24;
 
 TextStyleRole titleRole(const ListTileThemeData &t)
 {
@@ -141,7 +141,7 @@ qreal MaterialListTile::tileHeight() const
 qreal MaterialListTile::leadingWidth() const
 {
     const qreal w = m_leadingWidget ? m_leadingWidget->sizeHint().width()
-        : !m_leadingIcon.isEmpty()  ? kIconSize
+        : !m_leadingIcon.isEmpty()  ? Metrics::iconSize
                                     : 0;
     return w > 0 ? std::max(w, Theme::current().listTileTheme.minLeadingWidth) : 0;
 }
@@ -149,7 +149,7 @@ qreal MaterialListTile::leadingWidth() const
 qreal MaterialListTile::trailingWidth() const
 {
     return m_trailingWidget         ? m_trailingWidget->sizeHint().width()
-        : !m_trailingIcon.isEmpty() ? kIconSize
+        : !m_trailingIcon.isEmpty() ? Metrics::iconSize
                                     : 0;
 }
 
@@ -205,7 +205,7 @@ QRectF MaterialListTile::leadingRect() const
     const qreal w = leadingWidth();
     if (w <= 0)
         return {};
-    const qreal h = m_leadingWidget ? m_leadingWidget->sizeHint().height() : kIconSize;
+    const qreal h = m_leadingWidget ? m_leadingWidget->sizeHint().height() : Metrics::iconSize;
     return fromStart(layoutDirection() == Qt::RightToLeft, width(),
                      Theme::current().listTileTheme.contentPadding.start, sideTop(h), w, h);
 }
@@ -215,7 +215,7 @@ QRectF MaterialListTile::trailingRect() const
     const qreal w = trailingWidth();
     if (w <= 0)
         return {};
-    const qreal h = m_trailingWidget ? m_trailingWidget->sizeHint().height() : kIconSize;
+    const qreal h = m_trailingWidget ? m_trailingWidget->sizeHint().height() : Metrics::iconSize;
     const qreal x = width() - Theme::current().listTileTheme.contentPadding.end - w;
     return fromStart(layoutDirection() == Qt::RightToLeft, width(), x, sideTop(h), w, h);
 }
@@ -298,9 +298,10 @@ void MaterialListTile::paintEvent(QPaintEvent *)
     const QColor icon = iconColor();
     if (!m_leadingWidget && !m_leadingIcon.isEmpty()) {
         const QRectF l = leadingRect();
-        MaterialIcon::paint(
-            painter, QRectF(rtl ? l.right() - kIconSize : l.left(), l.top(), kIconSize, kIconSize),
-            m_leadingIcon, icon);
+        MaterialIcon::paint(painter,
+                            QRectF(rtl ? l.right() - Metrics::iconSize : l.left(), l.top(),
+                                   Metrics::iconSize, Metrics::iconSize),
+                            m_leadingIcon, icon);
     }
     if (!m_trailingWidget && !m_trailingIcon.isEmpty())
         MaterialIcon::paint(painter, trailingRect(), m_trailingIcon, icon);

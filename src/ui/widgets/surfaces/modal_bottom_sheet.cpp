@@ -4,15 +4,14 @@
 #include "ui/style/theme.h"
 #include "ui/widgets/surfaces/accessible_state.h"
 #include "ui/widgets/surfaces/bottom_sheet.h"
+#include "ui/widgets/surfaces/surface_metrics.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QtMath>
 
-namespace {
-constexpr qreal kScrimOpacity = 0.32;
-}
+using Metrics = SurfaceMetrics::ModalBottomSheet;
 
 ModalBottomSheet *ModalBottomSheet::open(QWidget *anchor, BottomSheet *sheet)
 {
@@ -97,7 +96,7 @@ void ModalBottomSheet::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(),
                      PaintUtil::withAlpha(Theme::current().colorScheme.scrim(),
-                                          kScrimOpacity * m_shown.value()));
+                                          Metrics::scrimOpacity * m_shown.value()));
 }
 
 void ModalBottomSheet::mousePressEvent(QMouseEvent *)

@@ -6,6 +6,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/surfaces/surface_metrics.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,10 +14,7 @@
 #include <cmath>
 
 using namespace quillary;
-
-namespace {
-constexpr qreal kClosePillAlpha = 150.0 / 255.0;
-}
+using Metrics = SurfaceMetrics::SheetDragHandle;
 
 SheetDragHandle::SheetDragHandle(Look look, QWidget *parent)
     : QAbstractButton(parent)
@@ -61,7 +59,8 @@ void SheetDragHandle::paintEvent(QPaintEvent *)
     const QRectF pill = pillRect();
     const qreal radius = pill.height() / 2;
     if (m_look == Look::close) {
-        const QColor surface = PaintUtil::withAlpha(theme.colorScheme.primary(), kClosePillAlpha);
+        const QColor surface
+            = PaintUtil::withAlpha(theme.colorScheme.primary(), Metrics::closePillAlpha);
         Elevation::paintShadow(painter, pill, radius, 1, theme.cardTheme.shadowColor);
         Shape::fill(painter, Shape::stadium(pill), surface);
     } else {

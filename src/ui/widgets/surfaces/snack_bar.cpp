@@ -8,6 +8,7 @@
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
 #include "ui/widgets/surfaces/accessible_state.h"
+#include "ui/widgets/surfaces/surface_metrics.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -17,11 +18,11 @@
 #include <QtMath>
 
 using namespace quillary;
+using Metrics = SurfaceMetrics::SnackBar;
 
 namespace {
 
 constexpr char kProperty[] = "_q_snackBar";
-constexpr int kShadowRoom = 8;
 
 // The snack bar's action: a text button in the theme's action colour.
 class SnackBarAction : public QAbstractButton
@@ -103,8 +104,9 @@ SnackBar::SnackBar(QWidget *window, const QString &text, const QString &action, 
     setAttribute(Qt::WA_DeleteOnClose);
     m_label->setWordWrap(true);
     auto *row = new QHBoxLayout(this);
-    const int bottomRoom = behavior == Behavior::floating ? kShadowRoom : 0;
-    row->setContentsMargins(kShadowRoom + 16, kShadowRoom + 6, kShadowRoom + 8, bottomRoom + 6);
+    const int bottomRoom = behavior == Behavior::floating ? Metrics::shadowRoom : 0;
+    row->setContentsMargins(Metrics::shadowRoom + 16, Metrics::shadowRoom + 6,
+                            Metrics::shadowRoom + 8, bottomRoom + 6);
     row->setSpacing(8);
     row->addWidget(m_label, 1);
     if (!action.isEmpty()) {
@@ -149,12 +151,13 @@ void SnackBar::place()
 {
     QWidget *window = parentWidget();
     const bool floating = m_behavior == Behavior::floating;
-    const int width = floating
-        ? std::min(window->width() - 2 * (kMargin - kShadowRoom), kMaxWidth + 2 * kShadowRoom)
-        : window->width() + 2 * kShadowRoom;
-    const int height
-        = std::max(48 + kShadowRoom + (floating ? kShadowRoom : 0), heightForWidth(width));
-    const int bottom = floating ? window->height() - (kMargin - kShadowRoom) : window->height();
+    const int width = floating ? std::min(window->width() - 2 * (kMargin - Metrics::shadowRoom),
+                                          kMaxWidth + 2 * Metrics::shadowRoom)
+                               : window->width() + 2 * Metrics::shadowRoom;
+    const int height = std::max(48 + Metrics::shadowRoom + (floating ? Metrics::shadowRoom : 0),
+                                heightForWidth(width));
+    const int bottom
+        = floating ? window->height() - (kMargin - Metrics::shadowRoom) : window->height();
     // Slides up from below the window's edge.
     const int hidden = qRound((1.0 - m_shown.value()) * (window->height() - bottom + height));
     setGeometry((window->width() - width) / 2, bottom - height + hidden, width, height);
@@ -177,8 +180,9 @@ void SnackBar::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool floating = m_behavior == Behavior::floating;
-    const QRectF surface = QRectF(rect()).adjusted(kShadowRoom, kShadowRoom, -kShadowRoom,
-                                                   floating ? -kShadowRoom : 0);
+    const QRectF surface
+        = QRectF(rect()).adjusted(Metrics::shadowRoom, Metrics::shadowRoom, -Metrics::shadowRoom,
+                                  floating ? -Metrics::shadowRoom : 0);
     Elevation::paintShadow(painter, surface, t.radius, t.elevation, theme.shadowColor);
     Shape::fill(painter, Shape::roundedRect(surface, t.radius), t.backgroundColor);
 }

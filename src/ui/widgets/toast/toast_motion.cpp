@@ -31,12 +31,12 @@ ToastMotion::ToastMotion(qreal displayMs)
 void ToastMotion::advance(qreal dtMs)
 {
     if (m_move < 1) {
-        m_move = stepped(m_move, dtMs, moveMs);
+        m_move = stepped(m_move, dtMs, kMoveMs);
         m_y = m_fromY + (m_toY - m_fromY) * easeOutCubic(m_move);
     }
     switch (m_phase) {
     case Phase::entering:
-        m_enter = stepped(m_enter, dtMs, enterMs);
+        m_enter = stepped(m_enter, dtMs, kEnterMs);
         if (m_enter >= 1)
             m_phase = Phase::shown;
         [[fallthrough]];
@@ -47,7 +47,7 @@ void ToastMotion::advance(qreal dtMs)
             dismiss();
         break;
     case Phase::leaving:
-        m_leave = stepped(m_leave, dtMs, leaveMs);
+        m_leave = stepped(m_leave, dtMs, kLeaveMs);
         if (m_leave >= 1)
             m_phase = Phase::gone;
         break;

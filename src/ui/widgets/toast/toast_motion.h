@@ -10,9 +10,9 @@ class ToastMotion
 public:
     enum class Phase { entering, shown, leaving, gone };
 
-    static constexpr qreal enterMs = 280;
-    static constexpr qreal leaveMs = 220;
-    static constexpr qreal moveMs = 260;
+    static constexpr qreal kEnterMs = 280;
+    static constexpr qreal kLeaveMs = 220;
+    static constexpr qreal kMoveMs = 260;
 
     explicit ToastMotion(qreal displayMs);
 

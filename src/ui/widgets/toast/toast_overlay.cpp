@@ -7,7 +7,7 @@
 
 namespace {
 
-int g_displayTime = ToastOverlay::defaultDisplayTime;
+int g_displayTime = ToastOverlay::kDefaultDisplayTime;
 
 constexpr int frameMs = 16;
 // The blurred backdrop is rendered at a third of the window's size (it is blurred anyway) and
@@ -39,7 +39,7 @@ int ToastOverlay::displayTime()
 
 void ToastOverlay::setDisplayTime(int milliseconds)
 {
-    g_displayTime = milliseconds > 0 ? milliseconds : defaultDisplayTime;
+    g_displayTime = milliseconds > 0 ? milliseconds : kDefaultDisplayTime;
 }
 
 ToastOverlay::ToastOverlay(QWidget *host)
@@ -110,19 +110,19 @@ void ToastOverlay::finishAnimations()
 
 int ToastOverlay::faceWidth() const
 {
-    return std::max(160, std::min(maxCardWidth, width() - 2 * edgeMargin));
+    return std::max(160, std::min(kMaxCardWidth, width() - 2 * kEdgeMargin));
 }
 
 void ToastOverlay::relayout(bool animate)
 {
     const int face = faceWidth();
     const int top = ToastCard::shadowMargins().top();
-    int y = edgeMargin;
+    int y = kEdgeMargin;
     for (ToastCard *card : std::as_const(m_cards)) {
         if (card->faceRect().width() != face)
             card->setFaceWidth(face);
         card->motion().setTargetY(y - top, animate);
-        y += card->faceRect().height() + spacing;
+        y += card->faceRect().height() + kSpacing;
         place(card);
     }
     m_backdropStale = true;
@@ -133,8 +133,8 @@ void ToastOverlay::place(ToastCard *card)
 {
     const QMargins shadow = ToastCard::shadowMargins();
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const int faceX = rtl ? edgeMargin : width() - edgeMargin - card->faceRect().width();
-    const qreal slide = (rtl ? -1 : 1) * slideDistance * card->motion().slide();
+    const int faceX = rtl ? kEdgeMargin : width() - kEdgeMargin - card->faceRect().width();
+    const qreal slide = (rtl ? -1 : 1) * kSlideDistance * card->motion().slide();
     card->move(qRound(faceX - shadow.left() + slide), qRound(card->motion().y()));
 }
 
@@ -210,8 +210,8 @@ void ToastOverlay::refreshBackdrop()
     for (const ToastCard *card : std::as_const(m_cards))
         column |= card->geometry();
     const QRect region = column
-                             .adjusted(-slideDistance - backdropPad, -backdropPad,
-                                       slideDistance + backdropPad, backdropPad)
+                             .adjusted(-kSlideDistance - backdropPad, -backdropPad,
+                                       kSlideDistance + backdropPad, backdropPad)
                              .intersected(rect());
     if (region.isEmpty())
         return;

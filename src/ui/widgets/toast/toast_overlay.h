@@ -18,11 +18,11 @@ class ToastOverlay : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int defaultDisplayTime = 4000; // milliseconds
-    static constexpr int maxCardWidth = 380;
-    static constexpr int edgeMargin = 16;
-    static constexpr int spacing = 10;
-    static constexpr int slideDistance = 40;
+    static constexpr int kDefaultDisplayTime = 4000; // milliseconds
+    static constexpr int kMaxCardWidth = 380;
+    static constexpr int kEdgeMargin = 16;
+    static constexpr int kSpacing = 10;
+    static constexpr int kSlideDistance = 40;
 
     // The overlay of `host`'s window area, created on first use.
     static ToastOverlay *of(QWidget *host);

@@ -18,7 +18,7 @@ class TypeRegistryImpl;
 class BinaryReaderImpl
 {
 public:
-    static constexpr int maxNestingDepth = 1000;
+    static constexpr int kMaxNestingDepth = 1000;
 
     // Decodes the payload of a type id that no adapter knows; used by inspection tools to show
     // raw payloads. Without a handler such an id is an error.
@@ -28,13 +28,13 @@ public:
                               const TypeRegistryImpl *registry = nullptr);
 
     // Bytes left before the limit.
-    std::size_t availableBytes() const noexcept { return limit_ - position_; }
+    std::size_t availableBytes() const noexcept { return m_limit - m_position; }
     // Bytes read since the start.
-    std::size_t usedBytes() const noexcept { return position_; }
+    std::size_t usedBytes() const noexcept { return m_position; }
     void skip(std::size_t count);
     // Restricts reading to the next `count` bytes; resetAvailableBytes() lifts it.
     void limitAvailableBytes(std::size_t count);
-    void resetAvailableBytes() noexcept { limit_ = bytes_.size(); }
+    void resetAvailableBytes() noexcept { m_limit = m_bytes.size(); }
 
     std::uint8_t readByte() { return *take(1); }
     std::uint16_t readWord();
@@ -61,17 +61,17 @@ public:
 
     void setUnknownTypeHandler(UnknownTypeHandler handler)
     {
-        unknownTypeHandler_ = std::move(handler);
+        m_unknownTypeHandler = std::move(handler);
     }
-    const TypeRegistryImpl *registry() const noexcept { return registry_; }
+    const TypeRegistryImpl *registry() const noexcept { return m_registry; }
 
 private:
     const std::uint8_t *take(std::size_t count)
     {
-        if (count > limit_ - position_)
+        if (count > m_limit - m_position)
             notEnoughBytes();
-        const std::uint8_t *p = bytes_.data() + position_;
-        position_ += count;
+        const std::uint8_t *p = m_bytes.data() + m_position;
+        m_position += count;
         return p;
     }
     [[noreturn]] static void notEnoughBytes();
@@ -80,12 +80,12 @@ private:
     ValueList readListAt(int depth);
     MapEntries readMapAt(int depth);
 
-    std::span<const std::uint8_t> bytes_;
-    std::size_t position_ = 0;
-    std::size_t limit_ = 0;
-    const TypeRegistryImpl *registry_;
-    UnknownTypeHandler unknownTypeHandler_;
-    int depth_ = 0;
+    std::span<const std::uint8_t> m_bytes;
+    std::size_t m_position = 0;
+    std::size_t m_limit = 0;
+    const TypeRegistryImpl *m_registry;
+    UnknownTypeHandler m_unknownTypeHandler;
+    int m_depth = 0;
 };
 
 using BinaryReader = BinaryReaderImpl;

@@ -20,11 +20,11 @@ class TypeRegistryImpl;
 class BinaryWriterImpl
 {
 public:
-    static constexpr std::size_t initialBufferSize = 4096;
-    static constexpr int maxNestingDepth = 1000;
+    static constexpr std::size_t kInitialBufferSize = 4096;
+    static constexpr int kMaxNestingDepth = 1000;
 
     explicit BinaryWriterImpl(const TypeRegistryImpl *registry = nullptr,
-                              std::size_t initialCapacity = initialBufferSize);
+                              std::size_t initialCapacity = kInitialBufferSize);
 
     void writeByte(std::uint8_t byte);
     void writeWord(std::uint16_t value);
@@ -53,26 +53,26 @@ public:
     // Overwrites 4 bytes at an earlier position (frame lengths).
     void patchUint32(std::size_t position, std::uint32_t value);
 
-    const std::uint8_t *data() const noexcept { return buffer_.data(); }
-    std::size_t size() const noexcept { return size_; }
-    std::size_t capacity() const noexcept { return buffer_.size(); }
-    std::span<const std::uint8_t> bytes() const noexcept { return {buffer_.data(), size_}; }
+    const std::uint8_t *data() const noexcept { return m_buffer.data(); }
+    std::size_t size() const noexcept { return m_size; }
+    std::size_t capacity() const noexcept { return m_buffer.size(); }
+    std::span<const std::uint8_t> bytes() const noexcept { return {m_buffer.data(), m_size}; }
     std::vector<std::uint8_t> toBytes() const;
-    void clear() noexcept { size_ = 0; }
+    void clear() noexcept { m_size = 0; }
     // Drops everything after the first `size` bytes.
     void truncate(std::size_t size) noexcept;
 
-    const TypeRegistryImpl *registry() const noexcept { return registry_; }
+    const TypeRegistryImpl *registry() const noexcept { return m_registry; }
 
 private:
     std::uint8_t *reserve(std::size_t count);
     void grow(std::size_t needed);
     void writeValue(const Value &value, bool withTypeId, int depth);
 
-    const TypeRegistryImpl *registry_;
-    std::vector<std::uint8_t> buffer_;
-    std::size_t size_ = 0;
-    int depth_ = 0;
+    const TypeRegistryImpl *m_registry;
+    std::vector<std::uint8_t> m_buffer;
+    std::size_t m_size = 0;
+    int m_depth = 0;
 };
 
 using BinaryWriter = BinaryWriterImpl;

@@ -70,7 +70,7 @@ private:
     friend class VessaImpl;
     friend class BoxState;
     explicit BoxImpl(std::shared_ptr<BoxState> state);
-    std::shared_ptr<BoxState> state_;
+    std::shared_ptr<BoxState> m_state;
 };
 
 using Box = BoxImpl;

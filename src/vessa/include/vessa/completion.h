@@ -46,41 +46,41 @@ public:
 
     Completion() = default; // not valid: no work behind it
 
-    bool isValid() const noexcept { return state_ != nullptr; }
+    bool isValid() const noexcept { return m_state != nullptr; }
 
     bool isReady() const
     {
-        std::lock_guard lock(state_->mutex);
-        return state_->done;
+        std::lock_guard lock(m_state->mutex);
+        return m_state->done;
     }
 
     void wait() const
     {
-        std::unique_lock lock(state_->mutex);
-        state_->readyCondition.wait(lock, [this] { return state_->done; });
+        std::unique_lock lock(m_state->mutex);
+        m_state->readyCondition.wait(lock, [this] { return m_state->done; });
     }
 
     template<class Rep, class Period> bool waitFor(std::chrono::duration<Rep, Period> timeout) const
     {
-        std::unique_lock lock(state_->mutex);
-        return state_->readyCondition.wait_for(lock, timeout, [this] { return state_->done; });
+        std::unique_lock lock(m_state->mutex);
+        return m_state->readyCondition.wait_for(lock, timeout, [this] { return m_state->done; });
     }
 
     // Waits, then rethrows the failure (a VessaError) or returns the result.
     decltype(auto) get() const
     {
         wait();
-        if (state_->error)
-            std::rethrow_exception(state_->error);
+        if (m_state->error)
+            std::rethrow_exception(m_state->error);
         if constexpr (!std::is_void_v<T>)
-            return static_cast<const T &>(*state_->value);
+            return static_cast<const T &>(*m_state->value);
     }
 
     // Waits; the failure, or null on success.
     std::exception_ptr error() const
     {
         wait();
-        return state_->error;
+        return m_state->error;
     }
 
     // Runs callback(*this) once the work has finished (at once if it already has), through the
@@ -91,13 +91,13 @@ public:
         std::function<void()> task = [self, callback = std::move(callback)] {
             callback(self);
         };
-        std::unique_lock lock(state_->mutex);
-        if (!state_->done) {
-            state_->callbacks.push_back(std::move(task));
+        std::unique_lock lock(m_state->mutex);
+        if (!m_state->done) {
+            m_state->callbacks.push_back(std::move(task));
             return *this;
         }
         lock.unlock();
-        dispatch(state_, std::move(task));
+        dispatch(m_state, std::move(task));
         return *this;
     }
 
@@ -111,7 +111,7 @@ public:
 private:
     friend class Promise<T>;
     explicit Completion(std::shared_ptr<State> state)
-        : state_(std::move(state))
+        : m_state(std::move(state))
     { }
 
     static void dispatch(const std::shared_ptr<State> &state, std::function<void()> task)
@@ -122,7 +122,7 @@ private:
             task();
     }
 
-    std::shared_ptr<State> state_;
+    std::shared_ptr<State> m_state;
 };
 
 // The producing side of a Completion.
@@ -130,12 +130,12 @@ template<typename T = void> class Promise
 {
 public:
     explicit Promise(std::shared_ptr<const CallbackExecutor> executor = nullptr)
-        : state_(std::make_shared<detail::CompletionState<T>>())
+        : m_state(std::make_shared<detail::CompletionState<T>>())
     {
-        state_->executor = std::move(executor);
+        m_state->executor = std::move(executor);
     }
 
-    Completion<T> completion() const { return Completion<T>(state_); }
+    Completion<T> completion() const { return Completion<T>(m_state); }
 
     template<typename... Args> void resolve(Args &&...args)
     {
@@ -148,21 +148,21 @@ private:
     {
         std::vector<std::function<void()>> callbacks;
         {
-            std::lock_guard lock(state_->mutex);
-            if (state_->done)
+            std::lock_guard lock(m_state->mutex);
+            if (m_state->done)
                 return;
-            state_->error = std::move(error);
-            if (!state_->error)
-                state_->value.emplace(std::forward<Args>(args)...);
-            state_->done = true;
-            callbacks.swap(state_->callbacks);
+            m_state->error = std::move(error);
+            if (!m_state->error)
+                m_state->value.emplace(std::forward<Args>(args)...);
+            m_state->done = true;
+            callbacks.swap(m_state->callbacks);
         }
-        state_->readyCondition.notify_all();
+        m_state->readyCondition.notify_all();
         for (auto &callback : callbacks)
-            Completion<T>::dispatch(state_, std::move(callback));
+            Completion<T>::dispatch(m_state, std::move(callback));
     }
 
-    std::shared_ptr<detail::CompletionState<T>> state_;
+    std::shared_ptr<detail::CompletionState<T>> m_state;
 };
 
 } // namespace vessa

@@ -34,21 +34,21 @@ template<typename T> class CustomValueOf final : public CustomValue
 {
 public:
     explicit CustomValueOf(T value)
-        : value_(std::move(value))
+        : m_value(std::move(value))
     { }
 
-    const T &value() const noexcept { return value_; }
+    const T &value() const noexcept { return m_value; }
 
     std::type_index type() const override { return typeid(T); }
     std::string typeName() const override { return demangledTypeName(typeid(T)); }
     bool equals(const CustomValue &other) const override
     {
         auto typed = dynamic_cast<const CustomValueOf<T> *>(&other);
-        return typed && typed->value_ == value_;
+        return typed && typed->m_value == m_value;
     }
 
 private:
-    T value_;
+    T m_value;
 };
 
 } // namespace vessa

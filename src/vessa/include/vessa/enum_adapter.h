@@ -19,26 +19,26 @@ class EnumAdapter : public TypedAdapter<E>
 {
 public:
     EnumAdapter(int typeId, std::vector<std::string> names, bool nullSafe)
-        : typeId_(typeId)
-        , names_(std::move(names))
-        , nullSafe_(nullSafe)
+        : m_typeId(typeId)
+        , m_names(std::move(names))
+        , m_nullSafe(nullSafe)
     { }
 
-    int typeId() const override { return typeId_; }
-    const std::vector<std::string> &names() const noexcept { return names_; }
-    bool isNullSafe() const noexcept { return nullSafe_; }
+    int typeId() const override { return m_typeId; }
+    const std::vector<std::string> &names() const noexcept { return m_names; }
+    bool isNullSafe() const noexcept { return m_nullSafe; }
 
     Value read(BinaryReaderImpl &reader) const override
     {
         const std::int64_t position = reader.readInt();
-        if (position >= 0 && position < static_cast<std::int64_t>(names_.size()))
+        if (position >= 0 && position < static_cast<std::int64_t>(m_names.size()))
             return Value::of<E>(static_cast<E>(position));
-        if (nullSafe_)
+        if (m_nullSafe)
             return Value();
         throw VessaError(VessaError::Kind::Decode,
                          "Stored position " + std::to_string(position)
                              + " is not a choice of the adapter for typeId "
-                             + std::to_string(typeId_) + ".");
+                             + std::to_string(m_typeId) + ".");
     }
 
     std::string describe(const Value &value) const override
@@ -47,7 +47,8 @@ public:
         if (!choice)
             return TypeAdapter::describe(value);
         const auto position = static_cast<std::size_t>(*choice);
-        return position < names_.size() ? "\"" + names_[position] + "\"" : std::to_string(position);
+        return position < m_names.size() ? "\"" + m_names[position] + "\""
+                                         : std::to_string(position);
     }
 
 protected:
@@ -61,9 +62,9 @@ protected:
     }
 
 private:
-    int typeId_;
-    std::vector<std::string> names_;
-    bool nullSafe_;
+    int m_typeId;
+    std::vector<std::string> m_names;
+    bool m_nullSafe;
 };
 
 } // namespace vessa

@@ -19,7 +19,7 @@ class TypeRegistryImpl;
 //   value (type id + payload; nothing for a deletion) | u32 CRC-32 of the preceding L-4 bytes
 namespace frame_codec {
 
-constexpr std::uint32_t minFrameLength = 8;
+constexpr std::uint32_t kMinFrameLength = 8;
 
 // CRC-32 (IEEE 802.3, as zlib computes it).
 std::uint32_t crc32(const std::uint8_t *data, std::size_t size, std::uint32_t crc = 0) noexcept;

@@ -14,29 +14,29 @@ namespace vessa {
 class Key
 {
 public:
-    static constexpr std::size_t maxStringBytes = 255;
+    static constexpr std::size_t kMaxStringBytes = 255;
 
     // Throws VessaError (InvalidArgument) when the integer is outside 0..4294967295.
     template<std::integral T>
     requires(!std::same_as<T, bool>) Key(T value) // NOLINT(google-explicit-constructor)
-        : value_(checkedInt(static_cast<long long>(value), std::is_signed_v<T>,
-                            static_cast<unsigned long long>(value)))
+        : m_value(checkedInt(static_cast<long long>(value), std::is_signed_v<T>,
+                             static_cast<unsigned long long>(value)))
     { }
     // String keys; their length is checked when the key is written (a put fails).
     Key(const char *text)
-        : value_(std::string(text))
+        : m_value(std::string(text))
     { } // NOLINT
     Key(std::string text)
-        : value_(std::move(text))
+        : m_value(std::move(text))
     { } // NOLINT
     Key(std::string_view text)
-        : value_(std::string(text))
+        : m_value(std::string(text))
     { } // NOLINT
 
-    bool isInt() const noexcept { return value_.index() == 0; }
-    bool isString() const noexcept { return value_.index() == 1; }
-    std::uint32_t intValue() const { return std::get<0>(value_); }
-    const std::string &stringValue() const { return std::get<1>(value_); }
+    bool isInt() const noexcept { return m_value.index() == 0; }
+    bool isString() const noexcept { return m_value.index() == 1; }
+    std::uint32_t intValue() const { return std::get<0>(m_value); }
+    const std::string &stringValue() const { return std::get<1>(m_value); }
 
     // Digits for integer keys, the text itself for string keys.
     std::string toString() const;
@@ -47,7 +47,7 @@ public:
 private:
     static std::uint32_t checkedInt(long long signedValue, bool isSigned,
                                     unsigned long long unsignedValue);
-    std::variant<std::uint32_t, std::string> value_;
+    std::variant<std::uint32_t, std::string> m_value;
 };
 
 // A key as it appears in a frame, without a copy of its text.

@@ -46,13 +46,13 @@ public:
     using Index = std::map<Key, std::shared_ptr<Frame>>;
     using HashIndex = std::unordered_map<Key, std::shared_ptr<Frame>, KeyHash, KeyEqual>;
 
-    std::size_t length() const noexcept { return entries_.size(); }
-    bool containsKey(const Key &key) const { return entries_.find(key) != entries_.end(); }
+    std::size_t length() const noexcept { return m_entries.size(); }
+    bool containsKey(const Key &key) const { return m_entries.find(key) != m_entries.end(); }
     const Frame *frame(const Key &key) const;
     // The entries in key order (built on demand after changes).
     const Index &index() const;
     // The entries in no particular order.
-    const HashIndex &entries() const noexcept { return entries_; }
+    const HashIndex &entries() const noexcept { return m_entries; }
 
     // Deletion frame: removes the key (deleted entries + 1 when something was removed).
     // Value frame: inserts or replaces (deleted entries + 1 when replaced) and raises the
@@ -77,20 +77,23 @@ public:
     // go, except where a later pending transaction touched the key (that one takes over the
     // displaced frame). Returns the keys whose entry changed.
     std::vector<Key> cancelTransaction();
-    const std::deque<KeyTransaction> &pendingTransactions() const noexcept { return transactions_; }
+    const std::deque<KeyTransaction> &pendingTransactions() const noexcept
+    {
+        return m_transactions;
+    }
 
-    std::uint64_t deletedEntries() const noexcept { return deletedEntries_; }
-    void setDeletedEntries(std::uint64_t count) noexcept { deletedEntries_ = count; }
-    std::int64_t autoIncrement() const noexcept { return autoIncrement_; }
+    std::uint64_t deletedEntries() const noexcept { return m_deletedEntries; }
+    void setDeletedEntries(std::uint64_t count) noexcept { m_deletedEntries = count; }
+    std::int64_t autoIncrement() const noexcept { return m_autoIncrement; }
 
     void clear();
 
 private:
-    HashIndex entries_;
-    mutable std::optional<Index> ordered_;
-    std::uint64_t deletedEntries_ = 0;
-    std::int64_t autoIncrement_ = -1;
-    std::deque<KeyTransaction> transactions_;
+    HashIndex m_entries;
+    mutable std::optional<Index> m_ordered;
+    std::uint64_t m_deletedEntries = 0;
+    std::int64_t m_autoIncrement = -1;
+    std::deque<KeyTransaction> m_transactions;
 };
 
 } // namespace vessa

@@ -12,11 +12,11 @@ namespace vessa {
 class TypeRegistryImpl
 {
 public:
-    static constexpr int reservedTypeIds = 32;
-    static constexpr int maxTypeId = 255;
-    static constexpr int maxExtendedTypeId = 65535;
-    static constexpr int maxExtendedExternalTypeId = 65439;
-    static constexpr int extendedTypeIdEscape = 21;
+    static constexpr int kReservedTypeIds = 32;
+    static constexpr int kMaxTypeId = 255;
+    static constexpr int kMaxExtendedTypeId = 65535;
+    static constexpr int kMaxExtendedExternalTypeId = 65439;
+    static constexpr int kExtendedTypeIdEscape = 21;
 
     // An empty registry; registerDefaultAdapters() adds the engine's four adapters.
     TypeRegistryImpl() = default;
@@ -38,12 +38,12 @@ public:
 
     static int calculateTypeId(int typeId, bool internal);
 
-    const std::vector<ResolvedAdapter> &adapters() const noexcept { return adapters_; }
+    const std::vector<ResolvedAdapter> &adapters() const noexcept { return m_adapters; }
     void resetAdapters();
 
 private:
-    std::vector<ResolvedAdapter> adapters_;
-    std::unordered_map<int, std::size_t> byTypeId_;
+    std::vector<ResolvedAdapter> m_adapters;
+    std::unordered_map<int, std::size_t> m_byTypeId;
 };
 
 } // namespace vessa

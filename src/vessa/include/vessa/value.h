@@ -54,32 +54,32 @@ public:
     template<std::integral T>
     requires(!std::same_as<T, bool>) Value(T value)
     noexcept // NOLINT
-        : kind_(ValueKind::Int)
-        , data_(static_cast<std::int64_t>(value))
+        : m_kind(ValueKind::Int)
+        , m_data(static_cast<std::int64_t>(value))
     { }
     template<std::same_as<bool> T>
     Value(T value) noexcept // NOLINT
-        : kind_(ValueKind::Bool)
-        , data_(static_cast<bool>(value))
+        : m_kind(ValueKind::Bool)
+        , m_data(static_cast<bool>(value))
     { }
     Value(double value) noexcept
-        : kind_(ValueKind::Double)
-        , data_(value)
+        : m_kind(ValueKind::Double)
+        , m_data(value)
     { } // NOLINT
     Value(float value) noexcept
         : Value(static_cast<double>(value))
     { } // NOLINT
     Value(const char *text)
-        : kind_(ValueKind::String)
-        , data_(std::string(text))
+        : m_kind(ValueKind::String)
+        , m_data(std::string(text))
     { } // NOLINT
     Value(std::string text) noexcept
-        : kind_(ValueKind::String)
-        , data_(std::move(text))
+        : m_kind(ValueKind::String)
+        , m_data(std::move(text))
     { } // NOLINT
     Value(std::string_view text)
-        : kind_(ValueKind::String)
-        , data_(std::string(text))
+        : m_kind(ValueKind::String)
+        , m_data(std::string(text))
     { } // NOLINT
 
     static Value bytes(std::vector<std::uint8_t> bytes);
@@ -112,13 +112,13 @@ public:
             return custom(std::make_shared<const CustomValueOf<U>>(std::move(value)));
     }
 
-    ValueKind kind() const noexcept { return kind_; }
-    bool isNull() const noexcept { return kind_ == ValueKind::Null; }
-    bool isInt() const noexcept { return kind_ == ValueKind::Int; }
-    bool isDouble() const noexcept { return kind_ == ValueKind::Double; }
-    bool isBool() const noexcept { return kind_ == ValueKind::Bool; }
-    bool isString() const noexcept { return kind_ == ValueKind::String; }
-    bool isCustom() const noexcept { return kind_ == ValueKind::Custom; }
+    ValueKind kind() const noexcept { return m_kind; }
+    bool isNull() const noexcept { return m_kind == ValueKind::Null; }
+    bool isInt() const noexcept { return m_kind == ValueKind::Int; }
+    bool isDouble() const noexcept { return m_kind == ValueKind::Double; }
+    bool isBool() const noexcept { return m_kind == ValueKind::Bool; }
+    bool isString() const noexcept { return m_kind == ValueKind::String; }
+    bool isCustom() const noexcept { return m_kind == ValueKind::Custom; }
     bool isSetKind() const noexcept;
     bool isListKind() const noexcept; // Bytes and the list kinds (not sets)
 
@@ -140,7 +140,7 @@ public:
     // T derived from CustomValue matches derived values too; any other T matches CustomValueOf<T>.
     template<typename T> const T *as() const noexcept
     {
-        if (kind_ != ValueKind::Custom)
+        if (m_kind != ValueKind::Custom)
             return nullptr;
         const CustomValue *custom = customPointer();
         if constexpr (std::is_base_of_v<CustomValue, T>) {
@@ -171,12 +171,12 @@ private:
         std::shared_ptr<const MapEntries>, std::shared_ptr<const CustomValue>>;
 
     Value(ValueKind kind, Data data) noexcept
-        : kind_(kind)
-        , data_(std::move(data))
+        : m_kind(kind)
+        , m_data(std::move(data))
     { }
 
-    ValueKind kind_ = ValueKind::Null;
-    Data data_;
+    ValueKind m_kind = ValueKind::Null;
+    Data m_data;
 };
 
 } // namespace vessa

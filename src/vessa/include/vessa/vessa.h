@@ -89,7 +89,7 @@ public:
     struct Shared;
 
 private:
-    std::shared_ptr<Shared> shared_;
+    std::shared_ptr<Shared> m_shared;
 };
 
 // The process-wide engine.

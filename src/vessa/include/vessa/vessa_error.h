@@ -31,16 +31,16 @@ public:
     explicit VessaError(std::string message);
     VessaError(Kind kind, std::string message);
 
-    const char *what() const noexcept override { return text_.c_str(); }
-    const std::string &message() const noexcept { return message_; }
-    Kind kind() const noexcept { return kind_; }
+    const char *what() const noexcept override { return m_text.c_str(); }
+    const std::string &message() const noexcept { return m_message; }
+    Kind kind() const noexcept { return m_kind; }
 
     static const char *kindName(Kind kind) noexcept;
 
 private:
-    Kind kind_;
-    std::string message_;
-    std::string text_;
+    Kind m_kind;
+    std::string m_message;
+    std::string m_text;
 };
 
 } // namespace vessa

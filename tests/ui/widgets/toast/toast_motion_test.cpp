@@ -19,19 +19,19 @@ TEST(ToastMotion, EntersCountsDownThenLeaves)
     EXPECT_DOUBLE_EQ(motion.opacity(), 0);
     EXPECT_DOUBLE_EQ(motion.slide(), 1);
 
-    run(motion, ToastMotion::enterMs);
+    run(motion, ToastMotion::kEnterMs);
     EXPECT_EQ(motion.phase(), ToastMotion::Phase::shown);
     EXPECT_DOUBLE_EQ(motion.opacity(), 1);
     EXPECT_DOUBLE_EQ(motion.slide(), 0);
-    EXPECT_NEAR(motion.remaining(), 1 - ToastMotion::enterMs / 1000, 1e-9);
+    EXPECT_NEAR(motion.remaining(), 1 - ToastMotion::kEnterMs / 1000, 1e-9);
 
-    run(motion, 1000 - ToastMotion::enterMs - 20);
+    run(motion, 1000 - ToastMotion::kEnterMs - 20);
     EXPECT_EQ(motion.phase(), ToastMotion::Phase::shown);
     run(motion, 20);
     EXPECT_EQ(motion.phase(), ToastMotion::Phase::leaving);
     EXPECT_DOUBLE_EQ(motion.remaining(), 0);
 
-    run(motion, ToastMotion::leaveMs);
+    run(motion, ToastMotion::kLeaveMs);
     EXPECT_EQ(motion.phase(), ToastMotion::Phase::gone);
     EXPECT_DOUBLE_EQ(motion.opacity(), 0);
 }
@@ -53,12 +53,12 @@ TEST(ToastMotion, PauseHoldsTheCountdown)
 TEST(ToastMotion, DismissWhileEnteringFadesOutFromWhereItIs)
 {
     ToastMotion motion(4000);
-    run(motion, ToastMotion::enterMs / 2);
+    run(motion, ToastMotion::kEnterMs / 2);
     const qreal opacity = motion.opacity();
     motion.dismiss();
     EXPECT_EQ(motion.phase(), ToastMotion::Phase::leaving);
     EXPECT_DOUBLE_EQ(motion.opacity(), opacity) << "no jump when closing mid-entry";
-    run(motion, ToastMotion::leaveMs);
+    run(motion, ToastMotion::kLeaveMs);
     EXPECT_EQ(motion.phase(), ToastMotion::Phase::gone);
 }
 
@@ -69,10 +69,10 @@ TEST(ToastMotion, GlidesToANewSlotAndJumpsWhenNotAnimated)
     EXPECT_DOUBLE_EQ(motion.y(), 10);
     motion.setTargetY(90, true);
     EXPECT_DOUBLE_EQ(motion.y(), 10);
-    run(motion, ToastMotion::moveMs / 2);
+    run(motion, ToastMotion::kMoveMs / 2);
     EXPECT_GT(motion.y(), 10);
     EXPECT_LT(motion.y(), 90);
-    run(motion, ToastMotion::moveMs);
+    run(motion, ToastMotion::kMoveMs);
     EXPECT_DOUBLE_EQ(motion.y(), 90);
     motion.setTargetY(30, false);
     EXPECT_DOUBLE_EQ(motion.y(), 30);

@@ -22,9 +22,9 @@ TEST_F(ToastOverlayTest, CardAppearsInTheHostsOverlayAtTheTopEnd)
     layer->finishAnimations();
     const QRect f = face(card);
     EXPECT_TRUE(host.rect().contains(f));
-    EXPECT_EQ(f.top(), ToastOverlay::edgeMargin);
-    EXPECT_EQ(f.right() + 1, host.width() - ToastOverlay::edgeMargin);
-    EXPECT_EQ(f.width(), ToastOverlay::maxCardWidth);
+    EXPECT_EQ(f.top(), ToastOverlay::kEdgeMargin);
+    EXPECT_EQ(f.right() + 1, host.width() - ToastOverlay::kEdgeMargin);
+    EXPECT_EQ(f.width(), ToastOverlay::kMaxCardWidth);
 }
 
 TEST_F(ToastOverlayTest, StackedToastsDoNotOverlapAndNewestIsOnTop)
@@ -46,7 +46,7 @@ TEST_F(ToastOverlayTest, StackedToastsDoNotOverlapAndNewestIsOnTop)
     for (qsizetype i = 0; i + 1 < shown.size(); ++i) {
         const QRect upper = face(shown[i]);
         const QRect lower = face(shown[i + 1]);
-        EXPECT_EQ(lower.top() - upper.bottom() - 1, ToastOverlay::spacing) << i;
+        EXPECT_EQ(lower.top() - upper.bottom() - 1, ToastOverlay::kSpacing) << i;
         for (qsizetype j = i + 1; j < shown.size(); ++j)
             EXPECT_FALSE(face(shown[i]).intersects(face(shown[j]))) << i << " vs " << j;
     }
@@ -77,7 +77,7 @@ TEST_F(ToastOverlayTest, ClosesByItselfAfterTheDisplayTime)
     clock.start();
     QPointer<ToastCard> card = show(QStringLiteral("Bye"));
     ASSERT_TRUE(waitUntil([&] { return card.isNull(); }, 3000));
-    EXPECT_GE(clock.elapsed(), 150 + qint64(ToastMotion::leaveMs) - 20);
+    EXPECT_GE(clock.elapsed(), 150 + qint64(ToastMotion::kLeaveMs) - 20);
     EXPECT_TRUE(overlay()->toasts().isEmpty());
     EXPECT_FALSE(overlay()->isVisible()) << "an empty overlay must not sit over the window";
 }
@@ -114,11 +114,11 @@ TEST_F(ToastOverlayTest, FollowsTheHostsSize)
     overlay()->finishAnimations();
     host.resize(1300, 800);
     EXPECT_EQ(overlay()->geometry(), QRect(0, 0, 1300, 800));
-    EXPECT_EQ(face(card).right() + 1, 1300 - ToastOverlay::edgeMargin);
+    EXPECT_EQ(face(card).right() + 1, 1300 - ToastOverlay::kEdgeMargin);
 
     host.resize(300, 500); // narrower than a card: the card shrinks to fit
     EXPECT_EQ(overlay()->geometry(), QRect(0, 0, 300, 500));
-    EXPECT_EQ(face(card).width(), 300 - 2 * ToastOverlay::edgeMargin);
+    EXPECT_EQ(face(card).width(), 300 - 2 * ToastOverlay::kEdgeMargin);
     EXPECT_TRUE(host.rect().contains(face(card)));
 }
 
@@ -127,12 +127,12 @@ TEST_F(ToastOverlayTest, RightToLeftMirrorsTheColumnAndTheCard)
     host.setLayoutDirection(Qt::RightToLeft);
     ToastCard *card = show(QStringLiteral("مرحبا"));
     overlay()->finishAnimations();
-    EXPECT_EQ(face(card).left(), ToastOverlay::edgeMargin);
+    EXPECT_EQ(face(card).left(), ToastOverlay::kEdgeMargin);
     EXPECT_GT(card->iconRect().left(), card->textRect().right());
     EXPECT_LT(card->closeButtonRect().right(), card->textRect().left());
 
     host.setLayoutDirection(Qt::LeftToRight);
-    EXPECT_EQ(face(card).right() + 1, host.width() - ToastOverlay::edgeMargin);
+    EXPECT_EQ(face(card).right() + 1, host.width() - ToastOverlay::kEdgeMargin);
     EXPECT_LT(card->iconRect().right(), card->textRect().left());
     EXPECT_GT(card->closeButtonRect().left(), card->textRect().right());
 }

@@ -26,7 +26,7 @@ TEST_F(ToastServiceTest, DefaultsAreSuccessFilledWithoutBlur)
     EXPECT_EQ(shown.type, ToastType::success);
     EXPECT_EQ(shown.style, ToastStyle::fillColored);
     EXPECT_FALSE(shown.applyBlurEffect);
-    EXPECT_EQ(shown.displayMs, ToastOverlay::defaultDisplayTime);
+    EXPECT_EQ(shown.displayMs, ToastOverlay::kDefaultDisplayTime);
 }
 
 TEST_F(ToastServiceTest, ShowsEveryShowcaseCombination)

@@ -14,7 +14,7 @@ protected:
         host.resize(900, 640);
         host.show();
     }
-    void TearDown() override { ToastOverlay::setDisplayTime(ToastOverlay::defaultDisplayTime); }
+    void TearDown() override { ToastOverlay::setDisplayTime(ToastOverlay::kDefaultDisplayTime); }
 
     ToastCard *show(const QString &title, ToastType type = ToastType::success,
                     ToastStyle style = ToastStyle::fillColored, bool blur = false)
