@@ -169,8 +169,9 @@ TEST_F(QuillaryProcess, StartUpThatEndsEarlyExitsNonZero)
         EXPECT_TRUE(child.out.startsWith(c.firstLine))
             << caseIndex << ": " << child.out.toStdString();
         EXPECT_EQ(child.exitCode, c.exitCode) << caseIndex << ": " << child.out.toStdString();
-        if (c.box == Box::UnusableFolderAndTemp)
+        if (c.box == Box::UnusableFolderAndTemp) {
             EXPECT_TRUE(child.out.contains("\nfatal ")) << child.out.toStdString();
+        }
     }
 }
 
