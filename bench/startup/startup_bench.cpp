@@ -63,7 +63,7 @@ int runChild(int argc, char **argv, bool app, const QString &dataDir)
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dataDir);
     Startup::prepareToolkit();
-    Startup::initLocalization(LocaleCode::fromQLocale(QLocale::system()));
+    Startup::initLocalization(displayLanguages());
     Startup::initDependencies();
     Startup::registerLicenses();
     int result = 0;

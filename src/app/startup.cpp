@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/dashboard_app.h"
 #include "app/settings_recovery.h"
 #include "app/startup_prompt.h"
 #include "core/app_data_dir.h"
@@ -21,6 +22,7 @@
 #include <QFont>
 #include <QLoggingCategory>
 #include <filesystem>
+#include <vessa/box.h>
 #include <vessa/vessa_error.h>
 
 Q_LOGGING_CATEGORY(lcStartup, "quillary.startup")
@@ -45,10 +47,10 @@ void prepareToolkit()
     AppScrollBehavior::install();
 }
 
-void initLocalization(const LocaleCode &systemLocale)
+void initLocalization(const QList<LocaleCode> &displayLanguages)
 {
     Localization &localization = Localization::instance();
-    localization.initialize(systemLocale);
+    localization.initialize(displayLanguages);
     auto applyDirection = [] {
         QGuiApplication::setLayoutDirection(
             Localization::instance().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
@@ -160,6 +162,64 @@ void registerLicenses()
         return QList<LicenseEntry> {{{AppFonts::licensePackage()}, AppFonts::licenseText()}};
     });
     LicenseRegistry::addLicense(&AppAssets::licenses);
+}
+
+namespace {
+bool usesSessionOnlySettings()
+{
+    try {
+        return QDir::cleanPath(QDir::fromNativeSeparators(getAppDataDir()))
+            == QDir::cleanPath(sessionOnlySettingsDir());
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// Ends the services: pending saves reach the file; a session-only settings folder is closed
+// and removed with everything in it.
+void endServices()
+{
+    auto *service = serviceLocator.isRegistered<ThemeService>()
+        ? dynamic_cast<ThemeServiceVessa *>(&serviceLocator.get<ThemeService>())
+        : nullptr;
+    if (service)
+        service->flush();
+    if (usesSessionOnlySettings()) {
+        if (service && service->box()) {
+            try {
+                service->box()->close().get();
+            } catch (const std::exception &error) {
+                qCWarning(lcStartup)
+                    << "Session-only settings could not be closed:" << error.what();
+            }
+        }
+        if (!QDir(sessionOnlySettingsDir()).removeRecursively())
+            qCWarning(lcStartup) << "Session-only settings folder could not be removed:"
+                                 << sessionOnlySettingsDir();
+    }
+    serviceLocator.reset();
+}
+} // namespace
+
+int run(StartupPrompt &prompt, vessa::VessaImpl *engine)
+{
+    int result = kStartupEndedExitCode;
+    try {
+        if (initDependencies(prompt, engine)) {
+            registerLicenses();
+            DashboardApp root;
+            serviceLocator.get<AppRouter>().navigateToPath(QStringLiteral("/"));
+            root.show();
+            result = QApplication::exec();
+        }
+    } catch (const std::exception &error) {
+        qCCritical(lcStartup) << "Start-up failed:" << error.what();
+        prompt.showFatal(
+            QStringLiteral("Quillary cannot start: %1").arg(QString::fromLocal8Bit(error.what())));
+        result = kStartupEndedExitCode;
+    }
+    endServices();
+    return result;
 }
 
 } // namespace Startup

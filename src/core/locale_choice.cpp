@@ -61,10 +61,20 @@ QString LocaleCode::toString() const
     return out;
 }
 
-LocaleCode chooseStartLocale(const std::optional<LocaleCode> &saved, const LocaleCode &system,
-                             const QList<LocaleCode> &supported, const LocaleCode &fallback)
+QList<LocaleCode> displayLanguages(const QLocale &locale)
 {
-    const LocaleCode wanted = saved.value_or(system);
+    QList<LocaleCode> out;
+    for (const QString &name : locale.uiLanguages()) {
+        const LocaleCode code = LocaleCode::fromName(name);
+        if (!code.language.isEmpty() && !out.contains(code))
+            out << code;
+    }
+    return out;
+}
+
+namespace {
+std::optional<LocaleCode> match(const LocaleCode &wanted, const QList<LocaleCode> &supported)
+{
     for (const LocaleCode &candidate : supported) {
         if (candidate == wanted)
             return candidate;
@@ -73,7 +83,25 @@ LocaleCode chooseStartLocale(const std::optional<LocaleCode> &saved, const Local
         if (candidate.language == wanted.language)
             return candidate;
     }
-    return fallback;
+    return std::nullopt;
+}
+} // namespace
+
+LocaleCode chooseStartLocale(const std::optional<LocaleCode> &saved,
+                             const QList<LocaleCode> &display, const QList<LocaleCode> &supported,
+                             const LocaleCode &fallback)
+{
+    if (saved) {
+        if (*saved == fallback)
+            return fallback;
+        if (const auto found = match(*saved, supported))
+            return *found;
+    }
+    for (const LocaleCode &wanted : display) {
+        if (const auto found = match(wanted, supported))
+            return *found;
+    }
+    return englishLocale();
 }
 
 QList<LocaleCode> supportedLocales()
@@ -85,4 +113,9 @@ QList<LocaleCode> supportedLocales()
 LocaleCode fallbackLocale()
 {
     return {"de", {}, {}};
+}
+
+LocaleCode englishLocale()
+{
+    return {"en", {}, {}};
 }

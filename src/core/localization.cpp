@@ -9,6 +9,40 @@ Q_LOGGING_CATEGORY(lcLocalization, "quillary.localization")
 namespace {
 const QString kTranslationsPath = QStringLiteral("assets/translations");
 const QString kSavedLocaleKey = QStringLiteral("localization/locale");
+
+// The text at the end of a dotted key's path, or nothing.
+std::optional<QString> lookUp(const QVariantMap &translations, const QString &key)
+{
+    QVariant node = translations;
+    for (const QString &part : key.split(QLatin1Char('.'))) {
+        if (node.typeId() != QMetaType::QVariantMap)
+            return std::nullopt;
+        node = node.toMap().value(part);
+    }
+    if (node.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return node.toString();
+}
+
+QString fillPlaceholders(QString text, const QStringList &args)
+{
+    qsizetype from = 0;
+    for (const QString &arg : args) {
+        const qsizetype at = text.indexOf(QStringLiteral("{}"), from);
+        if (at < 0)
+            break;
+        text.replace(at, 2, arg);
+        from = at + arg.size();
+    }
+    return text;
+}
+
+const QVariantMap &englishTexts()
+{
+    static const QVariantMap texts
+        = CodegenLoader::load(kTranslationsPath, englishLocale()).value_or(QVariantMap());
+    return texts;
+}
 } // namespace
 
 Localization &Localization::instance()
@@ -25,9 +59,9 @@ std::optional<LocaleCode> Localization::savedLocale()
     return LocaleCode::fromName(saved);
 }
 
-void Localization::initialize(const LocaleCode &system)
+void Localization::initialize(const QList<LocaleCode> &displayLanguages)
 {
-    load(chooseStartLocale(savedLocale(), system, supportedLocales(), fallbackLocale()));
+    load(chooseStartLocale(savedLocale(), displayLanguages, supportedLocales(), fallbackLocale()));
 }
 
 void Localization::load(const LocaleCode &locale)
@@ -59,28 +93,12 @@ bool Localization::isRightToLeft() const
 
 QString Localization::translate(const QString &key, const QStringList &args) const
 {
-    QVariant node = m_translations;
-    for (const QString &part : key.split(QLatin1Char('.'))) {
-        if (node.typeId() != QMetaType::QVariantMap) {
-            node = QVariant();
-            break;
-        }
-        node = node.toMap().value(part);
-    }
-    if (node.typeId() != QMetaType::QString) {
-        qCWarning(lcLocalization).noquote() << "Localization key [" + key + "] not found";
-        return key;
-    }
-    QString text = node.toString();
-    qsizetype from = 0;
-    for (const QString &arg : args) {
-        const qsizetype at = text.indexOf(QStringLiteral("{}"), from);
-        if (at < 0)
-            break;
-        text.replace(at, 2, arg);
-        from = at + arg.size();
-    }
-    return text;
+    if (const std::optional<QString> text = lookUp(m_translations, key))
+        return fillPlaceholders(*text, args);
+    qCWarning(lcLocalization).noquote() << "Localization key [" + key + "] not found";
+    if (const std::optional<QString> english = lookUp(englishTexts(), key))
+        return fillPlaceholders(*english, args);
+    return key;
 }
 
 QString trKey(const char *key, const QStringList &args)

@@ -17,15 +17,17 @@ class Localization : public QObject
 public:
     static Localization &instance();
 
-    // Chooses the start locale (saved choice, else `system`) and loads its translations.
-    void initialize(const LocaleCode &system);
+    // Chooses the start locale (saved choice, else the first display language with a
+    // catalogue, else English) and loads its translations.
+    void initialize(const QList<LocaleCode> &displayLanguages);
     // Switches language: loads the translations, remembers the choice, notifies.
     void setLocale(const LocaleCode &locale);
     LocaleCode locale() const { return m_locale; }
     bool isRightToLeft() const;
 
     // The text of a dotted key in the current language with each "{}" replaced by the next
-    // argument; the key itself (and one warning in the debug log) when it is missing.
+    // argument. A key missing there writes one warning to the debug log and takes the English
+    // text; the key itself only when English has no text for it either.
     QString translate(const QString &key, const QStringList &args = {}) const;
 
     // Replaces the translations directly (tests).

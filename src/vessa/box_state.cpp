@@ -175,6 +175,34 @@ Completion<> BoxState::write(Frame *frames, std::size_t count)
     return promise.completion();
 }
 
+std::exception_ptr BoxState::writeToFile(const std::uint8_t *data, std::size_t size,
+                                         std::uint64_t &offset)
+{
+    try {
+        if (!m_backend)
+            throw closedBoxError();
+        m_backend->setWriteFaultInjector(engineSnapshot().faultInjector);
+        offset = m_backend->writeFrames(data, size);
+        return nullptr;
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
+void BoxState::finishTransaction(const WriteRequest &request, std::uint64_t offset,
+                                 const std::exception_ptr &error)
+{
+    if (error) {
+        m_keystore.cancelTransaction();
+        return;
+    }
+    for (const auto &frame : request.batch()) {
+        frame->offset = static_cast<std::int64_t>(offset);
+        offset += *frame->length;
+    }
+    m_keystore.commitTransaction();
+}
+
 void BoxState::writeGroup(std::vector<WriteRequest> &group)
 {
     const std::uint8_t *data = group.front().bytes.data();
@@ -188,32 +216,33 @@ void BoxState::writeGroup(std::vector<WriteRequest> &group)
         size = m_groupBuffer.size();
     }
 
-    std::exception_ptr error;
     std::uint64_t offset = 0;
-    try {
-        if (!m_backend)
-            throw closedBoxError();
-        m_backend->setWriteFaultInjector(engineSnapshot().faultInjector);
-        offset = m_backend->writeFrames(data, size);
-    } catch (...) {
-        error = std::current_exception();
+    const std::exception_ptr groupError = writeToFile(data, size, offset);
+    // Each batch's own outcome: the group's, or, when a group of several could not be written,
+    // that of the batch written on its own, so that one bad batch costs no other its write.
+    std::vector<std::exception_ptr> errors(group.size(), groupError);
+    bool anyWritten = !groupError;
+    if (groupError && group.size() > 1) {
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            std::uint64_t own = 0;
+            errors[i] = writeToFile(group[i].bytes.data(), group[i].bytes.size(), own);
+            anyWritten = anyWritten || !errors[i];
+            std::lock_guard lock(m_mutex);
+            finishTransaction(group[i], own, errors[i]);
+        }
+    } else {
+        std::lock_guard lock(m_mutex);
+        for (auto &request : group) {
+            finishTransaction(request, offset, groupError);
+            if (!groupError)
+                offset += request.bytes.size();
+        }
     }
 
     bool compactNow = false;
-    {
+    if (anyWritten) {
         std::lock_guard lock(m_mutex);
-        for (auto &request : group) {
-            if (error) {
-                m_keystore.cancelTransaction();
-                continue;
-            }
-            for (const auto &frame : request.batch()) {
-                frame->offset = static_cast<std::int64_t>(offset);
-                offset += *frame->length;
-            }
-            m_keystore.commitTransaction();
-        }
-        compactNow = !error && compactionNeeded();
+        compactNow = compactionNeeded();
     }
     // While a backlog of writes waits, compaction waits for it (a bounded number of times), as
     // a compaction queued behind those writes would: the backlog then costs one compaction
@@ -225,13 +254,8 @@ void BoxState::writeGroup(std::vector<WriteRequest> &group)
     }
     if (compactNow)
         m_deferredCompactions = 0;
-    if (error) {
-        for (auto &request : group)
-            request.promise.reject(error);
-        return;
-    }
 
-    // A failed compaction is reported to the write that triggered it; the write itself stays.
+    // A failed compaction is reported to the last write that triggered it; the writes stay.
     std::exception_ptr compactionError;
     if (compactNow) {
         try {
@@ -240,8 +264,14 @@ void BoxState::writeGroup(std::vector<WriteRequest> &group)
             compactionError = std::current_exception();
         }
     }
+    std::size_t lastWritten = group.size();
+    for (std::size_t i = 0; i < group.size(); ++i)
+        if (!errors[i])
+            lastWritten = i;
     for (std::size_t i = 0; i < group.size(); ++i) {
-        if (compactionError && i + 1 == group.size())
+        if (errors[i])
+            group[i].promise.reject(errors[i]);
+        else if (compactionError && i == lastWritten)
             group[i].promise.reject(compactionError);
         else
             group[i].promise.resolve();

@@ -6,6 +6,7 @@
 #include "vessa/keystore.h"
 #include "vessa/vessa.h"
 
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -80,6 +81,12 @@ private:
     void requireOpen() const; // with `mutex` held
     Completion<> write(Frame *frames, std::size_t count);
     void writeGroup(std::vector<WriteRequest> &group);
+    // Worker: appends bytes to the box file; the error, or nothing and `offset` set.
+    std::exception_ptr writeToFile(const std::uint8_t *data, std::size_t size,
+                                   std::uint64_t &offset);
+    // Commits the batch's transaction at `offset`, or cancels it on `error` (`mutex` held).
+    void finishTransaction(const WriteRequest &request, std::uint64_t offset,
+                           const std::exception_ptr &error);
     bool compactionNeeded() const; // with `mutex` held
     void compactOnWorker();
     void forgetInEngine();

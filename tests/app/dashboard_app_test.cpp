@@ -125,7 +125,7 @@ TEST_F(DashboardAppTest, EveryNotificationRebuildsTheThemeOnce)
 TEST(Startup, ArabicTurnsTheInterfaceRightToLeft)
 {
     QSettings().clear();
-    Startup::initLocalization(LocaleCode::fromName("en_US"));
+    Startup::initLocalization({LocaleCode::fromName("en_US")});
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     Localization::instance().setLocale({"ar", {}, {}});
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);

@@ -348,6 +348,7 @@ public:
                                             std::size_t length) -> std::optional<WriteFault> {
             std::unique_lock lock(m_mutex);
             const int index = m_writes++;
+            m_lengths.push_back(length);
             ++m_arrived;
             m_changed.notify_all();
             m_changed.wait(lock, [&] { return index < m_released; });
@@ -369,6 +370,12 @@ public:
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [&] { return m_arrived >= count; });
     }
+    // The byte count of every write that reached the gate, in order.
+    std::vector<std::size_t> lengths()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_lengths;
+    }
 
 private:
     std::mutex m_mutex;
@@ -377,6 +384,7 @@ private:
     int m_arrived = 0;
     int m_released = 1 << 30;
     std::set<int> m_failing;
+    std::vector<std::size_t> m_lengths;
 };
 
 TEST_F(VessaBox, FailedWriteUndoesItsBatchAndTheNextWriteLandsWhereItShouldHave)
@@ -437,6 +445,79 @@ TEST_F(VessaBox, FailedWriteLeavesALaterPendingValueInPlace)
     EXPECT_EQ(box->get("a"), Value(3)) << "both failed: the value in the file is back";
 }
 
+TEST_F(VessaBox, FailedGroupedWriteRejectsOnlyTheBatchThatCannotBeWritten)
+{
+    FaultGate gate;
+    gate.install(*engine);
+    auto box = open();
+    box->putAll({{"b", 0}, {"d", 0}}).get(); // write 0
+
+    gate.releaseUpTo(1); // write 1 waits at the gate while three batches queue behind it
+    auto first = box->put("x", 1);
+    gate.waitForArrival(2);
+    auto before = box->put("a", 1);
+    auto middle = box->putAll({{"b", 2}, {"c", 3}});
+    auto after = box->putAll({{"d", 4}, {"b", 5}});
+    // Write 2 is the group of the three; write 3, 4 and 5 each batch on its own.
+    gate.fail(2);
+    gate.fail(4);
+    gate.releaseUpTo(1 << 30);
+    first.get();
+    before.get();
+    const VessaError error = errorOf(middle);
+    EXPECT_EQ(error.message(), "disk full");
+    after.get();
+
+    const auto lengths = gate.lengths();
+    ASSERT_EQ(lengths.size(), 6u);
+    EXPECT_EQ(lengths[2], lengths[3] + lengths[4] + lengths[5]) << "one grouped write first";
+    // "b" was replaced again by the batch behind the failed one; "c" existed only in it.
+    EXPECT_EQ(box->get("a"), Value(1));
+    EXPECT_EQ(box->get("b"), Value(5));
+    EXPECT_FALSE(box->containsKey("c"));
+    EXPECT_EQ(box->get("d"), Value(4));
+    const auto sizeBefore = std::filesystem::file_size(boxFile());
+    const std::uint64_t expectedSize = lengths[0] + lengths[1] + lengths[3] + lengths[5];
+    EXPECT_EQ(sizeBefore, expectedSize) << "nothing of the failed batch stays in the file";
+
+    engine = std::make_unique<VessaImpl>();
+    engine->init(dir);
+    auto reopened = open();
+    EXPECT_EQ(reopened->keys(), (std::vector<Key> {Key("a"), Key("b"), Key("d"), Key("x")}));
+    EXPECT_EQ(reopened->get("a"), Value(1));
+    EXPECT_EQ(reopened->get("b"), Value(5));
+    EXPECT_EQ(reopened->get("d"), Value(4));
+    EXPECT_EQ(reopened->get("x"), Value(1));
+}
+
+TEST_F(VessaBox, FailedGroupedWriteKeepsTheValueFromTheFileWhenEveryBatchFails)
+{
+    FaultGate gate;
+    gate.install(*engine);
+    auto box = open();
+    box->put("a", 1).get(); // write 0
+
+    gate.releaseUpTo(1);
+    auto first = box->put("x", 1); // write 1 waits at the gate
+    gate.waitForArrival(2);
+    auto second = box->put("a", 2);
+    auto third = box->put("a", 3);
+    for (int write : {2, 3, 4})
+        gate.fail(write);
+    gate.releaseUpTo(1 << 30);
+    first.get();
+    EXPECT_THROW(second.get(), VessaError);
+    EXPECT_THROW(third.get(), VessaError);
+    EXPECT_EQ(box->get("a"), Value(1));
+    box->put("y", 2).get();
+
+    engine = std::make_unique<VessaImpl>();
+    engine->init(dir);
+    auto reopened = open();
+    EXPECT_EQ(reopened->get("a"), Value(1));
+    EXPECT_EQ(reopened->get("y"), Value(2));
+}
+
 TEST_F(VessaBox, CompactionKeepsFileFramesOfWritesStillInFlight)
 {
     FaultGate gate;
@@ -452,7 +533,8 @@ TEST_F(VessaBox, CompactionKeepsFileFramesOfWritesStillInFlight)
     // (replace key 99, delete key 98) are still pending while the file is compacted.
     const auto frameLength = frameBytes(Frame::entry(Key(0u), Value(0))).size();
     gate.releaseUpTo(61);
-    gate.fail(62);
+    for (int write : {62, 63, 64}) // the group of both, then each on its own
+        gate.fail(write);
     auto trigger = box->put(60u, 1);
     gate.waitForArrival(62);
     auto replace = box->put(99u, 7);

@@ -1,4 +1,6 @@
 #include "tests/vessa/test_support.h"
+#include "theme/adapters/theme_adapters.h"
+#include "vessa/vessa_error.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -91,15 +93,21 @@ TEST_F(VessaTool, DumpListsLiveEntriesInKeyOrder)
 {
     writeBox(sampleFrames());
     const ToolResult result = run("dump " + box());
-    EXPECT_EQ(result.status, 0) << result.err;
+    // Every entry is listed; the one of an undeclared type id with its raw bytes, and the box
+    // is reported as one the application cannot open.
     EXPECT_EQ(result.out,
               "1\tint\t5\toffset=0\tlength=22\n"
               "\"a\"\tstring\t\"abc\"\toffset=94\tlength=19\n"
-              "\"mode\"\tunknown:132\t{\"typeId\":132,\"payload\":\"00 00 00 00 00 00 00 40\"}"
+              "\"mode\"\tundecodable:132\t{\"typeId\":132,\"payload\":\"00 00 00 00 00 00 00 40\"}"
               "\toffset=71\tlength=23\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err.rfind("vessa: undecodable frame at offset 71: VessaError: Cannot read, "
+                               "unknown typeId: 132. Did you forget to register an adapter?",
+                               0),
+              0u)
+        << result.err;
 }
 
-#ifdef VESSA_TOOL_HAS_THEME_ADAPTERS
 TEST_F(VessaTool, SettingsEnumerationsAndColoursPrintByName)
 {
     // themeMode = adapter 150 (byte 182) position 2; a colour = adapter 151 (byte 183).
@@ -112,14 +120,15 @@ TEST_F(VessaTool, SettingsEnumerationsAndColoursPrintByName)
     EXPECT_NE(result.out.find("\"c\"\tadapter:183\t\"0xFF004881\""), std::string::npos)
         << result.out;
 }
-#endif
 
 TEST_F(VessaTool, VerifyReportsIntactDamagedAndUndecodableFiles)
 {
     auto frames = sampleFrames();
+    // "b" = true (13 bytes) in place of the value of an undeclared type id.
+    frames[4] = sealedFrame("01 01 62 03 01");
     writeBox(frames);
     ToolResult intact = run("verify " + box());
-    EXPECT_EQ(intact.status, 0);
+    EXPECT_EQ(intact.status, 0) << intact.out;
     EXPECT_NE(intact.out.find("frames: 6\n"), std::string::npos) << intact.out;
     EXPECT_NE(intact.out.find("live keys: 3\n"), std::string::npos);
     EXPECT_NE(intact.out.find("superseded frames: 3 (deletion frames: 1)\n"), std::string::npos);
@@ -130,7 +139,7 @@ TEST_F(VessaTool, VerifyReportsIntactDamagedAndUndecodableFiles)
     const auto size = std::filesystem::file_size(dir / "settings.vessa");
     ToolResult damaged = run("verify " + box());
     EXPECT_EQ(damaged.status, 1);
-    EXPECT_NE(damaged.out.find("damaged tail: from offset 113 (5 bytes)"), std::string::npos)
+    EXPECT_NE(damaged.out.find("damaged tail: from offset 103 (5 bytes)"), std::string::npos)
         << damaged.out;
     EXPECT_EQ(std::filesystem::file_size(dir / "settings.vessa"), size) << "read only";
 
@@ -138,10 +147,59 @@ TEST_F(VessaTool, VerifyReportsIntactDamagedAndUndecodableFiles)
     writeBox(frames);
     ToolResult undecodable = run("verify " + box());
     EXPECT_EQ(undecodable.status, 2);
-    EXPECT_NE(undecodable.out.find("undecodable frame at offset 113: VessaError: Unsupported key "
+    EXPECT_NE(undecodable.out.find("undecodable frame at offset 103: VessaError: Unsupported key "
                                    "type. Frame might be corrupted."),
               std::string::npos)
         << undecodable.out;
+}
+
+TEST_F(VessaTool, VerifyJudgesAValueOfAnUndeclaredTypeIdAsTheApplicationDoes)
+{
+    // "themeMode" = dark through the application's adapter 150 (byte 182), 28 bytes; then
+    // "themeMode" of type id 250, which no adapter declares; then "a" = "abc".
+    const Bytes declared
+        = sealedFrame("01 09 74 68 65 6d 65 4d 6f 64 65 b6 00 00 00 00 00 00 00 40");
+    const Bytes undeclared = sealedFrame("01 09 74 68 65 6d 65 4d 6f 64 65 fa");
+    const Bytes later = sealedFrame("01 01 61 04 03 00 00 00 61 62 63");
+    writeBox({declared, later});
+    const ToolResult intact = run("verify " + box());
+    EXPECT_EQ(intact.status, 0) << intact.out;
+
+    writeBox({declared, undeclared, later});
+    const auto before = readFile(dir / "settings.vessa");
+    std::string openError;
+    {
+        VessaImpl application; // with the adapters the settings service registers
+        quillary::registerThemeSettingAdapters(application);
+        application.init(dir);
+        try {
+            application.openBox("settings").get();
+            ADD_FAILURE() << "the application opened the box";
+        } catch (const VessaError &e) {
+            openError = e.what();
+        }
+    }
+    ASSERT_EQ(openError.rfind("VessaError: Cannot read, unknown typeId: 250. Did you forget to "
+                              "register an adapter?",
+                              0),
+              0u)
+        << openError;
+
+    const ToolResult verify = run("verify " + box());
+    EXPECT_EQ(verify.status, 2);
+    EXPECT_NE(verify.out.find("undecodable frame at offset 28: " + openError + "\n"),
+              std::string::npos)
+        << verify.out;
+    EXPECT_EQ(verify.out.find("damaged tail"), std::string::npos) << verify.out;
+
+    const ToolResult dump = run("dump " + box());
+    EXPECT_EQ(dump.status, 2);
+    EXPECT_EQ(dump.out,
+              "\"a\"\tstring\t\"abc\"\toffset=48\tlength=19\n"
+              "\"themeMode\"\tundecodable:250\t{\"typeId\":250,\"payload\":\"\"}\toffset=28"
+              "\tlength=20\n");
+    EXPECT_EQ(dump.err, "vessa: undecodable frame at offset 28: " + openError + "\n");
+    EXPECT_EQ(readFile(dir / "settings.vessa"), before) << "read only";
 }
 
 TEST_F(VessaTool, GetPrintsJsonAndReportsMissingKeysAndBoxes)
@@ -233,7 +291,7 @@ TEST_F(VessaTool, CompactKeepsTheEntriesAndCutsTheFile)
     EXPECT_EQ(run("dump " + box()).out,
               "1\tint\t5\toffset=0\tlength=22\n"
               "\"a\"\tstring\t\"abc\"\toffset=45\tlength=19\n"
-              "\"mode\"\tunknown:132\t{\"typeId\":132,\"payload\":\"00 00 00 00 00 00 00 40\"}"
+              "\"mode\"\tundecodable:132\t{\"typeId\":132,\"payload\":\"00 00 00 00 00 00 00 40\"}"
               "\toffset=22\tlength=23\n");
     EXPECT_NE(dumpBefore, "");
 }

@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, options->dataDir);
 
     Startup::prepareToolkit();
-    Startup::initLocalization(LocaleCode::fromQLocale(QLocale::system()));
+    Startup::initLocalization(displayLanguages());
     if (!options->locale.isEmpty())
         Localization::instance().setLocale(LocaleCode::fromName(options->locale));
     try {

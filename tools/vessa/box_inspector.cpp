@@ -6,6 +6,33 @@
 #include <vessa/frame_codec.h>
 #include <vessa/vessa_error.h>
 
+namespace {
+// The frame as opening the box decodes it; a value of an unknown type id is kept as raw bytes
+// once the store's error for it is recorded.
+std::optional<vessa::Frame> decode(std::span<const std::uint8_t> bytes, std::uint64_t position,
+                                   const vessa::TypeRegistryImpl &registry, BoxInspection &result)
+{
+    try {
+        return vessa::frame_codec::decodeFrame(bytes, &registry);
+    } catch (const vessa::VessaError &e) {
+        if (!result.undecodableAt) {
+            result.undecodableAt = position;
+            result.undecodableError = e.what();
+        }
+        if (e.kind() != vessa::VessaError::Kind::UnknownTypeId) {
+            result.stoppedAtUndecodable = true;
+            return std::nullopt;
+        }
+    }
+    try {
+        return vessa::frame_codec::decodeFrame(bytes, &registry, &RawPayload::read);
+    } catch (const vessa::VessaError &) {
+        result.stoppedAtUndecodable = true;
+        return std::nullopt;
+    }
+}
+} // namespace
+
 BoxInspection inspectBoxFile(const std::filesystem::path &file,
                              const vessa::TypeRegistryImpl &registry)
 {
@@ -25,19 +52,16 @@ BoxInspection inspectBoxFile(const std::filesystem::path &file,
             result.damagedTailAt = position;
             break;
         }
-        try {
-            auto frame = std::make_shared<vessa::Frame>(
-                vessa::frame_codec::decodeFrame(rest.first(length), &registry, &RawPayload::read));
-            frame->offset = static_cast<std::int64_t>(position);
-            ++result.frameCount;
-            if (frame->deleted)
-                ++result.deletionFrames;
-            result.live.insert(std::move(frame));
-        } catch (const vessa::VessaError &e) {
-            result.undecodableAt = position;
-            result.undecodableError = e.what();
+        std::optional<vessa::Frame> decoded
+            = decode(rest.first(length), position, registry, result);
+        if (!decoded)
             break;
-        }
+        auto frame = std::make_shared<vessa::Frame>(std::move(*decoded));
+        frame->offset = static_cast<std::int64_t>(position);
+        ++result.frameCount;
+        if (frame->deleted)
+            ++result.deletionFrames;
+        result.live.insert(std::move(frame));
         position += length;
     }
     return result;

@@ -17,12 +17,16 @@ struct BoxInspection
     vessa::Keystore live; // each entry with its offset and length
     // Where a damaged tail starts (bad length, short frame or wrong checksum).
     std::optional<std::uint64_t> damagedTailAt;
-    // An intact frame whose content cannot be decoded stops the reading too.
+    // The first intact frame that the box store cannot decode with the given adapters, and the
+    // store's error for it: opening the box fails there.
     std::optional<std::uint64_t> undecodableAt;
     std::string undecodableError;
+    // Whether the reading stopped at that frame. It goes on behind a frame whose value only
+    // names a type id that no adapter declares: that value is kept as a RawPayload.
+    bool stoppedAtUndecodable = false;
 };
 
-// Values of unknown adapters are kept as RawPayload. Throws VessaError (Io) when the file
-// cannot be read.
+// Decodes every frame as opening the box does. Throws VessaError (Io) when the file cannot be
+// read.
 BoxInspection inspectBoxFile(const std::filesystem::path &file,
                              const vessa::TypeRegistryImpl &registry);

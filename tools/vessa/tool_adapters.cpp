@@ -1,16 +1,10 @@
 #include "tool_adapters.h"
 
-#include <vessa/vessa.h>
-
-#ifdef QUILLARY_HAS_THEME_ADAPTERS
 #include "theme/adapters/theme_adapters.h"
-#endif
+
+#include <vessa/vessa.h>
 
 void registerToolAdapters(vessa::VessaImpl &engine)
 {
-#ifdef QUILLARY_HAS_THEME_ADAPTERS
     quillary::registerThemeSettingAdapters(engine);
-#else
-    (void)engine;
-#endif
 }

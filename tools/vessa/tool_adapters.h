@@ -4,6 +4,6 @@ namespace vessa {
 class VessaImpl;
 }
 
-// Registers the application's adapters when the tool is built with them, so that stored
-// enumerations and colours print by name; otherwise registers nothing.
+// Registers the adapters the application registers for its settings box, so that the tool
+// decodes a box as the application does and prints stored enumerations and colours by name.
 void registerToolAdapters(vessa::VessaImpl &engine);

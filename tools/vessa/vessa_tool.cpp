@@ -28,9 +28,11 @@ Commands:
       One line per live entry, in key order, fields separated by tabs:
       KEY  KIND  VALUE (JSON)  offset=N  length=N
   verify DIR NAME
-      Reads the box file without changing it and reports its frames, live keys, superseded
-      frames and where a damaged tail starts, if it does.
-      Exit status: 0 intact, 1 damaged tail, 2 undecodable frame.
+      Reads the box file without changing it, decoding every frame as the application does
+      when it opens the box, and reports its frames, live keys, superseded frames and where a
+      damaged tail starts, if it does.
+      Exit status: 0 intact, 1 damaged tail, 2 undecodable frame (among them a value whose
+      type id no adapter of the application declares): the application cannot open the box.
   compact DIR NAME
       Opens the box (cutting off a damaged tail, as the application does) and rewrites the
       file with one frame per live key.
@@ -46,9 +48,10 @@ string "12"); anything else is a string key. Integer keys print as numbers, stri
 JSON strings.
 
 Kinds: null, int, double, bool, string, bytes, intList, doubleList, boolList, stringList, list,
-map, intSet, doubleSet, stringSet, set; values of registered adapters show as adapter:ID
-(enumerations by their choice name, colours as "0xAARRGGBB"), values of adapters this tool
-does not know as unknown:ID with the value {"typeId":ID,"payload":"hex bytes"}.
+map, intSet, doubleSet, stringSet, set; values of the application's adapters show as
+adapter:ID (enumerations by their choice name, colours as "0xAARRGGBB"). A value whose type id
+no adapter declares cannot be decoded: dump shows it as undecodable:ID with its raw bytes,
+{"typeId":ID,"payload":"hex bytes"}, and ends with status 2.
 
 compact and put take the box's lock and fail while another process has the box open. Only
 compact ever shortens a file: put refuses a box whose tail is damaged.
@@ -88,7 +91,7 @@ std::string kindText(const vessa::Value &value, const vessa::TypeRegistryImpl &r
     if (!value.isCustom())
         return vessa::valueKindName(value.kind());
     if (const auto *raw = value.as<RawPayload>())
-        return "unknown:" + std::to_string(raw->typeId());
+        return "undecodable:" + std::to_string(raw->typeId());
     if (const auto *resolved = registry.findAdapterForValue(value))
         return "adapter:" + std::to_string(resolved->typeId);
     return value.customValue()->typeName();
@@ -195,6 +198,13 @@ private:
         return failure.status;
     }
 
+    static Failure undecodable(const BoxInspection &box)
+    {
+        return {exitError,
+                "undecodable frame at offset " + std::to_string(*box.undecodableAt) + ": "
+                    + box.undecodableError};
+    }
+
     BoxInspection inspect() { return inspectBoxFile(m_file, *m_engine.registry()); }
 
     int dump()
@@ -206,9 +216,7 @@ private:
                   << valueText(frame->value, *registry) << "\toffset=" << frame->offset
                   << "\tlength=" << *frame->length << '\n';
         if (box.undecodableAt)
-            return fail({exitError,
-                         "undecodable frame at offset " + std::to_string(*box.undecodableAt) + ": "
-                             + box.undecodableError});
+            return fail(undecodable(box));
         if (box.damagedTailAt)
             m_err << "vessa: damaged tail from offset " << *box.damagedTailAt << " ("
                   << box.fileSize - *box.damagedTailAt << " bytes are not read)\n";
@@ -261,10 +269,8 @@ private:
         if (!key)
             return fail({exitError, "bad key \"" + keyArgument + "\""});
         const BoxInspection box = inspect();
-        if (box.undecodableAt)
-            return fail({exitError,
-                         "undecodable frame at offset " + std::to_string(*box.undecodableAt) + ": "
-                             + box.undecodableError});
+        if (box.stoppedAtUndecodable)
+            return fail(undecodable(box));
         const vessa::Frame *frame = box.live.frame(*key);
         if (!frame)
             return fail({exitNotFoundOrDamaged,
@@ -284,10 +290,8 @@ private:
                 {exitError,
                  "bad value: " + flag + (argument ? " " + *argument : "") + " (see vessa --help)"});
         const BoxInspection box = inspect();
-        if (box.undecodableAt)
-            return fail({exitError,
-                         "undecodable frame at offset " + std::to_string(*box.undecodableAt) + ": "
-                             + box.undecodableError});
+        if (box.stoppedAtUndecodable)
+            return fail(undecodable(box));
         if (box.damagedTailAt)
             return fail({exitError,
                          "the box has a damaged tail from offset "
