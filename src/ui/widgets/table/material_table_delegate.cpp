@@ -91,8 +91,8 @@ QWidget *MaterialTableDelegate::createEditor(QWidget *parent, const QStyleOption
 {
     auto *editor = new QLineEdit(parent);
     editor->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
-    // Every keystroke goes back to the model at once, so nothing typed waits in the editor.
-    connect(editor, &QLineEdit::textEdited, this,
+    // Every change goes back to the model at once, so nothing typed waits in the editor.
+    connect(editor, &QLineEdit::textChanged, this,
             [this, editor] { emit const_cast<MaterialTableDelegate *>(this)->commitData(editor); });
     return editor;
 }

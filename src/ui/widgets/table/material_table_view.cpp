@@ -57,33 +57,33 @@ void MaterialTableView::setTableStyle(const TableStyle &style)
 
 void MaterialTableView::setDataSource(TableDataSource *source)
 {
-    if (m_source)
-        disconnect(m_source, nullptr, this, nullptr);
+    disconnect(m_sourceConnection);
     m_source = source;
-    if (source) {
-        // The arrow follows every sort of the source, also one another view asked for.
-        connect(source, &TableDataSource::sorted, m_header,
-                [this] { m_header->viewport()->update(); });
-    }
+    // The arrow follows every sort of the source, also one another view asked for.
+    if (source)
+        m_sourceConnection = connect(source, &TableDataSource::sorted, m_header,
+                                     [this] { m_header->viewport()->update(); });
     m_header->viewport()->update();
 }
 
 void MaterialTableView::setModel(QAbstractItemModel *model)
 {
-    if (QAbstractItemModel *old = this->model())
-        disconnect(old, nullptr, this, nullptr);
+    QAbstractItemModel *old = this->model();
+    for (const QMetaObject::Connection &c : std::as_const(m_modelConnections))
+        disconnect(c);
+    m_modelConnections.clear();
     QTableView::setModel(model);
-    if (!m_source)
+    // A data source shown directly is also the one the headings sort.
+    if (!m_source || m_source == old)
         setDataSource(qobject_cast<TableDataSource *>(model));
     if (model) {
-        connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        const auto relayout = [this] {
             setHoveredRow(-1);
             layoutColumns();
-        });
-        connect(model, &QAbstractItemModel::columnsInserted, this,
-                &MaterialTableView::layoutColumns);
-        connect(model, &QAbstractItemModel::columnsRemoved, this,
-                &MaterialTableView::layoutColumns);
+        };
+        m_modelConnections << connect(model, &QAbstractItemModel::modelReset, this, relayout)
+                           << connect(model, &QAbstractItemModel::columnsInserted, this, relayout)
+                           << connect(model, &QAbstractItemModel::columnsRemoved, this, relayout);
     }
     layoutColumns();
 }

@@ -56,5 +56,7 @@ private:
     TableStyle m_style;
     MaterialTableHeader *m_header;
     QPointer<TableDataSource> m_source;
+    QMetaObject::Connection m_sourceConnection;
+    QList<QMetaObject::Connection> m_modelConnections;
     int m_hoveredRow = -1;
 };
