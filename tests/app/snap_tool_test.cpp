@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,11 +20,13 @@ QString toolMessages(const QString &stderrText)
     return lines.join(QString());
 }
 
-SnapRun runSnap(const QStringList &args)
+SnapRun runSnap(const QStringList &args, const QList<std::pair<QString, QString>> &environment = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const auto &[name, value] : environment)
+        env.insert(name, value);
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(QUILLARY_SNAP_PATH), args);
     process.waitForFinished(60000);
@@ -153,4 +156,20 @@ TEST(SnapTool, PressesAndScrollsBeforeTheShot)
         EXPECT_TRUE(run.errors.contains("\"No Such Label\"")) << run.errors.toStdString();
         EXPECT_FALSE(QFile::exists(out)) << option;
     }
+}
+
+// Pressing "Export" on the responsive table page writes the workbook into the downloads folder
+// of the home the tool runs with.
+TEST(SnapTool, PressingExportWritesTheWorkbookIntoTheDownloadsFolder)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const SnapRun run = runSnap(
+        {"--data-dir", home.filePath("data"), "--path", "/dashboard/responsive-table-route",
+         "--press", "Export", "--out", home.filePath("data/shot.png")},
+        {{"HOME", home.path()}, {"XDG_CONFIG_HOME", home.filePath("data/config")}});
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    QFile workbook(home.filePath("Downloads/responsive_data.xlsx"));
+    ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
+    EXPECT_EQ(workbook.read(4), QByteArray("PK\x03\x04"));
 }

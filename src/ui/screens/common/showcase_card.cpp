@@ -37,7 +37,13 @@ void ShowcaseCard::addSpacing(int spacing)
 
 void ShowcaseCard::setHorizontalPadding(int padding)
 {
-    m_body->setContentsMargins(padding, kVerticalPadding, padding, kVerticalPadding);
+    m_body->setContentsMargins(padding, m_verticalPadding, padding, m_verticalPadding);
+}
+
+void ShowcaseCard::setVerticalPadding(int padding)
+{
+    m_verticalPadding = padding;
+    setHorizontalPadding(horizontalPadding());
 }
 
 int ShowcaseCard::horizontalPadding() const

@@ -5,7 +5,8 @@
 class QVBoxLayout;
 
 // A section card of the showcase screens: the title in the large body style, elevation 2, no
-// margin, and a body padded by the page padding at the sides and 40 above and below.
+// margin, and a body padded by the page padding at the sides and 40 (or another vertical
+// padding) above and below.
 class ShowcaseCard : public HeaderCard
 {
     Q_OBJECT
@@ -22,7 +23,9 @@ public:
 
     void setHorizontalPadding(int padding);
     int horizontalPadding() const;
+    void setVerticalPadding(int padding);
 
 private:
     QVBoxLayout *m_body;
+    int m_verticalPadding = kVerticalPadding;
 };

@@ -1,0 +1,61 @@
+#include "ui/widgets/table/table_data_source.h"
+
+TableDataSource::TableDataSource(QList<TableColumn> columns, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_columns(std::move(columns))
+{ }
+
+bool TableDataSource::sortColumn(int, bool)
+{
+    return false;
+}
+
+void TableDataSource::setSortedOrder(int column, bool ascending)
+{
+    m_sortedColumn = column;
+    m_sortedAscending = ascending;
+}
+
+int TableDataSource::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant TableDataSource::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return cellText(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        return int((m_columns[index.column()].numeric ? Qt::AlignTrailing : Qt::AlignLeading)
+                   | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant TableDataSource::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const TableColumn &column = m_columns[section];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return column.label;
+    case Qt::TextAlignmentRole:
+        return int((column.numeric ? Qt::AlignTrailing : Qt::AlignLeading) | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags TableDataSource::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// Fixed geometry of the table kit.
+namespace TableMetrics {
+constexpr int kCellPadding = 16; // text inset at both ends of a cell
+constexpr int kSortArrowSize = 18;
+constexpr int kSortArrowGap = 2;
+constexpr int kEmptyTextPadding = 20; // around "No data available."
+constexpr int kEditorInset = 6; // between a cell and its text field
+constexpr qreal kStripeOpacity = 0.2;
+constexpr qreal kHoverOpacity = 0.1;
+constexpr unsigned kStripeGrey = 0xFF9E9E9E;
+constexpr int kPaginatorHeight = 56;
+} // namespace TableMetrics
