@@ -2,6 +2,7 @@
 
 #include "ui/widgets/page/header_card.h"
 
+class QLabel;
 class QVBoxLayout;
 
 // A section card of the showcase screens: the title in the large body style, elevation 2, no
@@ -20,9 +21,13 @@ public:
     void addSpacing(int spacing);
     QVBoxLayout *bodyLayout() const { return m_body; }
 
+    // Replaces the title (after a language change).
+    void setTitleText(const QString &title);
+
     void setHorizontalPadding(int padding);
     int horizontalPadding() const;
 
 private:
+    QLabel *m_title;
     QVBoxLayout *m_body;
 };
