@@ -9,7 +9,6 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QResizeEvent>
 
 using quillary::SchemeColor;
 using quillary::TextStyleRole;
@@ -71,6 +70,7 @@ YourInvestmentGraph::YourInvestmentGraph(ScreenType screenType, QWidget *parent)
 
     m_chart = new ThemedChart(body);
     m_chart->setLegend(ThemedChart::Legend::hidden);
+    m_chart->setAspectRatio(kAspect);
     m_chart->setCategoryAxis(
         [] {
             QStringList months;
@@ -111,7 +111,7 @@ void YourInvestmentGraph::setScreenType(ScreenType screenType)
 {
     // Mobile: the titles above the centred selector; otherwise titles left, selector right.
     while (m_header->count())
-        m_header->takeAt(0);
+        delete m_header->takeAt(0);
     if (screenType == ScreenType::mobile) {
         m_header->setDirection(QBoxLayout::TopToBottom);
         m_header->addWidget(m_titles);
@@ -145,14 +145,4 @@ void YourInvestmentGraph::showCurrencies()
 {
     m_fromPicker->setCurrentText(m_from);
     m_toPicker->setCurrentText(m_to);
-}
-
-void YourInvestmentGraph::resizeEvent(QResizeEvent *event)
-{
-    HeaderCard::resizeEvent(event);
-    // The chart is four times as wide as it is high.
-    const int height
-        = std::max(60, (m_chart->width() > 0 ? m_chart->width() : width() - 32) / kAspect);
-    if (m_chart->height() != height)
-        m_chart->setFixedHeight(height);
 }

@@ -33,9 +33,6 @@ public:
     SwapButton *swapButton() const { return m_swap; }
     ThemedChart *chart() const { return m_chart; }
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     QComboBox *makePicker(const QString &currency);
     void showCurrencies();

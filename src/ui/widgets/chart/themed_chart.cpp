@@ -72,7 +72,6 @@ ThemedChart::ThemedChart(QWidget *parent)
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     setBackgroundBrush(Qt::NoBrush);
-    setStyleSheet(QString());
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     QChart *c = chart();
@@ -89,6 +88,7 @@ ThemedChart::ThemedChart(QWidget *parent)
     setAnimated(true);
     setLegend(Legend::bottom);
     m_tooltip = new ChartTooltip(this);
+    m_revealed.setOnFinished([this] { viewport()->update(); });
     connect(Theme::notifier(), &ThemeNotifier::changed, this, &ThemedChart::applyTheme);
     applyTheme();
 }
@@ -110,6 +110,24 @@ void ThemedChart::setAnimated(bool animated)
 {
     chart()->setAnimationOptions(animated ? QChart::SeriesAnimations : QChart::NoAnimation);
     chart()->setAnimationDuration(kAnimationMs);
+}
+
+void ThemedChart::setAspectRatio(double ratio)
+{
+    m_aspectRatio = ratio;
+    if (ratio > 0 && width() > 0)
+        setFixedHeight(qRound(width() / ratio));
+}
+
+void ThemedChart::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    // The layout gives the width; the height follows it.
+    if (m_aspectRatio > 0) {
+        const int height = qRound(width() / m_aspectRatio);
+        if (height != this->height())
+            setFixedHeight(height);
+    }
 }
 
 QBarCategoryAxis *ThemedChart::setCategoryAxis(const QStringList &categories,
@@ -363,19 +381,20 @@ QAbstractBarSeries *ThemedChart::addColumns(const QList<double> &values,
         const QColor color = colors.value(i);
         set->setColor(color);
         set->setBorderColor(color);
-        set->setLabelColor(Qt::white);
-        set->setLabelFont(PaintUtil::font(TextStyleRole::bodySmall));
-        QFont font = set->labelFont();
-        font.setPixelSize(12);
-        set->setLabelFont(font);
         series->append(set);
         const QString tip = categoryAt(double(i)) + QStringLiteral(" : ") + number(values[i]);
         connect(set, &QBarSet::clicked, this,
                 [this, tip](int) { m_tooltip->showAt(m_lastPress, tip); });
     }
-    series->setLabelsVisible(labels);
-    series->setLabelsFormat(QStringLiteral("@value"));
     attach(series);
+    // The library would label the empty parts of each column too; the kit draws the labels.
+    if (labels) {
+        if (chart()->animationOptions().testFlag(QChart::SeriesAnimations))
+            m_revealed.run(0.0, 1.0, kAnimationMs, QEasingCurve::Linear);
+        for (qsizetype i = 0; i < values.size(); ++i)
+            m_columnLabels << ColumnLabel {series, QPointF(double(i), values[i] / 2),
+                                           number(values[i])};
+    }
     return series;
 }
 
@@ -422,6 +441,7 @@ void ThemedChart::clear()
     m_categoryAxis = nullptr;
     m_styled.clear();
     m_tips.clear();
+    m_columnLabels.clear();
 }
 
 void ThemedChart::styleAxes(const ThemeData &theme)
@@ -483,6 +503,37 @@ bool ThemedChart::showTooltipNear(const QPoint &pos)
         return false;
     m_tooltip->showAt(bestAt, best->text);
     return true;
+}
+
+QStringList ThemedChart::columnLabels() const
+{
+    QStringList out;
+    for (const ColumnLabel &label : m_columnLabels)
+        out << label.text;
+    return out;
+}
+
+void ThemedChart::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QChartView::drawForeground(painter, rect);
+    if (m_columnLabels.isEmpty())
+        return;
+    // While the columns grow in, their labels wait.
+    if (chart()->animationOptions().testFlag(QChart::SeriesAnimations) && m_revealed.isRunning())
+        return;
+    QFont font = PaintUtil::font(TextStyleRole::bodySmall);
+    font.setPixelSize(12);
+    painter->save();
+    painter->setFont(font);
+    painter->setPen(Qt::white);
+    const QFontMetrics metrics(font);
+    for (const ColumnLabel &label : std::as_const(m_columnLabels)) {
+        const QPointF at = chart()->mapToScene(chart()->mapToPosition(label.middle, label.series));
+        QRectF box(QPointF(), QSizeF(metrics.horizontalAdvance(label.text) + 2, metrics.height()));
+        box.moveCenter(at);
+        painter->drawText(box, Qt::AlignCenter, label.text);
+    }
+    painter->restore();
 }
 
 void ThemedChart::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/style/value_animator.h"
 #include "ui/widgets/chart/bubble_scale.h"
 
 #include <QChartView>
@@ -93,6 +94,8 @@ public:
     void setLegend(Legend legend);
     Legend legendPlace() const { return m_legend; }
     void setAnimated(bool animated);
+    // Keeps the chart `ratio` times as wide as it is high (0: the height is left to the layout).
+    void setAspectRatio(double ratio);
 
     // Axes (one of each orientation; a later call replaces the earlier axis).
     QBarCategoryAxis *setCategoryAxis(const QStringList &categories, const CategoryAxis &spec = {});
@@ -130,15 +133,25 @@ public:
     QPoint viewPosition(const QPointF &value, QAbstractSeries *series) const;
     // The colour the series at `index` (in order of adding) is drawn in under `theme`.
     QColor seriesColor(int index, const quillary::ThemeData &theme) const;
+    // The value labels drawn in the middle of the columns, in category order.
+    QStringList columnLabels() const;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
     struct TipPoint
     {
         QAbstractSeries *series;
         QPointF value;
+        QString text;
+    };
+    struct ColumnLabel
+    {
+        QAbstractSeries *series;
+        QPointF middle; // value coordinates of the column's middle
         QString text;
     };
     struct Styled
@@ -155,12 +168,16 @@ private:
     void styleAxes(const quillary::ThemeData &theme);
 
     Legend m_legend = Legend::bottom;
+    double m_aspectRatio = 0;
     QBarCategoryAxis *m_categoryAxis = nullptr;
     QList<QAbstractAxis *> m_axes;
     QList<ValueAxis> m_valueSpecs;
     QList<QValueAxis *> m_valueAxes;
     QList<Styled> m_styled;
     QList<TipPoint> m_tips;
+    QList<ColumnLabel> m_columnLabels;
+    // Runs while the series animate in (column labels show once it ends).
+    ValueAnimator m_revealed;
     ChartTooltip *m_tooltip;
     QPoint m_lastPress;
 };

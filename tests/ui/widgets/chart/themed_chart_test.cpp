@@ -3,6 +3,7 @@
 
 #include "tests/ui/style/material_test_support.h"
 #include "ui/style/animation_driver.h"
+#include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/chart/chart_colors.h"
 #include "ui/widgets/chart/chart_tooltip.h"
@@ -13,6 +14,7 @@
 #include <QBarSet>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -117,10 +119,9 @@ TEST_F(ThemedChartTest, SeriesKindsAreDrawnAsAsked)
         = qobject_cast<QStackedBarSeries *>(chart->addColumns({12.54, 13.46, 9.18}, colors, true));
     ASSERT_NE(columns, nullptr);
     ASSERT_EQ(columns->count(), 3);
-    EXPECT_TRUE(columns->isLabelsVisible());
+    EXPECT_EQ(chart->columnLabels(), (QStringList {"12.54", "13.46", "9.18"}));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(columns->barSets().at(i)->color(), colors[i]);
-        EXPECT_EQ(columns->barSets().at(i)->labelColor(), QColor(Qt::white));
         EXPECT_EQ(columns->barSets().at(i)->sum(), QList<double>({12.54, 13.46, 9.18})[i]);
     }
 }
