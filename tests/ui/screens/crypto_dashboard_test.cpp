@@ -16,6 +16,7 @@
 #include "ui/screens/crypto_dashboard/trade_history.h"
 #include "ui/screens/crypto_dashboard/trade_type_pill.h"
 #include "ui/screens/crypto_dashboard/your_investment_graph.h"
+#include "ui/style/material_colors.h"
 #include "ui/style/paint_util.h"
 #include "ui/widgets/chart/themed_chart.h"
 #include "ui/widgets/page/screen_top_header.h"
@@ -137,7 +138,7 @@ TEST_F(CryptoDashboard, FallingCoinsShowARedDownArrowBesideAPlusChange)
         EXPECT_EQ(cards[i].rising, rising[i]) << i;
         EXPECT_TRUE(cards[i].change.startsWith(QLatin1Char('+'))) << i;
         EXPECT_EQ(CryptoData::trendColor(cards[i].rising),
-                  QColor::fromRgba(rising[i] ? CryptoData::kGreen : CryptoData::kRed));
+                  QColor::fromRgba(rising[i] ? MaterialColors::green : MaterialColors::red));
     }
 }
 
@@ -212,9 +213,9 @@ TEST_F(CryptoDashboard, TradeTypePillsTakeTheirTypesColour)
         const char *text;
     };
     for (const Case &c :
-         {Case {"buy", CryptoData::kGreen, "BUY"}, Case {"sell", CryptoData::kBlue, "SELL"},
-          Case {"transfer", CryptoData::kOrange, "TRANSFER"},
-          Case {"hold", CryptoData::kGrey, "HOLD"}, Case {"Buy", CryptoData::kGrey, "BUY"}}) {
+         {Case {"buy", MaterialColors::green, "BUY"}, Case {"sell", MaterialColors::blue, "SELL"},
+          Case {"transfer", MaterialColors::orange, "TRANSFER"},
+          Case {"hold", MaterialColors::grey, "HOLD"}, Case {"Buy", MaterialColors::grey, "BUY"}}) {
         TradeTypePill pill(QString::fromLatin1(c.type));
         EXPECT_EQ(pill.color(), QColor::fromRgba(c.color)) << c.type;
         EXPECT_EQ(pill.text(), QString::fromLatin1(c.text)) << c.type;

@@ -1,5 +1,7 @@
 #include "ui/screens/crypto_dashboard/crypto_data.h"
 
+#include "ui/style/material_colors.h"
+
 namespace {
 
 const QStringList kMonths
@@ -20,21 +22,25 @@ namespace CryptoData {
 QList<CryptoDashboardCard> coinCards()
 {
     return {
-        {"coins/btc", "BTC", "0.1245", "$1,015.00", "+2.30%", QColor::fromRgba(kBlue), true},
-        {"coins/eth", "ETH", "0.5620", "$2,110.00", "+3.20%", QColor::fromRgba(kOrange), true},
-        {"coins/ltc", "LTC", "1.200", "$1,100.00", "+3.20%", QColor::fromRgba(kTeal), false},
-        {"coins/xrp", "XRP", "1.150", "$2,150.00", "+2.20%", QColor::fromRgba(kAmber), false},
+        {"coins/btc", "BTC", "0.1245", "$1,015.00", "+2.30%",
+         QColor::fromRgba(MaterialColors::blue), true},
+        {"coins/eth", "ETH", "0.5620", "$2,110.00", "+3.20%",
+         QColor::fromRgba(MaterialColors::orange), true},
+        {"coins/ltc", "LTC", "1.200", "$1,100.00", "+3.20%", QColor::fromRgba(MaterialColors::teal),
+         false},
+        {"coins/xrp", "XRP", "1.150", "$2,150.00", "+2.20%",
+         QColor::fromRgba(MaterialColors::amber), false},
     };
 }
 
 QList<FeaturedBtcCard> featuredOffers()
 {
     return {
-        {"images/crypto1", "Maya Lindqvist", "@mayalind", "avatars/avatar-1", "coins/btc",
+        {"offers/offer-1", "Maya Lindqvist", "@mayalind", "avatars/avatar-1", "coins/btc",
          "0.25 BTC", "$21,23,000", "5d 16h", "2.5k"},
-        {"images/crypto2", "Tomas Okafor", "@tokafor", "avatars/avatar-2", "coins/eth", "1.42 ETH",
+        {"offers/offer-2", "Tomas Okafor", "@tokafor", "avatars/avatar-2", "coins/eth", "1.42 ETH",
          "$15,000", "3d 1h", "1.2k"},
-        {"images/crypto3", "Priya Raman", "@priyar", "avatars/avatar-3", "coins/xrp", "0.25 XRP",
+        {"offers/offer-3", "Priya Raman", "@priyar", "avatars/avatar-3", "coins/xrp", "0.25 XRP",
          "$61,25,000", "2d 11h", "5.3k"},
     };
 }
@@ -78,17 +84,17 @@ QString currencyIcon(const QString &currency)
 QColor tradeTypeColor(const QString &tradeType)
 {
     if (tradeType == QLatin1String("buy"))
-        return QColor::fromRgba(kGreen);
+        return QColor::fromRgba(MaterialColors::green);
     if (tradeType == QLatin1String("sell"))
-        return QColor::fromRgba(kBlue);
+        return QColor::fromRgba(MaterialColors::blue);
     if (tradeType == QLatin1String("transfer"))
-        return QColor::fromRgba(kOrange);
-    return QColor::fromRgba(kGrey);
+        return QColor::fromRgba(MaterialColors::orange);
+    return QColor::fromRgba(MaterialColors::grey);
 }
 
 QColor trendColor(bool rising)
 {
-    return QColor::fromRgba(rising ? kGreen : kRed);
+    return QColor::fromRgba(rising ? MaterialColors::green : MaterialColors::red);
 }
 
 } // namespace CryptoData

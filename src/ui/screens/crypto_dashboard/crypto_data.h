@@ -56,15 +56,6 @@ struct InvestmentChartData
 
 namespace CryptoData {
 
-// Material colours the page uses by name.
-inline constexpr QRgb kBlue = 0xFF2196F3;
-inline constexpr QRgb kOrange = 0xFFFF9800;
-inline constexpr QRgb kTeal = 0xFF009688;
-inline constexpr QRgb kAmber = 0xFFFFC107;
-inline constexpr QRgb kGreen = 0xFF4CAF50;
-inline constexpr QRgb kRed = 0xFFF44336;
-inline constexpr QRgb kGrey = 0xFF9E9E9E;
-
 QList<CryptoDashboardCard> coinCards();
 QList<FeaturedBtcCard> featuredOffers();
 QList<TradeHistoryData> trades();

@@ -2,6 +2,7 @@
 
 #include "ui/screens/crypto_dashboard/picture_paint.h"
 #include "ui/style/app_assets.h"
+#include "ui/style/material_colors.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
@@ -71,7 +72,7 @@ void FeaturedOfferCard::paintEvent(QPaintEvent *)
     const int end = rtl ? Qt::AlignLeft : Qt::AlignRight;
     const QColor onSurface = PaintUtil::scheme(theme, SchemeColor::onSurface);
     const QColor muted = PaintUtil::scheme(theme, SchemeColor::onSurfaceVariant);
-    const QColor grey = QColor::fromRgba(CryptoData::kGrey);
+    const QColor grey = QColor::fromRgba(MaterialColors::grey);
 
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath outline;

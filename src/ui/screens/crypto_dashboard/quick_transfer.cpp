@@ -2,6 +2,7 @@
 
 #include "ui/screens/crypto_dashboard/crypto_data.h"
 #include "ui/screens/crypto_dashboard/picture_avatar.h"
+#include "ui/style/material_colors.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
 #include "ui/style/paint_util.h"
@@ -24,7 +25,7 @@ constexpr auto kFirstName = "Elena";
 
 QColor blue()
 {
-    return QColor::fromRgba(CryptoData::kBlue);
+    return QColor::fromRgba(MaterialColors::blue);
 }
 
 // A box tinted with blue at 10 %, fully rounded: the add button and the chosen contact.

@@ -2,6 +2,7 @@
 
 #include "ui/screens/crypto_dashboard/trade_type_pill.h"
 #include "ui/style/app_assets.h"
+#include "ui/style/material_colors.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
@@ -102,7 +103,7 @@ QList<QWidget *> partsOf(const TradeHistoryData &trade)
                                   : QStringLiteral("arrow_downward"),
                            16, [rising] { return CryptoData::trendColor(rising); })}),
         part({new IconMark(QStringLiteral("swap_horiz"), 20,
-                           [] { return QColor::fromRgba(CryptoData::kBlue); }),
+                           [] { return QColor::fromRgba(MaterialColors::blue); }),
               new ThemedLabel(trade.amount, TextStyleRole::bodyMedium)}),
         new ThemedLabel(trade.volume, TextStyleRole::bodyMedium),
         new ThemedLabel(trade.date, TextStyleRole::bodyMedium),
