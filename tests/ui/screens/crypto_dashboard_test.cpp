@@ -13,6 +13,7 @@
 #include "ui/screens/crypto_dashboard/featured_btcs.h"
 #include "ui/screens/crypto_dashboard/featured_offer_card.h"
 #include "ui/screens/crypto_dashboard/quick_transfer.h"
+#include "ui/screens/crypto_dashboard/swap_button.h"
 #include "ui/screens/crypto_dashboard/trade_history.h"
 #include "ui/screens/crypto_dashboard/trade_type_pill.h"
 #include "ui/screens/crypto_dashboard/your_investment_graph.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QValueAxis>
