@@ -79,7 +79,7 @@ void FeaturedOfferCard::paintEvent(QPaintEvent *)
     outline.addRoundedRect(box, kRadius, kRadius);
     painter.save();
     painter.setClipPath(outline);
-    PicturePaint::cover(painter, QRectF(0, 0, width(), kImageHeight), m_data.image);
+    AppAssets::paintCover(&painter, QRectF(0, 0, width(), kImageHeight), m_data.image);
     painter.restore();
     painter.setPen(QPen(PaintUtil::withAlpha(grey, 0.6), 1));
     painter.setBrush(Qt::NoBrush);

@@ -7,6 +7,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/page/themed_icon.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -22,30 +23,6 @@ constexpr int kStrip = 40;
 constexpr qreal kRadius = 12;
 constexpr int kShadowBlur = 10;
 constexpr int kShadowOffset = 5;
-
-// A Material icon of a fixed size and colour.
-class IconMark : public QWidget
-{
-public:
-    IconMark(QString name, int size, std::function<QColor()> color, QWidget *parent = nullptr)
-        : QWidget(parent)
-        , m_name(std::move(name))
-        , m_color(std::move(color))
-    {
-        setFixedSize(size, size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        MaterialIcon::paint(painter, QRectF(rect()), m_name, m_color());
-    }
-
-private:
-    QString m_name;
-    std::function<QColor()> m_color;
-};
 
 // The coin picture at 40 pixels.
 class CoinMark : public QWidget
@@ -99,11 +76,15 @@ QList<QWidget *> partsOf(const TradeHistoryData &trade)
     return {
         coinPart(trade),
         part({new ThemedLabel(trade.price, TextStyleRole::bodyMedium),
-              new IconMark(rising ? QStringLiteral("arrow_upward")
-                                  : QStringLiteral("arrow_downward"),
-                           16, [rising] { return CryptoData::trendColor(rising); })}),
-        part({new IconMark(QStringLiteral("swap_horiz"), 20,
-                           [] { return QColor::fromRgba(MaterialColors::blue); }),
+              new ThemedIcon(
+                  rising ? QStringLiteral("arrow_upward") : QStringLiteral("arrow_downward"), 16,
+                  [rising](const quillary::ThemeData &) {
+                      return CryptoData::trendColor(rising);
+                  })}),
+        part({new ThemedIcon(QStringLiteral("swap_horiz"), 20,
+                             [](const quillary::ThemeData &) {
+                                 return QColor::fromRgba(MaterialColors::blue);
+                             }),
               new ThemedLabel(trade.amount, TextStyleRole::bodyMedium)}),
         new ThemedLabel(trade.volume, TextStyleRole::bodyMedium),
         new ThemedLabel(trade.date, TextStyleRole::bodyMedium),
