@@ -6,7 +6,9 @@
 #include "ui/style/theme.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 using quillary::TextStyleRole;
 
@@ -26,13 +28,24 @@ QFont weighted(TextStyleRole role, int weight)
     return font;
 }
 
-// The coin picture in white.
+// The coin's glyph in white: the coin pictures are white glyphs on a disc of the coin's colour,
+// so only their light pixels are kept (the disc gives way to the card's accent tile).
 QPixmap whiteIcon(const QString &name, qreal dpr)
 {
-    QPixmap pixmap = AppAssets::pixmap(name, QSize(kIcon, kIcon), dpr);
-    QPainter painter(&pixmap);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), Qt::white);
+    QImage image = AppAssets::pixmap(name, QSize(kIcon, kIcon), dpr)
+                       .toImage()
+                       .convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            const int light = std::min({qRed(p), qGreen(p), qBlue(p)});
+            const double keep = std::clamp((light - 180) / 75.0, 0.0, 1.0);
+            line[x] = qRgba(255, 255, 255, qRound(qAlpha(p) * keep));
+        }
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(dpr);
     return pixmap;
 }
 
