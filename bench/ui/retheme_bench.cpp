@@ -1,8 +1,9 @@
 // Re-theming benchmark: with a page shown at 1440x900 through the real start-up (the Material
-// Widget gallery and the theme settings screen), the time from a theme-controller setter call
-// to the end of the window's repaint, against a plain repaint of the same window; opening the
-// page from the dashboard against the same plain repaint; and a 60-step slider drag against the
-// 60 Hz frame budget. Prints medians and their ratios.
+// Widget gallery, the theme settings screen, the crypto dashboard and the charts page), the time
+// from a theme-controller setter call to the end of the window's repaint, against a plain repaint
+// of the same window; opening the page from the dashboard (the crypto dashboard itself from the
+// charts page) against the same plain repaint; and a 60-step slider drag against the 60 Hz frame
+// budget. Prints medians and their ratios.
 //
 //   retheme_bench [--runs N] [--path /dashboard/...]
 #include "app/dashboard_app.h"
@@ -58,7 +59,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int runs = 60;
     QStringList paths = {QStringLiteral("/dashboard/material-widget-route"),
-                         QStringLiteral("/dashboard/setting-route")};
+                         QStringLiteral("/dashboard/setting-route"), QStringLiteral("/dashboard"),
+                         QStringLiteral("/dashboard/charts-route")};
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--runs")
             runs = std::max(5, QByteArray(argv[i + 1]).toInt());
@@ -138,9 +140,12 @@ int main(int argc, char *argv[])
 
             // Opening the page from the dashboard: the route change, its first layout and paint.
             Theme::setCrossFadeMs(0);
+            const QString from = path == QLatin1String("/dashboard")
+                ? QStringLiteral("/dashboard/charts-route")
+                : QStringLiteral("/dashboard");
             std::vector<double> opens;
             for (int i = 0; i < std::max(5, runs / 6); ++i) {
-                router.navigateToPath(QStringLiteral("/dashboard"));
+                router.navigateToPath(from);
                 for (int k = 0; k < 5; ++k)
                     QCoreApplication::processEvents();
                 opens.push_back(timed(root, 1, [&](int) {

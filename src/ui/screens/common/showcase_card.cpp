@@ -9,6 +9,7 @@ ShowcaseCard::ShowcaseCard(const QString &title, QWidget *parent)
 {
     auto *label = new ThemedLabel(title, quillary::TextStyleRole::bodyLarge);
     label->setWordWrap(true);
+    m_title = label;
     setTitleWidget(label);
     setElevation(2);
     setMargin({});
@@ -33,6 +34,12 @@ void ShowcaseCard::addWidget(QWidget *widget, int stretch, Qt::Alignment alignme
 void ShowcaseCard::addSpacing(int spacing)
 {
     m_body->addSpacing(spacing);
+}
+
+void ShowcaseCard::setTitleText(const QString &title)
+{
+    m_title->setText(title);
+    setAccessibleName(title);
 }
 
 void ShowcaseCard::setHorizontalPadding(int padding)

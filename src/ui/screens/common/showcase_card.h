@@ -2,6 +2,7 @@
 
 #include "ui/widgets/page/header_card.h"
 
+class QLabel;
 class QVBoxLayout;
 
 // A section card of the showcase screens: the title in the large body style, elevation 2, no
@@ -21,11 +22,15 @@ public:
     void addSpacing(int spacing);
     QVBoxLayout *bodyLayout() const { return m_body; }
 
+    // Replaces the title (after a language change).
+    void setTitleText(const QString &title);
+
     void setHorizontalPadding(int padding);
     int horizontalPadding() const;
     void setVerticalPadding(int padding);
 
 private:
+    QLabel *m_title;
     QVBoxLayout *m_body;
     int m_verticalPadding = kVerticalPadding;
 };

@@ -1,0 +1,545 @@
+#include "ui/widgets/chart/themed_chart.h"
+
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/style/theme_notifier.h"
+#include "ui/widgets/chart/chart_colors.h"
+#include "ui/widgets/chart/chart_tooltip.h"
+#include "ui/widgets/chart/natural_spline.h"
+#include "ui/widgets/chart/step_line.h"
+
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QGraphicsLayout>
+#include <QHorizontalBarSeries>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+using quillary::TextStyleRole;
+using quillary::ThemeData;
+
+namespace {
+
+constexpr int kInnerMargin = 10;
+constexpr qreal kPlotBorder = 0.7;
+constexpr qreal kGridWidth = 0.7;
+constexpr qreal kAxisWidth = 1;
+constexpr qreal kMarkerSize = 8;
+constexpr int kTipReach = 16;
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 10);
+}
+
+QPen linePen(const QColor &color, qreal width, bool dashed)
+{
+    QPen pen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (dashed) {
+        // Dash and gap lengths are in units of the pen width.
+        pen.setStyle(Qt::CustomDashLine);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern({ThemedChart::kDash / width, ThemedChart::kDash / width});
+    }
+    return pen;
+}
+
+} // namespace
+
+ThemedChart::ColorRule ThemedChart::schemeColor(quillary::SchemeColor role)
+{
+    return [role](const ThemeData &theme) {
+        return PaintUtil::scheme(theme, role);
+    };
+}
+
+ThemedChart::ColorRule ThemedChart::fixedColor(QColor color)
+{
+    return [color](const ThemeData &) {
+        return color;
+    };
+}
+
+ThemedChart::ThemedChart(QWidget *parent)
+    : QChartView(new QChart, parent)
+{
+    setRenderHint(QPainter::Antialiasing);
+    setFrameShape(QFrame::NoFrame);
+    setBackgroundBrush(Qt::NoBrush);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+    QChart *c = chart();
+    c->setBackgroundVisible(false);
+    c->setBackgroundRoundness(0);
+    c->setMargins(QMargins(kInnerMargin, kInnerMargin, kInnerMargin, kInnerMargin));
+    c->layout()->setContentsMargins(0, 0, 0, 0);
+    c->setPlotAreaBackgroundVisible(true);
+    c->setPlotAreaBackgroundBrush(Qt::NoBrush);
+    // Numbers on the axes read the same in every interface language.
+    c->setLocale(QLocale::c());
+    c->setLocalizeNumbers(true);
+    c->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    setAnimated(true);
+    setLegend(Legend::bottom);
+    m_tooltip = new ChartTooltip(this);
+    m_revealed.setOnFinished([this] { viewport()->update(); });
+    connect(Theme::notifier(), &ThemeNotifier::changed, this, &ThemedChart::applyTheme);
+    applyTheme();
+}
+
+void ThemedChart::setTitle(const QString &title)
+{
+    chart()->setTitle(title);
+}
+
+void ThemedChart::setLegend(Legend legend)
+{
+    m_legend = legend;
+    QLegend *l = chart()->legend();
+    l->setVisible(legend != Legend::hidden);
+    l->setAlignment(legend == Legend::top ? Qt::AlignTop : Qt::AlignBottom);
+}
+
+void ThemedChart::setAnimated(bool animated)
+{
+    chart()->setAnimationOptions(animated ? QChart::SeriesAnimations : QChart::NoAnimation);
+    chart()->setAnimationDuration(kAnimationMs);
+}
+
+void ThemedChart::setAspectRatio(double ratio)
+{
+    m_aspectRatio = ratio;
+    if (ratio > 0 && width() > 0)
+        setFixedHeight(qRound(width() / ratio));
+}
+
+void ThemedChart::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    // The layout gives the width; the height follows it.
+    if (m_aspectRatio > 0) {
+        const int height = qRound(width() / m_aspectRatio);
+        if (height != this->height())
+            setFixedHeight(height);
+    }
+}
+
+QBarCategoryAxis *ThemedChart::setCategoryAxis(const QStringList &categories,
+                                               const CategoryAxis &spec)
+{
+    auto *axis = new QBarCategoryAxis(this);
+    axis->append(categories);
+    axis->setTitleText(spec.title);
+    axis->setLineVisible(spec.line);
+    axis->setGridLineVisible(spec.grid);
+    const Qt::Alignment side = spec.orientation == Qt::Horizontal ? Qt::AlignBottom : Qt::AlignLeft;
+    if (m_categoryAxis) {
+        chart()->removeAxis(m_categoryAxis);
+        m_axes.removeOne(m_categoryAxis);
+        m_categoryAxis->deleteLater();
+    }
+    chart()->addAxis(axis, side);
+    m_categoryAxis = axis;
+    m_axes << axis;
+    styleAxes(Theme::current());
+    return axis;
+}
+
+QValueAxis *ThemedChart::setValueAxis(const ValueAxis &spec)
+{
+    for (qsizetype i = 0; i < m_valueAxes.size(); ++i) {
+        if (m_valueAxes[i]->orientation() == spec.orientation) {
+            chart()->removeAxis(m_valueAxes[i]);
+            m_axes.removeOne(m_valueAxes[i]);
+            m_valueAxes[i]->deleteLater();
+            m_valueAxes.removeAt(i);
+            m_valueSpecs.removeAt(i);
+            break;
+        }
+    }
+    auto *axis = new QValueAxis(this);
+    // With localised numbers the text around the number is kept as it is ("%", "°F").
+    axis->setLabelFormat(spec.prefix + QStringLiteral("%g") + spec.suffix);
+    axis->setTitleText(spec.title);
+    axis->setLineVisible(spec.line);
+    axis->setGridLineVisible(spec.grid);
+    if (spec.min && spec.max)
+        axis->setRange(*spec.min, *spec.max);
+    if (spec.interval) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(spec.min.value_or(0));
+        axis->setTickInterval(*spec.interval);
+    }
+    chart()->addAxis(axis, spec.orientation == Qt::Vertical ? Qt::AlignLeft : Qt::AlignBottom);
+    m_valueAxes << axis;
+    m_valueSpecs << spec;
+    m_axes << axis;
+    styleAxes(Theme::current());
+    return axis;
+}
+
+QList<QPointF> ThemedChart::indexed(const QList<double> &values) const
+{
+    QList<QPointF> points;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        points << QPointF(double(i), values[i]);
+    return points;
+}
+
+void ThemedChart::attach(QAbstractSeries *series)
+{
+    chart()->addSeries(series);
+    for (QAbstractAxis *axis : std::as_const(m_axes))
+        series->attachAxis(axis);
+    // Value axes without a fixed range round theirs to readable steps.
+    for (qsizetype i = 0; i < m_valueAxes.size(); ++i) {
+        if (!(m_valueSpecs[i].min && m_valueSpecs[i].max))
+            m_valueAxes[i]->applyNiceNumbers();
+    }
+}
+
+void ThemedChart::addStyled(ColorRule color, std::function<void(const QColor &)> apply)
+{
+    apply(color(Theme::current()));
+    m_styled << Styled {std::move(color), std::move(apply)};
+}
+
+QColor ThemedChart::seriesColor(int index, const ThemeData &theme) const
+{
+    if (index < 0 || index >= m_styled.size())
+        return {};
+    return m_styled[index].color(theme);
+}
+
+void ThemedChart::addTips(QAbstractSeries *series, const QString &name,
+                          const QList<QPointF> &points)
+{
+    for (const QPointF &p : points) {
+        const QString where = m_categoryAxis ? categoryAt(p.x()) : number(p.x());
+        const QString line = where + QStringLiteral(" : ") + number(p.y());
+        m_tips << TipPoint {series, p, name.isEmpty() ? line : name + QLatin1Char('\n') + line};
+    }
+}
+
+QString ThemedChart::categoryAt(double x) const
+{
+    const int i = qRound(x);
+    return m_categoryAxis && i >= 0 && i < m_categoryAxis->count() ? m_categoryAxis->at(i)
+                                                                   : number(x);
+}
+
+QLineSeries *ThemedChart::addLine(const QString &name, const QList<double> &values,
+                                  const LineStyle &style)
+{
+    return addLine(name, indexed(values), style);
+}
+
+QLineSeries *ThemedChart::addLine(const QString &name, const QList<QPointF> &points,
+                                  const LineStyle &style)
+{
+    const int index = int(m_styled.size());
+    ColorRule color = style.color
+        ? style.color
+        : ColorRule([index](const ThemeData &t) { return ChartColors::series(t, index); });
+    auto *series = new QLineSeries(this);
+    series->setName(name);
+    QList<QPointF> drawn = points;
+    if (style.spline)
+        drawn = NaturalSpline::sample(points);
+    else if (style.step)
+        drawn = StepLine::corners(points);
+    series->append(drawn);
+    // Markers sit on the given points only: a curve or step line gets them from a companion
+    // series that stays out of the legend.
+    QScatterSeries *markers = nullptr;
+    if (style.markers && drawn.size() == points.size()) {
+        series->setPointsVisible(true);
+        series->setMarkerSize(kMarkerSize);
+    } else if (style.markers) {
+        markers = new QScatterSeries(this);
+        markers->append(points);
+        markers->setMarkerSize(kMarkerSize);
+        markers->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    }
+    attach(series);
+    const qreal width = style.width;
+    const bool dashed = style.dashed;
+    addStyled(color, [series, width, dashed](const QColor &c) {
+        series->setPen(linePen(c, width, dashed));
+        series->setColor(c);
+    });
+    if (markers) {
+        attach(markers);
+        for (QLegendMarker *marker : chart()->legend()->markers(markers))
+            marker->setVisible(false);
+        const ColorRule rule = color;
+        m_styled.last().apply = [series, markers, width, dashed](const QColor &c) {
+            series->setPen(linePen(c, width, dashed));
+            series->setColor(c);
+            markers->setColor(c);
+            markers->setBorderColor(c);
+        };
+        m_styled.last().apply(rule(Theme::current()));
+    }
+    addTips(series, name, points);
+    return series;
+}
+
+QAreaSeries *ThemedChart::addArea(const QString &name, const QList<QPointF> &points,
+                                  ColorRule color)
+{
+    const int index = int(m_styled.size());
+    if (!color)
+        color = [index](const ThemeData &t) {
+            return ChartColors::series(t, index);
+        };
+    auto *upper = new QLineSeries(this);
+    upper->append(points);
+    auto *series = new QAreaSeries(upper);
+    series->setParent(this);
+    series->setName(name);
+    attach(series);
+    addStyled(color, [series](const QColor &c) {
+        series->setBrush(PaintUtil::withAlpha(c, 0.75));
+        series->setPen(QPen(c, 2));
+    });
+    addTips(series, name, points);
+    return series;
+}
+
+QScatterSeries *ThemedChart::addScatter(const QString &name, const QList<double> &values,
+                                        QScatterSeries::MarkerShape shape, qreal size,
+                                        ColorRule color)
+{
+    const int index = int(m_styled.size());
+    if (!color)
+        color = [index](const ThemeData &t) {
+            return ChartColors::series(t, index);
+        };
+    auto *series = new QScatterSeries(this);
+    series->setName(name);
+    series->setMarkerShape(shape);
+    series->setMarkerSize(size);
+    const QList<QPointF> points = indexed(values);
+    series->append(points);
+    attach(series);
+    addStyled(color, [series](const QColor &c) {
+        series->setColor(c);
+        series->setBorderColor(c);
+    });
+    addTips(series, name, points);
+    return series;
+}
+
+QScatterSeries *ThemedChart::addBubbles(const QString &name, const QList<Bubble> &bubbles,
+                                        const BubbleScale &scale, ColorRule color)
+{
+    const int index = int(m_styled.size());
+    if (!color)
+        color = [index](const ThemeData &t) {
+            return ChartColors::series(t, index);
+        };
+    auto *series = new QScatterSeries(this);
+    series->setName(name);
+    series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    series->setMarkerSize(2 * scale.maxRadius);
+    QList<QPointF> points;
+    for (const Bubble &b : bubbles)
+        points << QPointF(b.x, b.y);
+    series->append(points);
+    // The library draws one marker size per series; each bubble gets its own.
+    for (qsizetype i = 0; i < bubbles.size(); ++i) {
+        series->setPointConfiguration(int(i), QXYSeries::PointConfiguration::Size,
+                                      2 * scale.radius(bubbles[i].size));
+    }
+    attach(series);
+    addStyled(color, [series](const QColor &c) {
+        series->setColor(PaintUtil::withAlpha(c, 0.7));
+        series->setBorderColor(c);
+    });
+    addTips(series, name, points);
+    return series;
+}
+
+QAbstractBarSeries *ThemedChart::addColumns(const QList<double> &values,
+                                            const QList<QColor> &colors, bool labels, qreal width)
+{
+    // One stacked set per category, holding only that category's value: each column its own
+    // colour (the library colours a whole set alike).
+    auto *series = new QStackedBarSeries(this);
+    series->setBarWidth(width);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        auto *set = new QBarSet(categoryAt(double(i)));
+        for (qsizetype k = 0; k < values.size(); ++k)
+            *set << (k == i ? values[i] : 0.0);
+        const QColor color = colors.value(i);
+        set->setColor(color);
+        set->setBorderColor(color);
+        series->append(set);
+        const QString tip = categoryAt(double(i)) + QStringLiteral(" : ") + number(values[i]);
+        connect(set, &QBarSet::clicked, this,
+                [this, tip](int) { m_tooltip->showAt(m_lastPress, tip); });
+    }
+    attach(series);
+    // The library would label the empty parts of each column too; the kit draws the labels.
+    if (labels) {
+        if (chart()->animationOptions().testFlag(QChart::SeriesAnimations))
+            m_revealed.run(0.0, 1.0, kAnimationMs, QEasingCurve::Linear);
+        for (qsizetype i = 0; i < values.size(); ++i)
+            m_columnLabels << ColumnLabel {series, QPointF(double(i), values[i] / 2),
+                                           number(values[i])};
+    }
+    return series;
+}
+
+QAbstractBarSeries *ThemedChart::addBars(const QStringList &names,
+                                         const QList<QList<double>> &values, qreal width)
+{
+    const bool horizontal = m_categoryAxis && m_categoryAxis->orientation() == Qt::Vertical;
+    QAbstractBarSeries *series = horizontal
+        ? static_cast<QAbstractBarSeries *>(new QHorizontalBarSeries(this))
+        : static_cast<QAbstractBarSeries *>(new QBarSeries(this));
+    series->setBarWidth(width);
+    for (qsizetype s = 0; s < names.size(); ++s) {
+        auto *set = new QBarSet(names[s]);
+        for (double v : values.value(s))
+            *set << v;
+        series->append(set);
+        const int index = int(m_styled.size());
+        addStyled([index](const ThemeData &t) { return ChartColors::series(t, index); },
+                  [set](const QColor &c) {
+                      set->setColor(c);
+                      set->setBorderColor(c);
+                  });
+        connect(set, &QBarSet::clicked, this, [this, set](int i) {
+            m_tooltip->showAt(m_lastPress,
+                              set->label() + QLatin1Char('\n') + categoryAt(double(i))
+                                  + QStringLiteral(" : ") + number(set->at(i)));
+        });
+    }
+    attach(series);
+    return series;
+}
+
+void ThemedChart::clear()
+{
+    m_tooltip->hide();
+    chart()->removeAllSeries();
+    for (QAbstractAxis *axis : std::as_const(m_axes)) {
+        chart()->removeAxis(axis);
+        axis->deleteLater();
+    }
+    m_axes.clear();
+    m_valueAxes.clear();
+    m_valueSpecs.clear();
+    m_categoryAxis = nullptr;
+    m_styled.clear();
+    m_tips.clear();
+    m_columnLabels.clear();
+}
+
+void ThemedChart::styleAxes(const ThemeData &theme)
+{
+    const ChartColors colors = ChartColors::of(theme);
+    const QFont labelFont = PaintUtil::font(theme, TextStyleRole::bodySmall);
+    const QFont titleFont = PaintUtil::font(theme, TextStyleRole::labelMedium);
+    const QColor grey = PaintUtil::scheme(theme, quillary::SchemeColor::outline);
+    for (QAbstractAxis *axis : std::as_const(m_axes)) {
+        const qsizetype v = m_valueAxes.indexOf(static_cast<QValueAxis *>(axis));
+        const bool greyLabels = v >= 0 && m_valueSpecs[v].labelsGrey;
+        axis->setLabelsColor(greyLabels ? grey : colors.label);
+        axis->setLabelsFont(labelFont);
+        axis->setTitleBrush(colors.label);
+        axis->setTitleFont(titleFont);
+        axis->setLinePen(QPen(colors.axisLine, kAxisWidth));
+        axis->setGridLinePen(QPen(colors.grid, kGridWidth));
+    }
+}
+
+void ThemedChart::applyTheme()
+{
+    const ThemeData &theme = Theme::current();
+    const ChartColors colors = ChartColors::of(theme);
+    QChart *c = chart();
+    c->setTitleBrush(colors.title);
+    c->setTitleFont(PaintUtil::font(theme, TextStyleRole::titleSmall));
+    c->setPlotAreaBackgroundPen(QPen(colors.plotBorder, kPlotBorder));
+    c->legend()->setLabelColor(colors.label);
+    c->legend()->setFont(PaintUtil::font(theme, TextStyleRole::bodySmall));
+    styleAxes(theme);
+    for (const Styled &styled : std::as_const(m_styled))
+        styled.apply(styled.color(theme));
+    m_tooltip->update();
+}
+
+QPoint ThemedChart::viewPosition(const QPointF &value, QAbstractSeries *series) const
+{
+    const QPointF scene = chart()->mapToScene(chart()->mapToPosition(value, series));
+    return mapFromScene(scene);
+}
+
+bool ThemedChart::showTooltipNear(const QPoint &pos)
+{
+    const TipPoint *best = nullptr;
+    int bestDistance = kTipReach * kTipReach + 1;
+    QPoint bestAt;
+    for (const TipPoint &tip : std::as_const(m_tips)) {
+        const QPoint at = viewPosition(tip.value, tip.series);
+        const QPoint d = at - pos;
+        const int distance = d.x() * d.x() + d.y() * d.y();
+        if (distance < bestDistance) {
+            best = &tip;
+            bestDistance = distance;
+            bestAt = at;
+        }
+    }
+    if (!best)
+        return false;
+    m_tooltip->showAt(bestAt, best->text);
+    return true;
+}
+
+QStringList ThemedChart::columnLabels() const
+{
+    QStringList out;
+    for (const ColumnLabel &label : m_columnLabels)
+        out << label.text;
+    return out;
+}
+
+void ThemedChart::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QChartView::drawForeground(painter, rect);
+    if (m_columnLabels.isEmpty())
+        return;
+    // While the columns grow in, their labels wait.
+    if (chart()->animationOptions().testFlag(QChart::SeriesAnimations) && m_revealed.isRunning())
+        return;
+    QFont font = PaintUtil::font(TextStyleRole::bodySmall);
+    font.setPixelSize(12);
+    painter->save();
+    painter->setFont(font);
+    painter->setPen(Qt::white);
+    const QFontMetrics metrics(font);
+    for (const ColumnLabel &label : std::as_const(m_columnLabels)) {
+        const QPointF at = chart()->mapToScene(chart()->mapToPosition(label.middle, label.series));
+        QRectF box(QPointF(), QSizeF(metrics.horizontalAdvance(label.text) + 2, metrics.height()));
+        box.moveCenter(at);
+        painter->drawText(box, Qt::AlignCenter, label.text);
+    }
+    painter->restore();
+}
+
+void ThemedChart::mousePressEvent(QMouseEvent *event)
+{
+    m_lastPress = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        showTooltipNear(m_lastPress);
+    QChartView::mousePressEvent(event);
+}
