@@ -1,0 +1,1 @@
+# Form kit: field rules, input filters and masks, form fields and groups, the file drop zone.
