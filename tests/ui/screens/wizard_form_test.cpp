@@ -29,7 +29,7 @@ protected:
     {
         for (FormField *field : wizard->stepForm(step)->fields()) {
             if (auto *text = qobject_cast<LabeledTextField *>(field))
-                type(text, QStringLiteral("x1"));
+                text->setText(QStringLiteral("x1")); // also on steps not shown
         }
         if (step == 2)
             wizard->cardType()->select(QStringLiteral("Visa"));

@@ -14,10 +14,16 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
+
+// The date picker opens on this date and offers the days from the first to the last.
+const QDate kPickerInitial(2021, 7, 25);
+const QDate kPickerFirst(2021, 1, 1);
+const QDate kPickerLast(2022, 1, 1);
 
 LabeledTextField *field(const QString &label, Qt::InputMethodHints keyboard,
                         const QString &text = {}, const QString &hint = {})

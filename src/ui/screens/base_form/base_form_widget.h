@@ -38,10 +38,6 @@ public:
     // The named colours of the picker's Custom page.
     static QList<ColorNames::Swatch> customSwatches();
 
-    static constexpr QDate kPickerInitial {2021, 7, 25};
-    static constexpr QDate kPickerFirst {2021, 1, 1};
-    static constexpr QDate kPickerLast {2022, 1, 1};
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -43,17 +43,16 @@ void NestedFormWidget::setScreenType(ScreenType screenType)
 
 UserRow *NestedFormWidget::addRow()
 {
-    auto *row = new UserRow(!m_rows.isEmpty(), m_screenType == ScreenType::desktop, m_form, this);
-    connect(row, &UserRow::removeRequested, this, &NestedFormWidget::removeRow);
-    m_rows << row;
     // Each row with its divider and the 16 below it.
     auto *block = new QWidget(this);
     auto *blockColumn = new QVBoxLayout(block);
     blockColumn->setContentsMargins(0, 0, 0, 0);
     blockColumn->setSpacing(0);
-    if (m_rows.size() > 1)
+    if (!m_rows.isEmpty())
         blockColumn->addWidget(new MaterialDivider(Qt::Horizontal, block));
-    row->setParent(block);
+    auto *row = new UserRow(!m_rows.isEmpty(), m_screenType == ScreenType::desktop, m_form, block);
+    connect(row, &UserRow::removeRequested, this, &NestedFormWidget::removeRow);
+    m_rows << row;
     blockColumn->addWidget(row);
     blockColumn->addSpacing(16);
     m_rowsColumn->addWidget(block);

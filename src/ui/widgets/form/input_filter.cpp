@@ -1,7 +1,7 @@
 #include "ui/widgets/form/input_filter.h"
 
 #include <QLineEdit>
-#include <QPointer>
+#include <algorithm>
 #include <QValidator>
 
 namespace {
@@ -13,7 +13,6 @@ class FilterValidator : public QValidator
 public:
     FilterValidator(QLineEdit *edit, std::shared_ptr<const InputFilter> filter)
         : QValidator(edit)
-        , m_edit(edit)
         , m_filter(std::move(filter))
         , m_last {edit->text(), edit->cursorPosition()}
     {
@@ -33,7 +32,6 @@ public:
     }
 
 private:
-    QPointer<QLineEdit> m_edit;
     std::shared_ptr<const InputFilter> m_filter;
     mutable TextEdit m_last;
 };

@@ -11,9 +11,9 @@ MaskFormatter::MaskFormatter(const QString &mask, QHash<QChar, QRegularExpressio
     for (const QChar c : mask) {
         const auto it = m_placeholders.constFind(c);
         if (it != m_placeholders.constEnd())
-            m_slots << Slot {QChar(), &it.value()};
+            m_slots << Slot {QChar(), true, it.value()};
         else
-            m_slots << Slot {c, nullptr};
+            m_slots << Slot {c, false, {}};
     }
 }
 
@@ -40,14 +40,14 @@ MaskFormatter::Raw MaskFormatter::extract(const TextEdit &edit) const
             if (i < edit.cursor)
                 ++raw.beforeCursor;
         };
-        if (slot < m_slots.size() && !m_slots.at(slot).accepts && m_slots.at(slot).literal == c) {
+        if (slot < m_slots.size() && !m_slots.at(slot).placeholder && m_slots.at(slot).literal == c) {
             ++slot;
             continue;
         }
         int next = slot;
-        while (next < m_slots.size() && !m_slots.at(next).accepts)
+        while (next < m_slots.size() && !m_slots.at(next).placeholder)
             ++next;
-        if (next < m_slots.size() && m_slots.at(next).accepts->match(QString(c)).hasMatch()) {
+        if (next < m_slots.size() && m_slots.at(next).accepts.match(QString(c)).hasMatch()) {
             take();
             slot = next + 1;
         } else if (next >= m_slots.size() && acceptsAnywhere(c)) {
@@ -69,7 +69,7 @@ TextEdit MaskFormatter::format(const Raw &raw) const
     for (const Slot &slot : m_slots) {
         if (r >= raw.chars.size())
             break;
-        if (!slot.accepts) {
+        if (!slot.placeholder) {
             out.text += slot.literal;
             continue;
         }

@@ -28,8 +28,9 @@ public:
 private:
     struct Slot
     {
-        QChar literal; // null for a placeholder
-        const QRegularExpression *accepts = nullptr;
+        QChar literal; // used when not a placeholder
+        bool placeholder = false;
+        QRegularExpression accepts;
     };
     struct Raw
     {
