@@ -59,7 +59,8 @@ TEST_F(BaseForm, TheDateShowsWeekdayMonthDayAndYear)
 {
     EXPECT_EQ(form->dateField()->text(), FormDates::weekdayMonthDayYear(QDate::currentDate()));
     const QLocale us(QLocale::English, QLocale::UnitedStates);
-    EXPECT_EQ(FormDates::weekdayMonthDayYear(QDate(2021, 12, 31), us), QStringLiteral("Fri, 12/31/2021"));
+    EXPECT_EQ(FormDates::weekdayMonthDayYear(QDate(2021, 12, 31), us),
+              QStringLiteral("Fri, 12/31/2021"));
 }
 
 TEST_F(BaseForm, ThePickerOpensOnItsDateAndCancelChangesNothing)

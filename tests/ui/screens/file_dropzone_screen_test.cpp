@@ -13,7 +13,8 @@
 namespace {
 
 class FileDropzonePage : public FormScreenTest
-{ };
+{
+};
 
 TEST_F(FileDropzonePage, SendFilesReportsTheCountAndKeepsTheList)
 {
@@ -37,7 +38,8 @@ TEST_F(FileDropzonePage, SendFilesReportsTheCountAndKeepsTheList)
     page->sendButton()->click();
     EXPECT_EQ(snack(), QStringLiteral("3 files sent successfully!"));
     EXPECT_EQ(page->zone()->chipTexts(),
-              (QStringList {QStringLiteral("one.txt"), QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+              (QStringList {QStringLiteral("one.txt"), QStringLiteral("a.txt"),
+                            QStringLiteral("b.txt")}));
 }
 
 } // namespace

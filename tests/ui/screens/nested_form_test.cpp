@@ -113,8 +113,9 @@ TEST_F(NestedForms, ThePhoneFormSubmitsItsSummary)
     contact->setGender(QStringLiteral("Female"));
     contact->message()->setText(QStringLiteral("Hello"));
     contact->submitButton()->click();
-    EXPECT_EQ(snack(), QStringLiteral("Submitted: Name: Ada, Email: ada@example.com, Phones: "
-                                      "[123, 456], Gender: Female"));
+    EXPECT_EQ(snack(),
+              QStringLiteral("Submitted: Name: Ada, Email: ada@example.com, Phones: "
+                             "[123, 456], Gender: Female"));
 }
 
 } // namespace

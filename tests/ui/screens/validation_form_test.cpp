@@ -24,7 +24,8 @@ struct FieldCase
 };
 
 class ValidationFields : public FormScreenTest, public ::testing::WithParamInterface<FieldCase>
-{ };
+{
+};
 
 TEST_P(ValidationFields, GiveTheirMessageOnSubmit)
 {
@@ -46,26 +47,33 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase {"Username", QString(), QStringLiteral("Please enter a username")},
         FieldCase {"Email ID", QStringLiteral("a@b"), QStringLiteral("Please enter a valid email")},
         FieldCase {"Email ID", QStringLiteral(".x@y"), QString()},
-        FieldCase {"Mobile No", QStringLiteral("abc"), QStringLiteral("Please enter your mobile number")},
+        FieldCase {"Mobile No", QStringLiteral("abc"),
+                   QStringLiteral("Please enter your mobile number")},
         FieldCase {"Zip", QStringLiteral("9a0"), QString()},
         FieldCase {"Required", QString(), QStringLiteral("This field is required")},
         FieldCase {"Email", QStringLiteral("ab.c"), QStringLiteral("Please enter a valid email")},
         FieldCase {"Url", QString(), QStringLiteral("Please enter a valid URL")},
-        FieldCase {"Url", QStringLiteral("example.com/page"), QStringLiteral("Please enter a valid URL")},
-        FieldCase {"Url", QStringLiteral("http://example.com:xx"), QStringLiteral("Please enter a valid URL")},
+        FieldCase {"Url", QStringLiteral("example.com/page"),
+                   QStringLiteral("Please enter a valid URL")},
+        FieldCase {"Url", QStringLiteral("http://example.com:xx"),
+                   QStringLiteral("Please enter a valid URL")},
         FieldCase {"Url", QStringLiteral("mailto:me@example.com"), QString()},
         FieldCase {"Digits", QStringLiteral("abc"), QStringLiteral("Please enter digits")},
         FieldCase {"Number", QString(), QStringLiteral("Please enter a number")},
         FieldCase {"Number", QStringLiteral("1e3"), QString()},
         FieldCase {"Number", QStringLiteral("-2.5"), QString()},
         FieldCase {"Number", QStringLiteral("two"), QStringLiteral("Please enter a valid number")},
-        FieldCase {"Alphanumeric", QString(), QStringLiteral("Please enter alphanumeric characters")},
-        FieldCase {"Alphanumeric", QStringLiteral("ab c"), QStringLiteral("Only alphanumeric characters are allowed")},
+        FieldCase {"Alphanumeric", QString(),
+                   QStringLiteral("Please enter alphanumeric characters")},
+        FieldCase {"Alphanumeric", QStringLiteral("ab c"),
+                   QStringLiteral("Only alphanumeric characters are allowed")},
         FieldCase {"Range Length", QString(), QStringLiteral("This field is required")},
-        FieldCase {"Range Length", QStringLiteral("abcd"), QStringLiteral("Must be between 5 and 10 characters")},
+        FieldCase {"Range Length", QStringLiteral("abcd"),
+                   QStringLiteral("Must be between 5 and 10 characters")},
         FieldCase {"Range Length", QStringLiteral("abcde"), QString()},
         FieldCase {"Range Length", QStringLiteral("abcdefghij"), QString()},
-        FieldCase {"Range Length", QStringLiteral("abcdefghijk"), QStringLiteral("Must be between 5 and 10 characters")},
+        FieldCase {"Range Length", QStringLiteral("abcdefghijk"),
+                   QStringLiteral("Must be between 5 and 10 characters")},
         FieldCase {"Min Value", QString(), QStringLiteral("Please enter a value")},
         FieldCase {"Min Value", QStringLiteral("5"), QStringLiteral("Value must be at least 6")},
         FieldCase {"Min Value", QStringLiteral("6"), QString()},
@@ -73,15 +81,20 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase {"Max Value", QStringLiteral("6"), QString()},
         FieldCase {"Max Value", QStringLiteral("7"), QStringLiteral("Value must be at most 6")},
         FieldCase {"Range Value", QStringLiteral("100"), QString()},
-        FieldCase {"Range Value", QStringLiteral("101"), QStringLiteral("Value must be between 6 and 100")},
-        FieldCase {"Range Value", QStringLiteral("5"), QStringLiteral("Value must be between 6 and 100")},
+        FieldCase {"Range Value", QStringLiteral("101"),
+                   QStringLiteral("Value must be between 6 and 100")},
+        FieldCase {"Range Value", QStringLiteral("5"),
+                   QStringLiteral("Value must be between 6 and 100")},
         FieldCase {"Range Value", kDigits30, QStringLiteral("Please enter a valid number")},
         FieldCase {"Regular Exp", QString(), QStringLiteral("Please enter a hex color")},
         FieldCase {"Regular Exp", QStringLiteral("#a1B"), QString()},
         FieldCase {"Regular Exp", QStringLiteral("#A1b2C3"), QString()},
-        FieldCase {"Regular Exp", QStringLiteral("a1b2c3"), QStringLiteral("Invalid hex color format")},
-        FieldCase {"Regular Exp", QStringLiteral("#abcd"), QStringLiteral("Invalid hex color format")},
-        FieldCase {"Regular Exp", QStringLiteral("#ggg"), QStringLiteral("Invalid hex color format")}));
+        FieldCase {"Regular Exp", QStringLiteral("a1b2c3"),
+                   QStringLiteral("Invalid hex color format")},
+        FieldCase {"Regular Exp", QStringLiteral("#abcd"),
+                   QStringLiteral("Invalid hex color format")},
+        FieldCase {"Regular Exp", QStringLiteral("#ggg"),
+                   QStringLiteral("Invalid hex color format")}));
 
 class ValidationPage : public FormScreenTest
 {
@@ -100,7 +113,8 @@ protected:
 TEST_F(ValidationPage, DigitOnlyFieldsCannotReceiveLetters)
 {
     auto *screen = open<ValidationFormScreen>(QSize(1300, 900));
-    for (const char *label : {"Mobile No", "Zip", "Digits", "Min Value", "Max Value", "Range Value"}) {
+    for (const char *label :
+         {"Mobile No", "Zip", "Digits", "Min Value", "Max Value", "Range Value"}) {
         LabeledTextField *field = fieldIn(screen, QString::fromUtf8(label));
         type(field, QStringLiteral("1a-2 b3"));
         EXPECT_EQ(field->text(), QStringLiteral("123")) << label;

@@ -67,9 +67,9 @@ QList<ColorNames::Swatch> BaseFormWidget::customSwatches()
         bool accent;
     };
     static const Named kNamed[] = {
-        {"Guide Purple", 0xFF6200EE, false},    {"Guide Purple Variant", 0xFF3700B3, false},
-        {"Guide Teal", 0xFF03DAC6, true},       {"Guide Teal Variant", 0xFF018786, true},
-        {"Guide Error", 0xFFB00020, false},     {"Guide Error Dark", 0xFFCF6679, false},
+        {"Guide Purple", 0xFF6200EE, false}, {"Guide Purple Variant", 0xFF3700B3, false},
+        {"Guide Teal", 0xFF03DAC6, true},    {"Guide Teal Variant", 0xFF018786, true},
+        {"Guide Error", 0xFFB00020, false},  {"Guide Error Dark", 0xFFCF6679, false},
         {"Blue blues", 0xFF174378, false},
     };
     QList<ColorNames::Swatch> out;
@@ -78,8 +78,8 @@ QList<ColorNames::Swatch> BaseFormWidget::customSwatches()
         QList<QColor> shades = ColorNames::shadesOf(base);
         shades[5] = base;
         if (n.accent) // an accent swatch: a light tint, the colour, two darker shades
-            out << ColorNames::Swatch {QString::fromLatin1(n.name),
-                                       {shades.at(2), base, shades.at(7), shades.at(9)}, 1};
+            out << ColorNames::Swatch {
+                QString::fromLatin1(n.name), {shades.at(2), base, shades.at(7), shades.at(9)}, 1};
         else
             out << ColorNames::Swatch {QString::fromLatin1(n.name), shades, 5};
     }
@@ -97,8 +97,8 @@ BaseFormWidget::BaseFormWidget(ScreenType screenType, QWidget *parent)
                            QStringLiteral("maya.ellison@example.com")),
                      field(QStringLiteral("Url"), Qt::ImhUrlCharactersOnly,
                            QStringLiteral("https://www.example.com")));
-    LabeledTextField *password = field(QStringLiteral("Password"), Qt::ImhHiddenText,
-                                       QString(10, QChar(0x00B7)));
+    LabeledTextField *password
+        = field(QStringLiteral("Password"), Qt::ImhHiddenText, QString(10, QChar(0x00B7)));
     password->lineEdit()->setEchoMode(QLineEdit::Password);
     m_pairs->addPair(field(QStringLiteral("Telephone"), Qt::ImhDialableCharactersOnly,
                            QStringLiteral("+44 20 7946 0958")),
@@ -118,9 +118,9 @@ BaseFormWidget::BaseFormWidget(ScreenType screenType, QWidget *parent)
     m_color = field(QStringLiteral("Color"), Qt::ImhNone);
     m_color->lineEdit()->setReadOnly(true);
     m_color->lineEdit()->installEventFilter(this);
-    m_select = new LabeledDropdown(QStringLiteral("Select"),
-                                   {QStringLiteral("One"), QStringLiteral("Two"),
-                                    QStringLiteral("Three")});
+    m_select = new LabeledDropdown(
+        QStringLiteral("Select"),
+        {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
     m_select->comboBox()->setCurrentIndex(0); // "One" shows while nothing is chosen
     m_pairs->addPair(m_color, m_select);
     setCurrentColor(QColor::fromRgba(0xFF2196F3));
@@ -160,8 +160,8 @@ AlertDialog *BaseFormWidget::openColorPicker()
     options.heading = QStringLiteral("Select color");
     options.wheelLabel = QStringLiteral("Wheel");
     options.custom = customSwatches();
-    auto *picker = new ColorPickerDialog(m_currentColor, {}, Theme::current().colorScheme.isDark(),
-                                         options);
+    auto *picker
+        = new ColorPickerDialog(m_currentColor, {}, Theme::current().colorScheme.isDark(), options);
     // Every colour touched applies at once, so closing the dialog in any way keeps it.
     connect(picker, &ColorPickerDialog::colorPicked, this, &BaseFormWidget::setCurrentColor);
     return ColorPickerDialog::open(this, picker, [](bool) {});

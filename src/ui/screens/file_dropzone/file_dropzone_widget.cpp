@@ -15,8 +15,8 @@ FileDropzoneWidget::FileDropzoneWidget(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(new ThemedLabel(QStringLiteral("Dropzone"),
-                                      quillary::TextStyleRole::titleMedium, this));
+    column->addWidget(
+        new ThemedLabel(QStringLiteral("Dropzone"), quillary::TextStyleRole::titleMedium, this));
     column->addSpacing(8);
     column->addWidget(m_zone);
     column->addSpacing(16);

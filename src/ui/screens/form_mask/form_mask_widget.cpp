@@ -6,7 +6,6 @@
 #include "ui/widgets/material/themed_label.h"
 
 #include <QLineEdit>
-
 #include <QVBoxLayout>
 
 namespace {

@@ -41,15 +41,17 @@ QToolButton *blueIcon(const QString &icon, const QString &name, QWidget *parent)
 NestedFieldFormWidget::NestedFieldFormWidget(QWidget *parent)
     : QWidget(parent)
     , m_form(new FormGroup(this))
-    , m_name(LabeledTextField::create({.label = QStringLiteral("Name"),
-                                       .hint = QStringLiteral("Enter your Name..."),
-                                       .rules = {required(QStringLiteral("Please enter your name"))}},
-                                      this))
+    , m_name(
+          LabeledTextField::create({.label = QStringLiteral("Name"),
+                                    .hint = QStringLiteral("Enter your Name..."),
+                                    .rules = {required(QStringLiteral("Please enter your name"))}},
+                                   this))
     , m_email(LabeledTextField::create(
           {.label = QStringLiteral("Email"),
            .hint = QStringLiteral("Enter your Email..."),
            .keyboard = Qt::ImhEmailCharactersOnly,
-           .rules = {containsAll({QStringLiteral("@")}, QStringLiteral("Please enter a valid email"))}},
+           .rules
+           = {containsAll({QStringLiteral("@")}, QStringLiteral("Please enter a valid email"))}},
           this))
     , m_phoneColumn(new QVBoxLayout())
     , m_gender(new QButtonGroup(this))

@@ -68,9 +68,9 @@ bool NestedFormWidget::removeRow(UserRow *row)
     m_rows.removeAll(row);
     // Its fields leave the form at once; the widgets go once the click that asked for it
     // has returned (the remove icon is one of them).
-    for (FormField *field : {static_cast<FormField *>(row->firstName()),
-                             static_cast<FormField *>(row->lastName()),
-                             static_cast<FormField *>(row->email())})
+    for (FormField *field :
+         {static_cast<FormField *>(row->firstName()), static_cast<FormField *>(row->lastName()),
+          static_cast<FormField *>(row->email())})
         m_form->remove(field);
     QWidget *block = row->parentWidget();
     block->hide();
@@ -98,6 +98,7 @@ void NestedFormWidget::submit()
 {
     if (!m_form->validate())
         return;
-    SnackBar::showOn(this, QStringLiteral("Form submitted: ") + QString::number(m_rows.size())
-                               + QStringLiteral(" users"));
+    SnackBar::showOn(this,
+                     QStringLiteral("Form submitted: ") + QString::number(m_rows.size())
+                         + QStringLiteral(" users"));
 }

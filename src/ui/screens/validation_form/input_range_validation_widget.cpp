@@ -33,13 +33,12 @@ QList<FieldSpec> specs()
          .hint = QStringLiteral("Number between 6 - 100"),
          .keyboard = Qt::ImhDigitsOnly,
          .digitsOnly = true,
-         .rules = wholeRules(
-             wholeBetween(6, 100, QStringLiteral("Value must be between 6 and 100")))},
+         .rules
+         = wholeRules(wholeBetween(6, 100, QStringLiteral("Value must be between 6 and 100")))},
         {.label = QStringLiteral("Regular Exp"),
          .hint = QStringLiteral("Hex. Color"),
          .rules = {required(QStringLiteral("Please enter a hex color")),
-                   matches(QRegularExpression(
-                               QStringLiteral("^#([A-Fa-f0-9]{6}|[A-Fa-f0-9]{3})$")),
+                   matches(QRegularExpression(QStringLiteral("^#([A-Fa-f0-9]{6}|[A-Fa-f0-9]{3})$")),
                            QStringLiteral("Invalid hex color format"))}},
     };
 }

@@ -24,8 +24,7 @@ QStringList ValidationFormWidget::states()
 ValidationFormWidget::ValidationFormWidget(ScreenType screenType, QWidget *parent)
     : QWidget(parent)
     , m_form(new FormGroup(this))
-    , m_pairs(new FieldPairs(screenType != ScreenType::mobile, FormMetrics::kFieldPadding, 0,
-                             this))
+    , m_pairs(new FieldPairs(screenType != ScreenType::mobile, FormMetrics::kFieldPadding, 0, this))
     , m_terms(new QCheckBox(QStringLiteral("Agree to terms and conditions"), this))
     , m_submit(new QPushButton(QStringLiteral("Submit"), this))
 {
@@ -34,16 +33,18 @@ ValidationFormWidget::ValidationFormWidget(ScreenType screenType, QWidget *paren
         m_form->add(f);
         return f;
     };
-    LabeledTextField *fullName = field(
-        {.label = QStringLiteral("Full Name"),
-         .rules = {required(QStringLiteral("Please enter your full name"))}});
-    LabeledTextField *username = field({.label = QStringLiteral("Username"),
-                                        .rules = {required(QStringLiteral("Please enter a username"))}});
+    LabeledTextField *fullName
+        = field({.label = QStringLiteral("Full Name"),
+                 .rules = {required(QStringLiteral("Please enter your full name"))}});
+    LabeledTextField *username
+        = field({.label = QStringLiteral("Username"),
+                 .rules = {required(QStringLiteral("Please enter a username"))}});
     username->field()->setPrefixIcon(MaterialIcon::icon(QStringLiteral("alternate_email")));
     m_pairs->addPair(fullName, username);
-    LabeledTextField *email = field({.label = QStringLiteral("Email ID"),
-                                     .keyboard = Qt::ImhEmailCharactersOnly,
-                                     .rules = Rules::email(QStringLiteral("Please enter a valid email"))});
+    LabeledTextField *email
+        = field({.label = QStringLiteral("Email ID"),
+                 .keyboard = Qt::ImhEmailCharactersOnly,
+                 .rules = Rules::email(QStringLiteral("Please enter a valid email"))});
     LabeledTextField *mobile
         = field({.label = QStringLiteral("Mobile No"),
                  .keyboard = Qt::ImhDialableCharactersOnly,
@@ -54,10 +55,11 @@ ValidationFormWidget::ValidationFormWidget(ScreenType screenType, QWidget *paren
     state->setHint(QStringLiteral("Choose..."));
     state->setRules({required(QStringLiteral("Please select a state"))});
     m_form->add(state);
-    LabeledTextField *zip = field({.label = QStringLiteral("Zip"),
-                                   .keyboard = Qt::ImhDigitsOnly,
-                                   .digitsOnly = true,
-                                   .rules = {required(QStringLiteral("Please enter your zip code"))}});
+    LabeledTextField *zip
+        = field({.label = QStringLiteral("Zip"),
+                 .keyboard = Qt::ImhDigitsOnly,
+                 .digitsOnly = true,
+                 .rules = {required(QStringLiteral("Please enter your zip code"))}});
     m_pairs->addPair(state, zip);
 
     auto *column = new QVBoxLayout(this);
@@ -84,7 +86,8 @@ void ValidationFormWidget::submit()
 {
     if (!m_form->validate())
         return;
-    SnackBar::showOn(this, m_terms->isChecked()
-                               ? QStringLiteral("Form submitted successfully!")
-                               : QStringLiteral("You must agree to the terms and conditions"));
+    SnackBar::showOn(this,
+                     m_terms->isChecked()
+                         ? QStringLiteral("Form submitted successfully!")
+                         : QStringLiteral("You must agree to the terms and conditions"));
 }

@@ -13,8 +13,8 @@ void paint(QPainter &painter, const QRectF &rect, const QColor &color, qreal rad
     using namespace FormMetrics;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF line = rect.adjusted(kDashWidth / 2, kDashWidth / 2, -kDashWidth / 2,
-                                      -kDashWidth / 2);
+    const QRectF line
+        = rect.adjusted(kDashWidth / 2, kDashWidth / 2, -kDashWidth / 2, -kDashWidth / 2);
     QPainterPath path;
     path.addRoundedRect(line, radius, radius);
     if (fill.alpha() > 0)

@@ -1,9 +1,9 @@
 #include "ui/widgets/form/dropzone_widget.h"
 
 #include "ui/style/material_icon.h"
+#include "ui/style/paint_util.h"
 #include "ui/widgets/form/dashed_border.h"
 #include "ui/widgets/form/form_metrics.h"
-#include "ui/style/paint_util.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -35,7 +35,9 @@ FieldRule wholeWhere(std::function<bool(qint64)> accept, const QString &message)
 
 FieldRule required(const QString &message)
 {
-    return [message](const QString &text) { return text.isEmpty() ? message : QString(); };
+    return [message](const QString &text) {
+        return text.isEmpty() ? message : QString();
+    };
 }
 
 FieldRule containsAll(const QStringList &parts, const QString &message)
@@ -83,7 +85,9 @@ FieldRule lengthBetween(int min, int max, const QString &message)
 
 FieldRule wholeNumber(const QString &message)
 {
-    return [message](const QString &text) { return parseWhole(text) ? QString() : message; };
+    return [message](const QString &text) {
+        return parseWhole(text) ? QString() : message;
+    };
 }
 
 FieldRule wholeAtLeast(qint64 min, const QString &message)

@@ -74,8 +74,8 @@ void FileDropZone::addFiles(const QStringList &paths)
     for (const QString &path : paths) {
         m_files << path;
         // The name only: a pure string operation that never touches the file.
-        auto *chip = new MaterialChip(MaterialChip::Kind::assist, QFileInfo(path).fileName(),
-                                      m_chipArea);
+        auto *chip
+            = new MaterialChip(MaterialChip::Kind::assist, QFileInfo(path).fileName(), m_chipArea);
         chip->setFocusPolicy(Qt::NoFocus);
         m_chips->addWidget(chip);
     }

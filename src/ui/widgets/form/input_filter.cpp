@@ -1,8 +1,8 @@
 #include "ui/widgets/form/input_filter.h"
 
 #include <QLineEdit>
-#include <algorithm>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 

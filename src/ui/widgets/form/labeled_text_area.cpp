@@ -49,7 +49,8 @@ LabeledTextArea::LabeledTextArea(const QString &label, int lines, QWidget *paren
     inner->setContentsMargins(12, 10, 12, 10);
     inner->addWidget(m_editor);
     const int lineHeight = m_editor->fontMetrics().lineSpacing();
-    m_box->setFixedHeight(lines * lineHeight + 2 * 10 + 2 * int(m_editor->document()->documentMargin()) + 4);
+    m_box->setFixedHeight(lines * lineHeight + 2 * 10
+                          + 2 * int(m_editor->document()->documentMargin()) + 4);
     setFocusProxy(m_editor);
 
     auto *column = new QVBoxLayout(this);

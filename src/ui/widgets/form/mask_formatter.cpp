@@ -2,11 +2,11 @@
 
 MaskFormatter::MaskFormatter(const QString &mask, QHash<QChar, QRegularExpression> placeholders)
     : m_mask(mask)
-    , m_placeholders(placeholders.isEmpty()
-                         ? QHash<QChar, QRegularExpression> {{QLatin1Char('#'),
-                                                              QRegularExpression(
-                                                                  QStringLiteral("^[0-9]$"))}}
-                         : std::move(placeholders))
+    , m_placeholders(
+          placeholders.isEmpty()
+              ? QHash<QChar, QRegularExpression> {{QLatin1Char('#'),
+                                                   QRegularExpression(QStringLiteral("^[0-9]$"))}}
+              : std::move(placeholders))
 {
     for (const QChar c : mask) {
         const auto it = m_placeholders.constFind(c);
@@ -40,7 +40,8 @@ MaskFormatter::Raw MaskFormatter::extract(const TextEdit &edit) const
             if (i < edit.cursor)
                 ++raw.beforeCursor;
         };
-        if (slot < m_slots.size() && !m_slots.at(slot).placeholder && m_slots.at(slot).literal == c) {
+        if (slot < m_slots.size() && !m_slots.at(slot).placeholder
+            && m_slots.at(slot).literal == c) {
             ++slot;
             continue;
         }

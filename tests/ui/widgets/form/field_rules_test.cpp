@@ -20,12 +20,14 @@ struct RuleCase
 };
 
 class RuleTable : public ::testing::TestWithParam<RuleCase>
-{ };
+{
+};
 
 TEST_P(RuleTable, PassesOrGivesItsMessage)
 {
     const RuleCase &c = GetParam();
-    EXPECT_EQ(c.rule(c.text), c.passes ? QString() : kBad) << c.name << " on " << c.text.toStdString();
+    EXPECT_EQ(c.rule(c.text), c.passes ? QString() : kBad)
+        << c.name << " on " << c.text.toStdString();
 }
 
 QString digits(int count)
@@ -38,12 +40,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RuleCase {"required empty", required(kBad), QString(), false},
         RuleCase {"required blank", required(kBad), QStringLiteral(" "), true},
-        RuleCase {"url scheme", absoluteUrl(kBad), QStringLiteral("https://example.com/a?b=1"), true},
-        RuleCase {"url mail link", absoluteUrl(kBad), QStringLiteral("mailto:someone@example.com"), true},
+        RuleCase {"url scheme", absoluteUrl(kBad), QStringLiteral("https://example.com/a?b=1"),
+                  true},
+        RuleCase {"url mail link", absoluteUrl(kBad), QStringLiteral("mailto:someone@example.com"),
+                  true},
         RuleCase {"url no scheme", absoluteUrl(kBad), QStringLiteral("www.example.com"), false},
-        RuleCase {"url fragment", absoluteUrl(kBad), QStringLiteral("https://example.com/#top"), false},
-        RuleCase {"url bad port", absoluteUrl(kBad), QStringLiteral("http://example.com:port/"), false},
-        RuleCase {"url blank inside", absoluteUrl(kBad), QStringLiteral("http://exa mple.com"), false},
+        RuleCase {"url fragment", absoluteUrl(kBad), QStringLiteral("https://example.com/#top"),
+                  false},
+        RuleCase {"url bad port", absoluteUrl(kBad), QStringLiteral("http://example.com:port/"),
+                  false},
+        RuleCase {"url blank inside", absoluteUrl(kBad), QStringLiteral("http://exa mple.com"),
+                  false},
         RuleCase {"real exponent", realNumber(kBad), QStringLiteral("1e3"), true},
         RuleCase {"real negative", realNumber(kBad), QStringLiteral("-2.5"), true},
         RuleCase {"real letters", realNumber(kBad), QStringLiteral("12a"), false},

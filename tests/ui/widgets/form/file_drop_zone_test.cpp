@@ -50,15 +50,18 @@ protected:
 
 TEST_F(DropZone, TakesTheLocalFilesOfADropInOrderAndIgnoresRemoteOnes)
 {
-    std::unique_ptr<QMimeData> mime(urls({QUrl::fromLocalFile(QStringLiteral("/tmp/a/report.pdf")),
-                                          QUrl(QStringLiteral("https://example.com/remote.txt")),
-                                          QUrl::fromLocalFile(QStringLiteral("/home/u/photo.png"))}));
+    std::unique_ptr<QMimeData> mime(
+        urls({QUrl::fromLocalFile(QStringLiteral("/tmp/a/report.pdf")),
+              QUrl(QStringLiteral("https://example.com/remote.txt")),
+              QUrl::fromLocalFile(QStringLiteral("/home/u/photo.png"))}));
     EXPECT_TRUE(enter(mime.get()));
     EXPECT_TRUE(zone.isDragging());
     EXPECT_TRUE(drop(mime.get()));
-    EXPECT_EQ(zone.files(), (QStringList {QStringLiteral("/tmp/a/report.pdf"),
-                                          QStringLiteral("/home/u/photo.png")}));
-    EXPECT_EQ(zone.chipTexts(), (QStringList {QStringLiteral("report.pdf"), QStringLiteral("photo.png")}));
+    EXPECT_EQ(
+        zone.files(),
+        (QStringList {QStringLiteral("/tmp/a/report.pdf"), QStringLiteral("/home/u/photo.png")}));
+    EXPECT_EQ(zone.chipTexts(),
+              (QStringList {QStringLiteral("report.pdf"), QStringLiteral("photo.png")}));
     EXPECT_FALSE(zone.isDragging()) << "the highlight ends with the drop";
 }
 
@@ -90,7 +93,8 @@ TEST_F(DropZone, APickerChoiceIsAppendedAndTheSameFileTwiceCountsTwice)
     zone.pickFiles();
     answer.clear(); // cancelled
     zone.pickFiles();
-    EXPECT_EQ(zone.files(), (QStringList {QStringLiteral("/tmp/same.txt"), QStringLiteral("/tmp/same.txt")}));
+    EXPECT_EQ(zone.files(),
+              (QStringList {QStringLiteral("/tmp/same.txt"), QStringLiteral("/tmp/same.txt")}));
 }
 
 TEST_F(DropZone, AMarkupFileNameIsShownLiterally)

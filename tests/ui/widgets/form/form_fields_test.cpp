@@ -26,8 +26,9 @@ protected:
         MaterialStyleTest::SetUp();
         install();
         auto *column = new QVBoxLayout(&host);
-        name = LabeledTextField::create(
-            {.label = QStringLiteral("Name"), .rules = {Rules::required(QStringLiteral("Need a name"))}});
+        name
+            = LabeledTextField::create({.label = QStringLiteral("Name"),
+                                        .rules = {Rules::required(QStringLiteral("Need a name"))}});
         state = new LabeledDropdown(QStringLiteral("State"), {QStringLiteral("Texas")});
         state->setRules({Rules::required(QStringLiteral("Pick one"))});
         terms = new CheckField(QStringLiteral("Agree"), QStringLiteral("Must agree"));
@@ -90,7 +91,8 @@ TEST_F(FormFields, ADeletedFieldLeavesItsGroup)
 }
 
 class StepBarLayout : public MaterialStyleTest
-{ };
+{
+};
 
 TEST_F(StepBarLayout, SharesOneRowOrFlowsAtNaturalWidths)
 {

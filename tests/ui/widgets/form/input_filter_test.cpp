@@ -14,9 +14,9 @@ const QString kDate = QStringLiteral("##/##/####");
 
 MaskFormatter emailMask()
 {
-    return MaskFormatter(QString(50, QLatin1Char(' ')),
-                         {{QLatin1Char(' '),
-                           QRegularExpression(QStringLiteral("^[a-zA-Z0-9@._-]$"))}});
+    return MaskFormatter(
+        QString(50, QLatin1Char(' ')),
+        {{QLatin1Char(' '), QRegularExpression(QStringLiteral("^[a-zA-Z0-9@._-]$"))}});
 }
 
 // Types `input` one character at a time at the end, as a user would.
@@ -39,7 +39,8 @@ struct MaskCase
 };
 
 class MaskTyping : public ::testing::TestWithParam<MaskCase>
-{ };
+{
+};
 
 TEST_P(MaskTyping, KeepsOnlyWhatTheMaskAllows)
 {
@@ -51,10 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
     FormMasks, MaskTyping,
     ::testing::Values(
         MaskCase {"letters", kDate, QStringLiteral("abc"), QString()},
-        MaskCase {"twelve digits", kDate, QStringLiteral("123456789012"), QStringLiteral("12/34/5678")},
+        MaskCase {"twelve digits", kDate, QStringLiteral("123456789012"),
+                  QStringLiteral("12/34/5678")},
         MaskCase {"literal waits for input", kDate, QStringLiteral("12"), QStringLiteral("12")},
         MaskCase {"literal before third", kDate, QStringLiteral("123"), QStringLiteral("12/3")},
-        MaskCase {"typed slashes", kDate, QStringLiteral("12/34/5678"), QStringLiteral("12/34/5678")},
+        MaskCase {"typed slashes", kDate, QStringLiteral("12/34/5678"),
+                  QStringLiteral("12/34/5678")},
         MaskCase {"mixed junk", kDate, QStringLiteral("1a2-3"), QStringLiteral("12/3")},
         MaskCase {"repeat", QStringLiteral("##########"), QStringLiteral("12345678901"),
                   QStringLiteral("1234567890")},
@@ -102,7 +105,8 @@ TEST(MaskFormatter, BackspaceAndDeleteOverALiteralTakeTheDigitNextToIt)
 TEST(DigitsOnlyFilter, DropsEverythingButDigitsAndKeepsTheCursorInPlace)
 {
     const DigitsOnlyFilter digits;
-    EXPECT_EQ(digits.apply({}, {QStringLiteral("a1b2 3-"), 5}), (TextEdit {QStringLiteral("123"), 2}));
+    EXPECT_EQ(digits.apply({}, {QStringLiteral("a1b2 3-"), 5}),
+              (TextEdit {QStringLiteral("123"), 2}));
     EXPECT_EQ(typed(digits, QStringLiteral("x9y")), QStringLiteral("9"));
 }
 
