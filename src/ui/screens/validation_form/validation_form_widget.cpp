@@ -75,6 +75,7 @@ ValidationFormWidget::ValidationFormWidget(ScreenType screenType, QWidget *paren
     m_submit->setFixedWidth(FormMetrics::kSubmitWidth);
     column->addWidget(m_submit, 0, Qt::AlignLeading);
     connect(m_submit, &QPushButton::clicked, this, &ValidationFormWidget::submit);
+    FormFocus::chain(m_form->focusTargets() << m_terms << m_submit);
 }
 
 void ValidationFormWidget::setScreenType(ScreenType screenType)

@@ -85,6 +85,14 @@ WizardFormWidget::WizardFormWidget(ScreenType screenType, QWidget *parent)
     connect(m_next, &QPushButton::clicked, this, &WizardFormWidget::next);
     connect(m_previous, &QPushButton::clicked, this, &WizardFormWidget::previous);
     setCurrentStep(0);
+
+    // Tab order top to bottom: the step bar, the fields (of the step shown), the controls.
+    QList<QWidget *> order;
+    for (StepChip *chip : m_bar->chips())
+        order << chip;
+    for (FormGroup *form : std::as_const(m_forms))
+        order << form->focusTargets();
+    FormFocus::chain(order << m_previous << m_next);
 }
 
 QWidget *WizardFormWidget::buildTextStep(int step)

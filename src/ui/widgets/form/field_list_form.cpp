@@ -9,7 +9,6 @@
 FieldListForm::FieldListForm(const QList<FieldSpec> &specs, int spacing, QWidget *parent)
     : QWidget(parent)
     , m_form(new FormGroup(this))
-    , m_submit(new QPushButton(QStringLiteral("Submit"), this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -20,6 +19,7 @@ FieldListForm::FieldListForm(const QList<FieldSpec> &specs, int spacing, QWidget
         m_fields << field;
         column->addWidget(field);
     }
+    m_submit = new QPushButton(QStringLiteral("Submit"), this); // after the fields in Tab order
     column->addWidget(m_submit, 0, Qt::AlignLeading);
     connect(m_submit, &QPushButton::clicked, this, &FieldListForm::submit);
 }

@@ -25,5 +25,5 @@ public:
 private:
     FormGroup *m_form;
     QList<LabeledTextField *> m_fields;
-    QPushButton *m_submit;
+    QPushButton *m_submit = nullptr;
 };

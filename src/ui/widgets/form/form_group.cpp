@@ -52,6 +52,14 @@ QList<FormField *> FormGroup::invalidFields() const
     return out;
 }
 
+QList<QWidget *> FormGroup::focusTargets() const
+{
+    QList<QWidget *> out;
+    for (FormField *field : fields())
+        out << field->focusTarget();
+    return out;
+}
+
 namespace FormFocus {
 void chain(const QList<QWidget *> &widgets)
 {

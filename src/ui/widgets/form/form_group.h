@@ -25,6 +25,8 @@ public:
     bool validate();
     // The fields whose last check failed, in order.
     QList<FormField *> invalidFields() const;
+    // The controls of the fields that take the keyboard focus, in order.
+    QList<QWidget *> focusTargets() const;
 
 private:
     QList<QPointer<FormField>> m_fields;
