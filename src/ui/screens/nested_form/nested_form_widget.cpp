@@ -78,7 +78,8 @@ bool NestedFormWidget::removeRow(UserRow *row)
     block->deleteLater();
     // The first remaining row loses its divider: a divider only separates rows.
     if (QWidget *first = m_rows.constFirst()->parentWidget()) {
-        if (auto *divider = first->findChild<MaterialDivider *>(Qt::FindDirectChildrenOnly))
+        if (auto *divider
+            = first->findChild<MaterialDivider *>(QString(), Qt::FindDirectChildrenOnly))
             divider->hide();
     }
     relink();

@@ -12,11 +12,11 @@ class ThemedLabel;
 // How to build a form text field: label, hint, keyboard, digits-only filter and rules.
 struct FieldSpec
 {
-    QString label;
-    QString hint;
+    QString label = {};
+    QString hint = {};
     Qt::InputMethodHints keyboard = Qt::ImhNone;
     bool digitsOnly = false;
-    FieldRules rules;
+    FieldRules rules = {};
 };
 
 // A form text field: its label as plain text above an outlined text field with an optional
