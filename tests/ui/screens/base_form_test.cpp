@@ -6,6 +6,7 @@
 #include "ui/screens/base_form/base_form_widget.h"
 #include "ui/settings/controls/color_picker_dialog.h"
 #include "ui/widgets/form/form_dates.h"
+#include "ui/widgets/form/labeled_dropdown.h"
 #include "ui/widgets/material/alert_dialog.h"
 #include "ui/widgets/material/date_picker.h"
 

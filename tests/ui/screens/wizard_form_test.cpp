@@ -10,6 +10,7 @@
 #include "ui/widgets/form/labeled_dropdown.h"
 #include "ui/widgets/form/step_bar.h"
 
+#include <QComboBox>
 #include <QPushButton>
 
 namespace {
