@@ -158,10 +158,15 @@ private:
 
 ColorPickerDialog::ColorPickerDialog(const QColor &color, const QList<QColor> &recent, bool dark,
                                      QWidget *parent)
+    : ColorPickerDialog(color, recent, dark, Options(), parent)
+{ }
+
+ColorPickerDialog::ColorPickerDialog(const QColor &color, const QList<QColor> &recent, bool dark,
+                                     const Options &options, QWidget *parent)
     : QWidget(parent)
     , m_color(color)
     , m_recent(recent.mid(0, kMaxRecent))
-    , m_dark(dark)
+    , m_custom(options.custom.isEmpty() ? ColorNames::customSwatches(dark) : options.custom)
     , m_tabs(new ConnectedButtons(ConnectedButtons::Kind::segmented, this))
     , m_mainArea(new QWidget(this))
     , m_main(new WrapLayout(m_mainArea, 6, 6))
@@ -178,9 +183,10 @@ ColorPickerDialog::ColorPickerDialog(const QColor &color, const QList<QColor> &r
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(new ThemedLabel(QStringLiteral("Select Color"), TextStyleRole::titleMedium));
-    for (const char *tab : {"Primary", "Accent", "Custom", "Any"})
-        m_tabs->addButton(QString::fromLatin1(tab));
+    column->addWidget(new ThemedLabel(options.heading, TextStyleRole::titleMedium));
+    for (const QString &tab : {QStringLiteral("Primary"), QStringLiteral("Accent"),
+                               QStringLiteral("Custom"), options.wheelLabel})
+        m_tabs->addButton(tab);
     column->addWidget(m_tabs, 0, Qt::AlignHCenter);
     column->addWidget(m_mainArea);
     column->addWidget(m_wheel, 0, Qt::AlignHCenter);
@@ -241,7 +247,7 @@ ColorPickerDialog::ColorPickerDialog(const QColor &color, const QList<QColor> &r
         start = Page::primary;
     else if (holds(ColorNames::materialAccents()))
         start = Page::accent;
-    else if (holds(ColorNames::customSwatches(dark)))
+    else if (holds(m_custom))
         start = Page::custom;
     showPage(start);
     rebuildRecent();
@@ -262,7 +268,8 @@ void ColorPickerDialog::showPage(Page page)
 }
 
 namespace {
-QList<ColorNames::Swatch> swatchesOf(ColorPickerDialog::Page page, bool dark)
+QList<ColorNames::Swatch> swatchesOf(ColorPickerDialog::Page page,
+                                     const QList<ColorNames::Swatch> &custom)
 {
     switch (page) {
     case ColorPickerDialog::Page::primary:
@@ -270,7 +277,7 @@ QList<ColorNames::Swatch> swatchesOf(ColorPickerDialog::Page page, bool dark)
     case ColorPickerDialog::Page::accent:
         return ColorNames::materialAccents();
     case ColorPickerDialog::Page::custom:
-        return ColorNames::customSwatches(dark);
+        return custom;
     case ColorPickerDialog::Page::any:
         break;
     }
@@ -289,7 +296,7 @@ void clear(QLayout *layout)
 void ColorPickerDialog::rebuildMain()
 {
     clear(m_main);
-    const QList<ColorNames::Swatch> swatches = swatchesOf(m_page, m_dark);
+    const QList<ColorNames::Swatch> swatches = swatchesOf(m_page, m_custom);
     m_swatch = -1;
     for (int i = 0; i < int(swatches.size()); ++i) {
         for (const QColor &c : swatches.at(i).shades)
@@ -314,7 +321,7 @@ void ColorPickerDialog::rebuildShades()
     if (m_page == Page::any) {
         shades = ColorNames::shadesOf(m_color);
     } else {
-        const QList<ColorNames::Swatch> swatches = swatchesOf(m_page, m_dark);
+        const QList<ColorNames::Swatch> swatches = swatchesOf(m_page, m_custom);
         if (m_swatch >= 0 && m_swatch < swatches.size())
             shades = swatches.at(m_swatch).shades;
     }

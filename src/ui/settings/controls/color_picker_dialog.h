@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/settings/controls/color_names.h"
+
 #include <QColor>
 #include <QList>
 #include <QWidget>
@@ -23,8 +25,19 @@ public:
     static constexpr int kMaxRecent = 9;
     enum class Page { primary, accent, custom, any };
 
+    // What a picker shows besides the standard pages.
+    struct Options
+    {
+        QString heading = QStringLiteral("Select Color");
+        QString wheelLabel = QStringLiteral("Any");
+        // The Custom page's colours; the application's named colours when empty.
+        QList<ColorNames::Swatch> custom;
+    };
+
     ColorPickerDialog(const QColor &color, const QList<QColor> &recent, bool dark,
                       QWidget *parent = nullptr);
+    ColorPickerDialog(const QColor &color, const QList<QColor> &recent, bool dark,
+                      const Options &options, QWidget *parent = nullptr);
 
     QColor color() const { return m_color; }
     QList<QColor> recentColors() const { return m_recent; }
@@ -52,7 +65,7 @@ private:
 
     QColor m_color;
     QList<QColor> m_recent;
-    bool m_dark;
+    QList<ColorNames::Swatch> m_custom;
     Page m_page = Page::primary;
     int m_swatch = -1;
     ConnectedButtons *m_tabs;

@@ -60,9 +60,22 @@ QSize CalendarMonthView::sizeHint() const
     return QSize(7 * Metrics::cell, (Metrics::rows + 1) * Metrics::cell);
 }
 
+void CalendarMonthView::setDateRange(const QDate &first, const QDate &last)
+{
+    m_first = first;
+    m_last = last;
+    update();
+}
+
+bool CalendarMonthView::isSelectable(const QDate &date) const
+{
+    return date.isValid() && (!m_first.isValid() || date >= m_first)
+        && (!m_last.isValid() || date <= m_last);
+}
+
 void CalendarMonthView::setSelectedDate(const QDate &date)
 {
-    if (!date.isValid() || date == m_selected)
+    if (!isSelectable(date) || date == m_selected)
         return;
     m_selected = date;
     setMonth(date);
@@ -134,7 +147,9 @@ void CalendarMonthView::paintEvent(QPaintEvent *)
         QPainterPath circle;
         circle.addEllipse(cell);
         QColor text = cs.onSurface();
-        if (date == m_selected) {
+        if (!isSelectable(date)) {
+            text.setAlphaF(0.38f);
+        } else if (date == m_selected) {
             painter.fillPath(circle, cs.primary().toQColor());
             text = cs.onPrimary();
             if (ring)
@@ -160,7 +175,7 @@ void CalendarMonthView::paintEvent(QPaintEvent *)
 void CalendarMonthView::mousePressEvent(QMouseEvent *event)
 {
     const QDate date = dateAt(event->position().toPoint());
-    if (date.isValid())
+    if (isSelectable(date))
         setSelectedDate(date);
 }
 
@@ -262,7 +277,8 @@ QToolButton *arrowButton(const QString &icon, const QString &name, QWidget *pare
 } // namespace
 
 AlertDialog *DatePickerDialog::open(QWidget *anchor, const QDate &initial,
-                                    std::function<void(std::optional<QDate>)> done)
+                                    std::function<void(std::optional<QDate>)> done,
+                                    const QDate &first, const QDate &last)
 {
     AlertDialog *dialog = AlertDialog::open(anchor, QString(), QString(),
                                             {QStringLiteral("Cancel"), QStringLiteral("OK")});
@@ -368,15 +384,19 @@ AlertDialog *DatePickerDialog::open(QWidget *anchor, const QDate &initial,
         if (const auto typed = entry->date())
             header->setDate(*typed);
     });
+    grid->setDateRange(first, last);
     grid->setSelectedDate(initial.isValid() ? initial : QDate::currentDate());
     refresh();
     dialog->addContentWidget(content);
     grid->setFocus(Qt::OtherFocusReason);
 
-    // OK with an entry that is not a date keeps the dialog open on the field's error.
+    // OK with an entry that is not a date (or one out of range) keeps the dialog open.
     QPointer<QStackedWidget> modes(pages);
-    dialog->setActionGuard([modes, entry](int action) {
-        return action != 1 || !modes || modes->currentIndex() != 2 || entry->date().has_value();
+    dialog->setActionGuard([modes, entry, grid](int action) {
+        if (action != 1 || !modes || modes->currentIndex() != 2)
+            return true;
+        const auto typed = entry->date();
+        return typed.has_value() && grid->isSelectable(*typed);
     });
     QPointer<CalendarMonthView> view(grid);
     QObject::connect(dialog, &AlertDialog::finished, dialog,

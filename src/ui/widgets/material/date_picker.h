@@ -29,6 +29,9 @@ public:
         m_today = today;
         update();
     }
+    // Days outside [first, last] are shown dimmed and cannot be chosen (no limit when invalid).
+    void setDateRange(const QDate &first, const QDate &last);
+    bool isSelectable(const QDate &date) const;
     // The cell of a day of the shown month, in widget coordinates.
     QRect dayRect(const QDate &date) const;
 
@@ -53,13 +56,17 @@ private:
     QDate m_month;
     QDate m_today;
     QDate m_hovered;
+    QDate m_first;
+    QDate m_last;
 };
 
 // The Material date picker dialog: "Select date", the chosen date, month navigation, the month
-// grid and "Cancel" / "OK". The result is the chosen date, or nothing when cancelled.
+// grid and "Cancel" / "OK". The result is the chosen date, or nothing when cancelled. With
+// `first` and `last` only the days between them (inclusive) can be chosen.
 class DatePickerDialog
 {
 public:
     static AlertDialog *open(QWidget *anchor, const QDate &initial,
-                             std::function<void(std::optional<QDate>)> done = {});
+                             std::function<void(std::optional<QDate>)> done = {},
+                             const QDate &first = {}, const QDate &last = {});
 };

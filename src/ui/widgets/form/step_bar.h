@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QList>
+#include <QWidget>
+
+// One step of a StepBar: a rounded box with the step's label, filled with the theme's primary
+// colour (white text) when it is the current step, light grey (black text) otherwise.
+class StepChip : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit StepChip(const QString &text, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The step bar of a wizard: one box per step, either sharing one row in equal parts or, on
+// narrow pages, flowing onto as many lines as needed at their own widths. Clicking a box asks
+// for its step at once.
+class StepBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    StepBar(const QStringList &steps, bool flowing, QWidget *parent = nullptr);
+
+    int current() const { return m_current; }
+    void setCurrent(int index);
+    void setFlowing(bool flowing);
+    bool isFlowing() const { return m_flowing; }
+    const QList<StepChip *> &chips() const { return m_chips; }
+
+signals:
+    void stepClicked(int index);
+
+private:
+    void arrange();
+
+    QList<StepChip *> m_chips;
+    int m_current = 0;
+    bool m_flowing;
+};

@@ -1,0 +1,108 @@
+// The file drop zone: drops from the desktop (local files only, remote addresses ignored), the
+// highlight while dragging and after leaving or dropping, the picker, and names shown as they
+// are (never as markup).
+
+#include "tests/ui/style/material_test_support.h"
+#include "ui/widgets/form/file_drop_zone.h"
+#include "ui/widgets/surfaces/material_chip.h"
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+class DropZone : public MaterialStyleTest
+{
+protected:
+    void SetUp() override
+    {
+        MaterialStyleTest::SetUp();
+        install();
+        showOffscreen(&zone, 600);
+    }
+
+    static QMimeData *urls(const QList<QUrl> &list)
+    {
+        auto *mime = new QMimeData;
+        mime->setUrls(list);
+        return mime;
+    }
+
+    bool enter(QMimeData *mime)
+    {
+        QDragEnterEvent event(QPoint(20, 20), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&zone, &event);
+        return event.isAccepted();
+    }
+
+    bool drop(QMimeData *mime)
+    {
+        QDropEvent event(QPointF(20, 20), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&zone, &event);
+        return event.isAccepted();
+    }
+
+    FileDropZone zone;
+};
+
+TEST_F(DropZone, TakesTheLocalFilesOfADropInOrderAndIgnoresRemoteOnes)
+{
+    std::unique_ptr<QMimeData> mime(
+        urls({QUrl::fromLocalFile(QStringLiteral("/tmp/a/report.pdf")),
+              QUrl(QStringLiteral("https://example.com/remote.txt")),
+              QUrl::fromLocalFile(QStringLiteral("/home/u/photo.png"))}));
+    EXPECT_TRUE(enter(mime.get()));
+    EXPECT_TRUE(zone.isDragging());
+    EXPECT_TRUE(drop(mime.get()));
+    EXPECT_EQ(
+        zone.files(),
+        (QStringList {QStringLiteral("/tmp/a/report.pdf"), QStringLiteral("/home/u/photo.png")}));
+    EXPECT_EQ(zone.chipTexts(),
+              (QStringList {QStringLiteral("report.pdf"), QStringLiteral("photo.png")}));
+    EXPECT_FALSE(zone.isDragging()) << "the highlight ends with the drop";
+}
+
+TEST_F(DropZone, ADragOfRemoteAddressesOnlyIsRefused)
+{
+    std::unique_ptr<QMimeData> mime(urls({QUrl(QStringLiteral("https://example.com/x.txt"))}));
+    EXPECT_FALSE(enter(mime.get()));
+    EXPECT_FALSE(zone.isDragging());
+    EXPECT_FALSE(drop(mime.get()));
+    EXPECT_TRUE(zone.files().isEmpty());
+}
+
+TEST_F(DropZone, LeavingEndsTheHighlight)
+{
+    std::unique_ptr<QMimeData> mime(urls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt"))}));
+    enter(mime.get());
+    const QImage highlighted = render(&zone);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(&zone, &leave);
+    EXPECT_FALSE(zone.isDragging());
+    EXPECT_GT(pixelDifference(highlighted, render(&zone)), 0.0);
+}
+
+TEST_F(DropZone, APickerChoiceIsAppendedAndTheSameFileTwiceCountsTwice)
+{
+    QStringList answer {QStringLiteral("/tmp/same.txt")};
+    zone.setPicker([&](QWidget *) { return answer; });
+    zone.pickFiles();
+    zone.pickFiles();
+    answer.clear(); // cancelled
+    zone.pickFiles();
+    EXPECT_EQ(zone.files(),
+              (QStringList {QStringLiteral("/tmp/same.txt"), QStringLiteral("/tmp/same.txt")}));
+}
+
+TEST_F(DropZone, AMarkupFileNameIsShownLiterally)
+{
+    zone.addFiles({QStringLiteral("/tmp/<b>x</b>.txt")});
+    EXPECT_EQ(zone.chipTexts(), QStringList {QStringLiteral("<b>x</b>.txt")});
+    for (QLabel *label : zone.findChildren<QLabel *>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+}
+
+} // namespace
