@@ -45,12 +45,20 @@ void ThemedLabel::setPixelSize(int pixelSize)
     applyTheme();
 }
 
+void ThemedLabel::setWeight(int weight)
+{
+    m_weight = weight;
+    applyTheme();
+}
+
 void ThemedLabel::applyTheme()
 {
     // Only real changes: a font change lays the page out again.
     QFont f = PaintUtil::font(quillary::TextStyleRole(m_role));
     if (m_pixelSize > 0)
         f.setPixelSize(m_pixelSize);
+    if (m_weight > 0)
+        f.setWeight(QFont::Weight(m_weight));
     if (!(font() == f) || !testAttribute(Qt::WA_SetFont))
         setFont(f);
     if (m_color) {

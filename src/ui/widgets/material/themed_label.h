@@ -25,6 +25,8 @@ public:
     void setColor(std::function<QColor(const quillary::ThemeData &)> color);
     // A fixed font size in pixels instead of the text style's own (0: the style's).
     void setPixelSize(int pixelSize);
+    // A fixed weight instead of the text style's own (0: the style's).
+    void setWeight(int weight);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -35,5 +37,6 @@ private:
 
     int m_role;
     int m_pixelSize = 0;
+    int m_weight = 0;
     std::function<QColor(const quillary::ThemeData &)> m_color;
 };
