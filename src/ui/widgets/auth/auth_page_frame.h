@@ -2,6 +2,7 @@
 
 #include "core/screen_type.h"
 
+#include <QRgb>
 #include <QWidget>
 #include <functional>
 
