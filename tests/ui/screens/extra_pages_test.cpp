@@ -1,6 +1,6 @@
 // The error and extra pages: the coming-soon countdown (absolute time, truncated, stopping at
 // zero), the error pages' layout switch at a window width of 1100, the way back, the pricing
-// switch and the FAQ's independent answers.
+// switch, the FAQ's independent answers, and the screen each page route opens.
 
 #include "core/app_router.h"
 #include "core/app_routes.h"
@@ -14,6 +14,7 @@
 #include "ui/screens/pricing/plan_card.h"
 #include "ui/screens/pricing/pricing_screen.h"
 #include "ui/screens/pricing/pricing_widget.h"
+#include "ui/screens/screen_factory.h"
 #include "ui/widgets/extra/back_to_dashboard_button.h"
 #include "ui/widgets/extra/error_page_content.h"
 #include "ui/widgets/material/material_switch.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -248,5 +250,30 @@ TEST_F(ExtraPages, PricingAndFaqTellTheirHeaderTheScreenType)
         EXPECT_EQ(pricing->screenType(), type) << width;
         auto *faq = open<FaqScreen>({width, 900});
         EXPECT_EQ(faq->screenType(), type) << width;
+    }
+}
+
+TEST_F(ExtraPages, EveryPageRouteOpensItsScreen)
+{
+    const std::pair<PageRouteInfo, const char *> cases[] = {
+        {SplashRoute(), "SplashScreen"},
+        {LoginRoute(), "LoginScreen"},
+        {RegisterRoute(), "RegisterScreen"},
+        {ForgetPasswordRoute(), "ForgetPasswordScreen"},
+        {TwoStepRoute(), "TwoStepScreen"},
+        {Error404Route(), "Error404Screen"},
+        {Error500Route(), "Error500Screen"},
+        {MaintenanceRoute(), "MaintenanceScreen"},
+        {ComingSoonRoute(), "ComingSoonScreen"},
+        {PricingRoute(), "PricingScreen"},
+        {FaqRoute(), "FaqScreen"},
+        {LandingRoute(), "LandingScreen"},
+        {PortfolioRoute(), "PortfolioScreen"},
+    };
+    for (const auto &[route, className] : cases) {
+        std::unique_ptr<QWidget> screen(createScreen(route.pageName));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_STREQ(screen->metaObject()->className(), className);
+        EXPECT_EQ(screen->objectName(), route.pageName);
     }
 }
