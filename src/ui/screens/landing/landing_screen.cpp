@@ -3,11 +3,14 @@
 #include "core/app_routes.h"
 #include "ui/screens/landing/landing_app_bar.h"
 #include "ui/screens/landing/landing_articles.h"
+#include "ui/screens/landing/landing_call_to_action.h"
 #include "ui/screens/landing/landing_capabilities.h"
 #include "ui/screens/landing/landing_contact.h"
+#include "ui/screens/landing/landing_feature.h"
 #include "ui/screens/landing/landing_footer.h"
 #include "ui/screens/landing/landing_hero.h"
 #include "ui/screens/landing/landing_pricing.h"
+#include "ui/screens/landing/landing_testimonials.h"
 #include "ui/style/material_kind.h"
 #include "ui/widgets/navigation/drawer.h"
 #include "ui/widgets/single_page/section_scroll_area.h"
@@ -36,7 +39,16 @@ LandingScreen::LandingScreen(QWidget *parent)
 
     m_sections->addSection(new LandingHero, names[0]);
     m_sections->addSection(new LandingCapabilities, names[1]);
+    const QList<LandingFeature::Content> features = LandingFeature::features();
+    const LandingSection::Background bright
+        = LandingSection::scheme(quillary::SchemeColor::surfaceBright);
+    const LandingSection::Background dim
+        = LandingSection::scheme(quillary::SchemeColor::surfaceDim);
+    for (int i = 0; i < features.size(); ++i)
+        m_sections->addSection(new LandingFeature(features[i], i == 1 ? dim : bright, i == 1));
     m_sections->addSection(new LandingPricing, names[2]);
+    m_sections->addSection(new LandingCallToAction);
+    m_sections->addSection(new LandingTestimonials);
     m_sections->addSection(new LandingArticles, names[3]);
     m_sections->addSection(new LandingContact, names[4]);
     m_sections->addSection(new LandingFooter);
