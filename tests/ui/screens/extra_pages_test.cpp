@@ -4,6 +4,8 @@
 
 #include "core/app_router.h"
 #include "core/app_routes.h"
+#include "core/codegen_loader.h"
+#include "core/localization.h"
 #include "tests/ui/screens/screen_test_support.h"
 #include "ui/screens/coming_soon/coming_soon_screen.h"
 #include "ui/screens/error_404/error_404_screen.h"
@@ -28,9 +30,24 @@
 
 namespace {
 
+// Texts of the catalogue in `language`, as the running application would show them.
+inline void useCatalogue(const QString &language)
+{
+    const LocaleCode locale {language, {}, {}};
+    Localization::instance().setTranslations(
+        locale,
+        CodegenLoader::load(QStringLiteral("assets/translations"), locale).value_or(QVariantMap()));
+}
+
 class ExtraPages : public ScreenTest
 {
 protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        useCatalogue(QStringLiteral("en"));
+    }
+
     QStringList rootNames() const
     {
         QStringList names;

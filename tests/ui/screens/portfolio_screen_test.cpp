@@ -1,7 +1,9 @@
 // The portfolio page: its bar by window width (links and "Call Now" from 800 on, the drawer
 // below), the drawer's entries (close, then scroll), the skill rings' truncated percentages, the
-// works filter that stays on "All" and the snapping stories carousel.
+// works filter that stays on "All", the snapping stories carousel and the texts in each language.
 
+#include "core/codegen_loader.h"
+#include "core/localization.h"
 #include "tests/ui/screens/screen_test_support.h"
 #include "ui/screens/portfolio/portfolio_app_bar.h"
 #include "ui/screens/portfolio/portfolio_screen.h"
@@ -17,9 +19,31 @@
 #include <QToolButton>
 
 namespace {
+
+// Texts of the catalogue in `language`, as the running application would show them.
+inline void useCatalogue(const QString &language)
+{
+    const LocaleCode locale {language, {}, {}};
+    Localization::instance().setTranslations(
+        locale,
+        CodegenLoader::load(QStringLiteral("assets/translations"), locale).value_or(QVariantMap()));
+}
+
 class PortfolioPage : public ScreenTest
 {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        useCatalogue(QStringLiteral("en"));
+    }
+    void TearDown() override
+    {
+        useCatalogue(QStringLiteral("en"));
+        ScreenTest::TearDown();
+    }
 };
+
 } // namespace
 
 TEST_F(PortfolioPage, TheBarShowsItsLinksFrom800)
@@ -95,4 +119,24 @@ TEST_F(PortfolioPage, StoriesSnapToTheNearestPage)
     EXPECT_EQ(carousel->currentIndex(), 1);
     settle(SnappingCarousel::kSnapMs + 100);
     EXPECT_NEAR(carousel->offset(), step, 1.0);
+}
+
+TEST_F(PortfolioPage, TextsFollowTheLanguage)
+{
+    auto *screen = open<PortfolioScreen>({1440, 900});
+    QString english;
+    for (const char *language : {"en", "ar", "es", "hi", "zh", "bn"}) {
+        useCatalogue(QString::fromLatin1(language));
+        const QString expected
+            = Localization::instance().translate(QStringLiteral("portfolioScreen.callNow"));
+        EXPECT_NE(expected, "portfolioScreen.callNow") << language;
+        EXPECT_EQ(screen->appBar()->callNow()->text(), expected) << language;
+        EXPECT_EQ(screen->appBar()->links().at(0)->text(),
+                  Localization::instance().translate(QStringLiteral("portfolioScreen.navHome")))
+            << language;
+        if (QLatin1String(language) == QLatin1String("en"))
+            english = expected;
+        else if (QLatin1String(language) == QLatin1String("ar"))
+            EXPECT_NE(expected, english) << "Arabic has its own text";
+    }
 }
