@@ -76,8 +76,9 @@ ComingSoonScreen::ComingSoonScreen(Clock clock, QWidget *parent)
     m_subscribe = new QPushButton(form);
     Material::setButtonKind(m_subscribe, Material::ButtonKind::elevated);
     formRow->addWidget(m_subscribe);
-    page->addWidget(form, 48, {});
+    // As wide as the page allows up to 400, centred.
     form->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    page->addWidget(form, 48);
 
     m_back = new BackToDashboardButton(QString(), content);
     page->addWidget(m_back, 48);

@@ -40,6 +40,8 @@ FaqWidget::FaqWidget(QWidget *parent)
 
     m_panels = new ExpansionPanelList(this);
     m_panels->setMaximumWidth(kMaxWidth);
+    // As wide as the page allows up to its limit, centred.
+    m_panels->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_panels->setElevation(1);
     for (int i = 0; i < m_items.size(); ++i) {
         auto *answer = new ThemedLabel(m_items[i].answer, TextStyleRole::bodyMedium);
@@ -53,7 +55,7 @@ FaqWidget::FaqWidget(QWidget *parent)
     column->addWidget(m_panels);
     column->setAlignment(m_panels, Qt::AlignHCenter);
     column->addSpacing(48);
-    column->addWidget(supportCard());
+    column->addWidget(supportCard(), 0, Qt::AlignHCenter);
     column->addSpacing(24);
 }
 
@@ -61,6 +63,7 @@ QWidget *FaqWidget::supportCard()
 {
     auto *card = new HeaderCard(this);
     card->setMaximumWidth(kMaxWidth);
+    card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     card->setElevation(0);
     // The primary colour at 5 %, following the theme.
     auto tint = [card] {

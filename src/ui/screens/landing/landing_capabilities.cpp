@@ -90,6 +90,7 @@ LandingCapabilities::LandingCapabilities(QWidget *parent)
     column()->addSpacing(50);
     auto *cards = new QWidget(this);
     cards->setMaximumWidth(1200);
+    cards->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *wrap = new WrapLayout(cards, 16, 16);
     for (const Capability &c : kCapabilities)
         wrap->addWidget(capabilityCard(c, cards));
