@@ -6,6 +6,7 @@
 #include "ui/style/material_kind.h"
 #include "ui/style/paint_util.h"
 #include "ui/widgets/extra/back_to_dashboard_button.h"
+#include "ui/widgets/extra/centred_label.h"
 #include "ui/widgets/extra/centred_page.h"
 #include "ui/widgets/material/text_field.h"
 #include "ui/widgets/material/themed_label.h"
@@ -16,16 +17,6 @@
 #include <QVBoxLayout>
 
 using quillary::TextStyleRole;
-
-namespace {
-ThemedLabel *centred(TextStyleRole role, QWidget *parent)
-{
-    auto *label = new ThemedLabel(QString(), role, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
-}
-} // namespace
 
 ComingSoonScreen::ComingSoonScreen(QWidget *parent)
     : ComingSoonScreen([] { return QDateTime::currentDateTime(); }, parent)
@@ -43,16 +34,16 @@ ComingSoonScreen::ComingSoonScreen(Clock clock, QWidget *parent)
     auto *page = new CentredPage(this);
     QWidget *content = page->content();
 
-    m_title = centred(TextStyleRole::displayMedium, content);
+    m_title = centredLabel(QString(), TextStyleRole::displayMedium, content);
     m_title->setWeight(QFont::Bold);
     m_title->setColor([](const quillary::ThemeData &theme) {
         return PaintUtil::scheme(theme, quillary::SchemeColor::primary);
     });
     page->addWidget(m_title, 0, {});
-    m_subtitle = centred(TextStyleRole::headlineSmall, content);
+    m_subtitle = centredLabel(QString(), TextStyleRole::headlineSmall, content);
     m_subtitle->setWeight(QFont::Bold);
     page->addWidget(m_subtitle, 24, {});
-    m_description = centred(TextStyleRole::titleMedium, content);
+    m_description = centredLabel(QString(), TextStyleRole::titleMedium, content);
     page->addWidget(m_description, 8, {});
 
     auto *cards = new QWidget(content);

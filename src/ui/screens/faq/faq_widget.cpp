@@ -5,6 +5,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
+#include "ui/widgets/extra/centred_label.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/page/header_card.h"
 #include "ui/widgets/surfaces/expansion_panel_list.h"
@@ -15,16 +16,6 @@
 
 using quillary::TextStyleRole;
 
-namespace {
-ThemedLabel *centred(const QString &text, TextStyleRole role, QWidget *parent)
-{
-    auto *label = new ThemedLabel(text, role, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
-}
-} // namespace
-
 FaqWidget::FaqWidget(QWidget *parent)
     : QWidget(parent)
     , m_items(FaqItem::items())
@@ -33,9 +24,9 @@ FaqWidget::FaqWidget(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addSpacing(24);
-    column->addWidget(
-        centred(QStringLiteral("Get to know more about ready-to-use admin dashboard templates"),
-                TextStyleRole::titleMedium, this));
+    column->addWidget(centredLabel(
+        QStringLiteral("Get to know more about ready-to-use admin dashboard templates"),
+        TextStyleRole::titleMedium, this));
     column->addSpacing(48);
 
     m_panels = new ExpansionPanelList(this);
@@ -83,14 +74,14 @@ QWidget *FaqWidget::supportCard()
                       0, Qt::AlignHCenter);
     column->addSpacing(16);
     auto *title
-        = centred(QStringLiteral("Still have questions"), TextStyleRole::headlineSmall, body);
+        = centredLabel(QStringLiteral("Still have questions"), TextStyleRole::headlineSmall, body);
     title->setWeight(QFont::Bold);
     column->addWidget(title);
     column->addSpacing(8);
     column->addWidget(
-        centred(QStringLiteral("Can't find the answer you're looking for? Please chat "
-                               "to our friendly team."),
-                TextStyleRole::titleMedium, body));
+        centredLabel(QStringLiteral("Can't find the answer you're looking for? Please chat "
+                                    "to our friendly team."),
+                     TextStyleRole::titleMedium, body));
     column->addSpacing(24);
     auto *chat = new QPushButton(QStringLiteral("Chat with us"), body);
     Material::setButtonKind(chat, Material::ButtonKind::elevated);

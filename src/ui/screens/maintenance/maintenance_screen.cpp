@@ -3,6 +3,7 @@
 #include "core/app_routes.h"
 #include "ui/style/paint_util.h"
 #include "ui/widgets/extra/back_to_dashboard_button.h"
+#include "ui/widgets/extra/centred_label.h"
 #include "ui/widgets/extra/centred_page.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/page/asset_picture.h"
@@ -10,16 +11,6 @@
 #include <QVBoxLayout>
 
 using quillary::TextStyleRole;
-
-namespace {
-ThemedLabel *centred(const QString &text, TextStyleRole role, QWidget *parent)
-{
-    auto *label = new ThemedLabel(text, role, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
-}
-} // namespace
 
 MaintenanceScreen::MaintenanceScreen(QWidget *parent)
     : QWidget(parent)
@@ -31,23 +22,24 @@ MaintenanceScreen::MaintenanceScreen(QWidget *parent)
     QWidget *content = page->content();
     page->addWidget(new AssetPicture(QStringLiteral("images/pages/maintenance"), 300, content), 0,
                     {});
-    auto *brand = centred(QStringLiteral("Quillary"), TextStyleRole::displaySmall, content);
+    auto *brand = centredLabel(QStringLiteral("Quillary"), TextStyleRole::displaySmall, content);
     brand->setWeight(QFont::Bold);
     brand->setColor([](const quillary::ThemeData &theme) {
         return PaintUtil::scheme(theme, quillary::SchemeColor::primary);
     });
     page->addWidget(brand, 32);
-    auto *title = centred(QStringLiteral("Site is Under Maintenance"), TextStyleRole::headlineSmall,
-                          content);
+    auto *title = centredLabel(QStringLiteral("Site is Under Maintenance"),
+                               TextStyleRole::headlineSmall, content);
     title->setWeight(QFont::Bold);
     page->addWidget(title, 24, {});
-    page->addWidget(centred(QStringLiteral("Please check back in sometime."),
-                            TextStyleRole::titleMedium, content),
+    page->addWidget(centredLabel(QStringLiteral("Please check back in sometime."),
+                                 TextStyleRole::titleMedium, content),
                     8, {});
-    page->addWidget(centred(QStringLiteral("Our website is under construction, we are working very "
-                                           "hard to give you the best experience with this one."),
-                            TextStyleRole::bodyLarge, content),
-                    0, {});
+    page->addWidget(
+        centredLabel(QStringLiteral("Our website is under construction, we are working very "
+                                    "hard to give you the best experience with this one."),
+                     TextStyleRole::bodyLarge, content),
+        0, {});
     page->addWidget(new BackToDashboardButton(QStringLiteral("Back to Dashboard"), content), 16);
     layout->addWidget(page);
 }
