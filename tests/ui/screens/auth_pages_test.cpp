@@ -113,6 +113,7 @@ TEST_F(AuthPages, ResizingAcrossABreakpointRebuildsTheLayout)
     auto *page = open<LoginScreen>({599, 900});
     EXPECT_EQ(page->currentLayout()->screenType(), ScreenType::mobile);
     resizeWindow({1000, 900});
+    settle(50); // the new layout shows on the next pass of the event loop
     EXPECT_EQ(page->currentLayout()->screenType(), ScreenType::desktop);
     EXPECT_EQ(page->currentLayout()->form()->width(), 400);
 }
