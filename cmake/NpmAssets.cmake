@@ -1,4 +1,4 @@
-# Fonts, icons, flags and the world map come from the npm registry. They are fetched once per
+# Fonts, icons, flags, the world map and the pictures of the asset set come from the npm registry. They are fetched once per
 # build tree with `npm pack` (pinned versions), unpacked under <build>/npm and embedded as Qt
 # resources by the layers that use them. Nothing fetched is ever committed.
 
@@ -8,7 +8,14 @@ set(QUILLARY_NPM_PACKAGES
   "@fontsource/poppins@5.3.0"
   "material-icons@1.13.14"
   "flag-icons@7.6.0"
-  "@svg-maps/world@2.0.0")
+  "@svg-maps/world@2.0.0"
+  "@fontsource/noto-sans-arabic@5.3.0"
+  "@fontsource/noto-sans-devanagari@5.3.0"
+  "@fontsource/noto-sans-bengali@5.3.0"
+  "@fontsource/dancing-script@5.3.0"
+  "cryptocurrency-icons@0.18.1"
+  "@twemoji/svg@15.0.0"
+  "hero-patterns@2.1.0")
 
 find_program(NPM_PROGRAM npm)
 

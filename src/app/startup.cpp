@@ -9,6 +9,7 @@
 #include "core/service_locator.h"
 #include "theme/theme_controller.h"
 #include "theme/theme_service_vessa.h"
+#include "ui/style/app_assets.h"
 #include "ui/style/app_fonts.h"
 #include "ui/style/material_style.h"
 #include "ui/widgets/app_scroll_behavior.h"
@@ -158,6 +159,7 @@ void registerLicenses()
     LicenseRegistry::addLicense([] {
         return QList<LicenseEntry> {{{AppFonts::licensePackage()}, AppFonts::licenseText()}};
     });
+    LicenseRegistry::addLicense(&AppAssets::licenses);
 }
 
 } // namespace Startup

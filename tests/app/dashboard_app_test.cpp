@@ -137,14 +137,34 @@ TEST(Startup, ArabicTurnsTheInterfaceRightToLeft)
     QSettings().clear();
 }
 
-TEST(Startup, FontLicenceIsRegisteredLazily)
+TEST(Startup, FontAndPictureLicencesAreRegisteredLazily)
 {
     LicenseRegistry::clear();
     Startup::registerLicenses();
     const QList<LicenseEntry> entries = LicenseRegistry::collect();
-    ASSERT_EQ(entries.size(), 1);
-    EXPECT_EQ(entries.first().packages, QStringList({"google_fonts"}));
-    EXPECT_TRUE(entries.first().text.contains("SIL Open Font License"));
+    const auto textOf = [&entries](const QString &package) {
+        for (const LicenseEntry &entry : entries)
+            if (entry.packages.contains(package))
+                return entry.text;
+        return QString();
+    };
+    const struct
+    {
+        const char *package;
+        const char *licence;
+    } cases[] = {
+        {"google_fonts", "SIL Open Font License"},
+        {"Noto Sans Devanagari", "SIL Open Font License"},
+        {"Dancing Script", "SIL Open Font License"},
+        {"cryptocurrency-icons", "CC0 1.0 Universal"},
+        {"@dicebear/lorelei", "CC0 1.0 Universal"},
+        {"@svg-maps/world", "Attribution 4.0 International"},
+        {"@twemoji/svg", "Attribution 4.0 International"},
+        {"hero-patterns", "MIT License"},
+    };
+    for (const auto &c : cases)
+        EXPECT_TRUE(textOf(QString::fromLatin1(c.package)).contains(QLatin1String(c.licence)))
+            << c.package;
 }
 
 TEST_F(DashboardAppTest, TheLandingPagesThemeToggleSwitchesTheWholeApplication)

@@ -116,3 +116,41 @@ TEST(SnapTool, SettingsAreAppliedThroughTheControllerAndStored)
         EXPECT_TRUE(run.errors.contains(named)) << run.errors.toStdString();
     }
 }
+
+// --press activates buttons, tabs and chips by label in order, --scroll-to brings a widget into
+// view; a label that matches nothing ends the run with code 4 naming it.
+TEST(SnapTool, PressesAndScrollsBeforeTheShot)
+{
+    QTemporaryDir dir;
+    const QString page = QStringLiteral("/dashboard/ecommerce-dashboard-route");
+    const auto shot = [&](const QString &name, const QStringList &extra, const char *size,
+                          SnapRun *run = nullptr) {
+        const QString out = dir.filePath(name + ".png");
+        const SnapRun result
+            = runSnap(QStringList {"--data-dir", dir.filePath("data"), "--path", page, "--size",
+                                   size, "--wait", "100", "--out", out}
+                      + extra);
+        if (run)
+            *run = result;
+        EXPECT_EQ(result.exitCode, 0) << name.toStdString() << result.errors.toStdString();
+        return QImage(out);
+    };
+    const QImage plain = shot("plain", {}, "1440x900");
+    const QImage ytd = shot("ytd", {"--press", "YTD"}, "1440x900");
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_NE(ytd, plain);
+    // In order: the second tap on the selected chip falls back to the first, as before.
+    EXPECT_EQ(shot("twice", {"--press", "YTD", "--press", "YTD"}, "1440x900"), plain);
+
+    const QImage top = shot("top", {}, "390x844");
+    EXPECT_NE(shot("scrolled", {"--scroll-to", "Activity Log"}, "390x844"), top);
+
+    const QString out = dir.filePath("none.png");
+    for (const char *option : {"--press", "--scroll-to"}) {
+        const SnapRun run = runSnap({"--data-dir", dir.filePath("data"), "--path", page, "--wait",
+                                     "0", option, "No Such Label", "--out", out});
+        EXPECT_EQ(run.exitCode, 4) << option;
+        EXPECT_TRUE(run.errors.contains("\"No Such Label\"")) << run.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << option;
+    }
+}

@@ -5,6 +5,7 @@
 #include "core/app_router.h"
 #include "core/localization.h"
 #include "core/service_locator.h"
+#include "snap_actions.h"
 #include "snap_options.h"
 #include "theme/data/theme_builders.h"
 #include "theme/data/theme_json.h"
@@ -119,8 +120,24 @@ int main(int argc, char *argv[])
                 ShellDialogs::openQuickSettings(&root);
                 waitFor(options->waitMs);
             }
-            const QPixmap shot = root.grab();
-            if (!shot.save(options->out, "PNG"))
+            for (const QString &label : options->presses) {
+                if (!SnapActions::press(&root, label)) {
+                    result = fail(
+                        QStringLiteral("no visible, enabled button, tab or chip labelled \"%1\"")
+                            .arg(label),
+                        4);
+                    break;
+                }
+                waitFor(options->waitMs);
+            }
+            if (result == 0 && !options->scrollTo.isEmpty()) {
+                if (SnapActions::scrollTo(&root, options->scrollTo))
+                    waitFor(options->waitMs);
+                else
+                    result = fail(
+                        QStringLiteral("no visible widget shows \"%1\"").arg(options->scrollTo), 4);
+            }
+            if (result == 0 && !root.grab().save(options->out, "PNG"))
                 result = fail(QStringLiteral("cannot write %1").arg(options->out), 4);
         }
     }

@@ -15,6 +15,10 @@ QString snapUsage()
         "  --set KEY=VALUE    apply a theme setting before rendering (repeatable)\n"
         "  --wait MS          time to let the page settle before the shot (default 400)\n"
         "  --quick-settings   open the quick settings sheet before the shot\n"
+        "  --press LABEL      activate the first visible, enabled button, tab or chip whose text\n"
+        "                     or accessible name is LABEL, then let the page settle again\n"
+        "                     (repeatable, in order; exit 4 when nothing has that label)\n"
+        "  --scroll-to LABEL  scroll the page so that the widget with that text is in view\n"
         "  --out FILE         PNG file to write\n"
         "  --theme-json FILE  write the light and dark themes in effect (after --set) as JSON;\n"
         "                     without --out nothing is rendered\n"
@@ -73,6 +77,10 @@ std::optional<SnapOptions> parseSnapOptions(const QStringList &args, QString *er
                 *error = QStringLiteral("--wait must be a number of milliseconds: %1").arg(value);
                 return std::nullopt;
             }
+        } else if (arg == QLatin1String("--press")) {
+            options.presses << value;
+        } else if (arg == QLatin1String("--scroll-to")) {
+            options.scrollTo = value;
         } else if (arg == QLatin1String("--out")) {
             options.out = value;
         } else if (arg == QLatin1String("--theme-json")) {

@@ -16,6 +16,8 @@ struct SnapOptions
     QString themeJson; // when set: the light and dark themes in effect are written here as JSON
     int waitMs = 400;
     bool quickSettings = false; // the quick settings sheet is open in the shot
+    QStringList presses; // labels of buttons, tabs or chips to activate, in order
+    QString scrollTo; // text of the widget to scroll into view before the shot
 };
 
 // Parses the command line (without the program name). Returns nothing with an empty `error`

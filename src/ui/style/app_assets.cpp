@@ -15,9 +15,67 @@ void paintPlaceholder(QPainter *painter, const QRectF &rect)
     painter->drawRoundedRect(rect, radius, radius);
     painter->restore();
 }
+
+QString resourceText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList numbered(const QString &prefix, int count)
+{
+    QStringList list;
+    for (int i = 1; i <= count; ++i)
+        list << prefix + QString::number(i);
+    return list;
+}
 } // namespace
 
 namespace AppAssets {
+
+const QStringList &names()
+{
+    static const QStringList all = [] {
+        QStringList list {QStringLiteral("coins/btc"), QStringLiteral("coins/eth"),
+                          QStringLiteral("coins/ltc"), QStringLiteral("coins/xrp")};
+        list << numbered(QStringLiteral("avatars/avatar-"), 9)
+             << numbered(QStringLiteral("products/product-"), 5)
+             << numbered(QStringLiteral("offers/offer-"), 3)
+             << numbered(QStringLiteral("carousel/hero-"), 6) << QStringLiteral("patterns/pattern")
+             << QStringLiteral("patterns/user-bg") << QStringLiteral("logo/app_logo")
+             << QStringLiteral("pages/error") << QStringLiteral("pages/maintenance")
+             << QStringLiteral("maps/world");
+        return list;
+    }();
+    return all;
+}
+
+QList<LicenseEntry> licenses()
+{
+    const QString cc0 = resourceText(QStringLiteral(":/assets/licenses/cryptocurrency-icons.txt"));
+    const QString ccBy = resourceText(QStringLiteral(":/assets/licenses/svg-maps-world.txt"));
+    return {
+        {{QStringLiteral("cryptocurrency-icons")}, cc0},
+        {{QStringLiteral("@dicebear/lorelei")},
+         QStringLiteral("Avatars: remix of \"Lorelei\" by Lisa Wischofsky, licensed under CC0 "
+                        "1.0.\n\n")
+             + cc0},
+        {{QStringLiteral("@twemoji/svg")},
+         QStringLiteral("Emoji graphics: Copyright 2019 Twitter, Inc and other contributors, "
+                        "licensed under CC BY 4.0.\n\n")
+             + ccBy + QStringLiteral("\n\n")
+             + resourceText(QStringLiteral(":/assets/licenses/twemoji-svg.txt"))},
+        {{QStringLiteral("@svg-maps/world")},
+         QStringLiteral("World map outlines, licensed under CC BY 4.0.\n\n") + ccBy},
+        {{QStringLiteral("hero-patterns")},
+         resourceText(QStringLiteral(":/assets/licenses/hero-patterns.txt"))},
+        {{QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans Devanagari"),
+          QStringLiteral("Noto Sans Bengali")},
+         resourceText(QStringLiteral(":/assets/licenses/noto-sans-scripts.txt"))},
+        {{QStringLiteral("Dancing Script")},
+         resourceText(QStringLiteral(":/assets/fonts/OFL-dancing-script.txt"))},
+    };
+}
 
 QString path(const QString &name)
 {
@@ -62,6 +120,33 @@ void paint(QPainter *painter, const QRectF &rect, const QString &name)
         }
     }
     paintPlaceholder(painter, rect);
+}
+
+void paintCover(QPainter *painter, const QRectF &rect, const QString &name)
+{
+    const QString file = path(name);
+    QSizeF size;
+    QSvgRenderer renderer;
+    QImage image;
+    if (file.endsWith(QLatin1String(".svg")) && renderer.load(file))
+        size = renderer.defaultSize();
+    else if (!file.isEmpty() && image.load(file))
+        size = image.size();
+    if (size.isEmpty()) {
+        paintPlaceholder(painter, rect);
+        return;
+    }
+    size.scale(rect.size(), Qt::KeepAspectRatioByExpanding);
+    QRectF target(QPointF(), size);
+    target.moveCenter(rect.center());
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    if (image.isNull())
+        renderer.render(painter, target);
+    else
+        painter->drawImage(target, image);
+    painter->restore();
 }
 
 QPixmap pixmap(const QString &name, const QSize &logicalSize, qreal devicePixelRatio)

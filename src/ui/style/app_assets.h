@@ -1,15 +1,19 @@
 #pragma once
 
+#include "core/license_registry.h"
+
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 class QRectF;
 class QSize;
 
 // The application's pictures by name: "coins/btc", "avatars/avatar-1", "images/logo" … Each name
-// is a file under the ":/assets/" resources, an SVG or a PNG ("coins/btc" → ":/assets/coins/btc.svg"
-// or ".png"). A name without a file is never an error: a neutral placeholder is drawn instead.
+// is a file under the ":/assets/" resources, an SVG or a PNG ("coins/btc" →
+// ":/assets/coins/btc.svg" or ".png"). A name without a file is never an error: a neutral
+// placeholder is drawn instead.
 namespace AppAssets {
 
 // The resource path of a picture, or an empty string when the set has no such picture.
@@ -20,7 +24,19 @@ bool exists(const QString &name);
 // placeholder of that size when the picture is missing.
 QPixmap pixmap(const QString &name, const QSize &logicalSize, qreal devicePixelRatio = 1.0);
 
+// Every picture of the set, by name: "coins/btc" … "coins/xrp", "avatars/avatar-1" … "avatar-9",
+// "products/product-1" … "product-5", "offers/offer-1" … "offer-3", "carousel/hero-1" … "hero-6",
+// "patterns/pattern", "patterns/user-bg", "logo/app_logo", "pages/error", "pages/maintenance",
+// "maps/world".
+const QStringList &names();
+
+// The licences of the pictures and of the script fonts, one entry per source package.
+QList<LicenseEntry> licenses();
+
 // Draws the picture scaled into rect, keeping its aspect ratio; a placeholder when missing.
 void paint(QPainter *painter, const QRectF &rect, const QString &name);
+// Draws the picture scaled to cover rect, centred, the overflow cut off; a placeholder when
+// missing.
+void paintCover(QPainter *painter, const QRectF &rect, const QString &name);
 
 } // namespace AppAssets

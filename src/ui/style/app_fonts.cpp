@@ -1,12 +1,14 @@
 #include "ui/style/app_fonts.h"
 
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
 
 namespace {
 QString g_iconFamily;
 QString g_outlinedIconFamily;
+QString g_signatureFamily;
 
 QString addFont(const QString &path)
 {
@@ -26,9 +28,26 @@ bool load()
         ok &= !addFont(QStringLiteral(":/assets/fonts/noto-sans-latin-%1-normal.woff")
                            .arg(QLatin1String(weight)))
                    .isEmpty();
+    // Arabic, Devanagari and Bengali text falls through from Noto Sans to the carried fonts of
+    // those scripts, never to whatever the machine has.
+    QStringList scriptFamilies;
+    for (const char *script : {"arabic", "devanagari", "bengali"}) {
+        for (const char *weight : {"400", "500", "700"}) {
+            const QString family
+                = addFont(QStringLiteral(":/assets/fonts/noto-sans-%1-%1-%2-normal.woff")
+                              .arg(QLatin1String(script), QLatin1String(weight)));
+            ok &= !family.isEmpty();
+            if (!family.isEmpty() && !scriptFamilies.contains(family))
+                scriptFamilies << family;
+        }
+    }
+    QFont::insertSubstitutions(textFamily(), scriptFamilies);
+    g_signatureFamily
+        = addFont(QStringLiteral(":/assets/fonts/dancing-script-latin-400-normal.woff"));
     g_iconFamily = addFont(QStringLiteral(":/assets/fonts/material-icons.woff"));
     g_outlinedIconFamily = addFont(QStringLiteral(":/assets/fonts/material-icons-outlined.woff"));
-    return ok && !g_iconFamily.isEmpty() && !g_outlinedIconFamily.isEmpty();
+    return ok && !g_signatureFamily.isEmpty() && !g_iconFamily.isEmpty()
+        && !g_outlinedIconFamily.isEmpty();
 }
 
 QString textFamily()
@@ -39,6 +58,16 @@ QString textFamily()
 QString iconFamily()
 {
     return g_iconFamily;
+}
+
+QString signatureFamily()
+{
+    return g_signatureFamily;
+}
+
+QStringList scriptFamilies()
+{
+    return QFont::substitutes(textFamily());
 }
 
 QString outlinedIconFamily()

@@ -1,40 +1,21 @@
 // Carousels: weighted layouts share the width by their weights and move smoothly between items;
 // the uncontained layout shrinks leaving items; snapping settles on whole items; the hero
-// pictures fall back to placeholders when they cannot be fetched, and show when they can.
+// pictures are the asset set's own scenes, with a placeholder for a missing one.
 
 #include "tests/ui/screens/screen_test_support.h"
 #include "ui/screens/carousels/card_info.h"
-#include "ui/screens/carousels/carousel_image_loader.h"
 #include "ui/screens/carousels/carousel_view.h"
 #include "ui/screens/carousels/carousels_widget_screen.h"
+#include "ui/screens/carousels/hero_item.h"
+#include "ui/style/app_assets.h"
 
 #include <QPainter>
-#include <QSignalSpy>
-
-#ifdef QUILLARY_HAS_NETWORK
-#include <QBuffer>
-#include <QTcpServer>
-#include <QTcpSocket>
-#endif
 
 namespace {
 
 class Carousel : public ScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        m_baseUrl = CarouselImageLoader::baseUrl();
-        // Nothing listens on port 1: every request fails at once, as without a network.
-        CarouselImageLoader::setBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:1/")));
-    }
-    void TearDown() override
-    {
-        CarouselImageLoader::setBaseUrl(m_baseUrl);
-        ScreenTest::TearDown();
-    }
-
     static std::unique_ptr<CarouselView> view(int count, int width)
     {
         auto v = std::make_unique<CarouselView>(count, [](QPainter &, int, const QRectF &) {});
@@ -57,9 +38,6 @@ protected:
         for (int i = 0; i < actual.size(); ++i)
             EXPECT_NEAR(actual[i], expected[i], 0.01) << i;
     }
-
-private:
-    QUrl m_baseUrl;
 };
 
 } // namespace
@@ -153,66 +131,45 @@ TEST_F(Carousel, NineteenthUncontainedCardIsRedAgain)
     EXPECT_GT(c.red(), c.blue() + 40);
 }
 
-TEST_F(Carousel, HeroShowsPlaceholdersWhenPicturesCannotBeFetched)
+TEST_F(Carousel, HeroShowsTheAssetSetsScenes)
 {
     auto *screen = open<CarouselsWidgetScreen>({1440, 900});
-    CarouselImageLoader *loader = screen->imageLoader();
-    if (loader->pending() > 0) {
-        QSignalSpy done(loader, &CarouselImageLoader::finished);
-        ASSERT_TRUE(done.wait(10000));
-    }
-    for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(loader->image(i).isNull());
-    // At most half the window high; the first item covers 7/8 of the carousel.
     CarouselView *hero = screen->heroCarousel();
+    EXPECT_EQ(hero->itemCount(), 6);
+    for (const QString &name : CarouselsWidgetScreen::heroPictureNames())
+        EXPECT_TRUE(AppAssets::exists(name)) << name.toStdString();
+    // At most half the window high; the first item covers 7/8 of the carousel.
     EXPECT_EQ(hero->height(), 450);
     EXPECT_NEAR(hero->itemRect(0).width(), hero->width() * 7 / 8.0, 1);
-    // The placeholder is painted (not an empty or broken item): it differs from the page.
+
+    // Near the top of the first item, above the shade behind the texts: the first scene, scaled
+    // to cover a box as wide as 7/8 of the window and centred on the item.
+    const QRectF item = hero->itemRect(0);
+    const qreal boxWidth = std::max(screen->window()->width() * 7.0 / 8.0, item.width());
+    QImage scene(QSize(qRound(boxWidth), hero->height()), QImage::Format_ARGB32_Premultiplied);
+    scene.fill(Qt::transparent);
+    QPainter scenePainter(&scene);
+    AppAssets::paintCover(&scenePainter, QRectF(QPointF(), scene.size()),
+                          CarouselsWidgetScreen::heroPictureNames().first());
+    scenePainter.end();
     const QImage shot = render(hero);
-    const QPoint inside = hero->itemRect(0).center().toPoint();
-    EXPECT_NE(shot.pixelColor(inside), screen->palette().color(QPalette::Window));
-    EXPECT_EQ(hero->itemCount(), 6);
+    const QPoint probe(item.center().toPoint().x(), int(item.top()) + 20);
+    const QColor expected = scene.pixelColor(scene.width() / 2, 20);
+    const QColor actual = shot.pixelColor(probe);
+    EXPECT_NEAR(actual.red(), expected.red(), 12);
+    EXPECT_NEAR(actual.green(), expected.green(), 12);
+    EXPECT_NEAR(actual.blue(), expected.blue(), 12);
+    EXPECT_EQ(expected.alpha(), 255);
 }
 
-#ifdef QUILLARY_HAS_NETWORK
-TEST_F(Carousel, HeroShowsFetchedPictures)
+// A picture missing from the set leaves a painted placeholder, not an empty or broken item.
+TEST_F(Carousel, HeroItemWithoutItsPictureShowsAPlaceholder)
 {
-    // A tiny image host on the loopback answering every request with a green picture.
-    QImage green(64, 64, QImage::Format_ARGB32);
-    green.fill(QColor(0, 200, 0));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    green.save(&buffer, "PNG");
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
-        QTcpSocket *socket = server.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, png] {
-            if (!socket->readAll().contains("\r\n\r\n"))
-                return;
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: "
-                          + QByteArray::number(png.size()) + "\r\nConnection: close\r\n\r\n" + png);
-            socket->disconnectFromHost();
-        });
-    });
-    CarouselImageLoader::setBaseUrl(
-        QUrl(QStringLiteral("http://127.0.0.1:%1/pictures/").arg(server.serverPort())));
-
-    auto *screen = open<CarouselsWidgetScreen>({1440, 900});
-    CarouselImageLoader *loader = screen->imageLoader();
-    if (loader->pending() > 0) {
-        QSignalSpy done(loader, &CarouselImageLoader::finished);
-        ASSERT_TRUE(done.wait(10000));
-    }
-    for (int i = 0; i < 6; ++i)
-        EXPECT_FALSE(loader->image(i).isNull()) << i;
-    CarouselView *hero = screen->heroCarousel();
-    const QImage shot = render(hero);
-    // Near the top, above the shade behind the texts: the picture's green.
-    const QPoint probe = hero->itemRect(0).center().toPoint() - QPoint(0, hero->height() / 3);
-    const QColor c = shot.pixelColor(probe);
-    EXPECT_GT(c.green(), 150);
-    EXPECT_LT(c.red(), 60);
+    QImage canvas(400, 300, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    HeroItem::paint(painter, QRectF(0, 0, 400, 300), 0, QStringLiteral("carousel/hero-404"),
+                    QStringLiteral("The Flow"), 400, Qt::LeftToRight);
+    painter.end();
+    EXPECT_EQ(canvas.pixelColor(200, 40).alpha(), 255);
 }
-#endif

@@ -2,7 +2,6 @@
 
 #include "core/app_routes.h"
 #include "ui/screens/carousels/card_info.h"
-#include "ui/screens/carousels/carousel_image_loader.h"
 #include "ui/screens/carousels/carousel_view.h"
 #include "ui/screens/carousels/hero_item.h"
 #include "ui/screens/common/showcase_card.h"
@@ -67,12 +66,12 @@ void paintNumberedCard(QPainter &painter, int index, const QRectF &rect)
 
 } // namespace
 
-const QStringList &CarouselsWidgetScreen::heroFileNames()
+const QStringList &CarouselsWidgetScreen::heroPictureNames()
 {
     static const QStringList names = [] {
         QStringList list;
         for (int i = 1; i <= 6; ++i)
-            list << QStringLiteral("content_based_color_scheme_%1.png").arg(i);
+            list << QStringLiteral("carousel/hero-%1").arg(i);
         return list;
     }();
     return names;
@@ -90,21 +89,20 @@ const QStringList &CarouselsWidgetScreen::heroTitles()
 
 CarouselsWidgetScreen::CarouselsWidgetScreen(QWidget *parent)
     : ShowcaseScreen(CarouselsWidgetRoute().pageName, QStringLiteral("Carousels Widget"), parent)
-    , m_images(new CarouselImageLoader(heroFileNames(), this))
 {
     ShowcaseCard *card = inside()->addCard(inside()->card(QStringLiteral("Carousels Widget")));
 
     m_hero = new CarouselView(
-        int(heroFileNames().size()), [this](QPainter &painter, int index, const QRectF &rect) {
-            HeroItem::paint(painter, rect, index, m_images->image(index), heroTitles().value(index),
-                            window()->width() * 7.0 / 8.0, layoutDirection());
+        int(heroPictureNames().size()), [this](QPainter &painter, int index, const QRectF &rect) {
+            HeroItem::paint(painter, rect, index, heroPictureNames().value(index),
+                            heroTitles().value(index), window()->width() * 7.0 / 8.0,
+                            layoutDirection());
         });
     m_hero->setObjectName(QStringLiteral("heroCarousel"));
     m_hero->setFlexWeights({1, 7, 1});
     m_hero->setItemSnapping(true);
     m_hero->setAccessibleName(QStringLiteral("Hero carousel"));
     card->addWidget(m_hero);
-    connect(m_images, &CarouselImageLoader::imageReady, m_hero, qOverload<>(&QWidget::update));
 
     card->addSpacing(kGap);
     card->addWidget(sectionLabel(QStringLiteral("Multi-browse layout")));
@@ -139,11 +137,4 @@ void CarouselsWidgetScreen::fitHeroToWindow(QSize windowSize)
 {
     // At most half the window high.
     m_hero->setFixedHeight(std::max(1, windowSize.height() / 2));
-}
-
-void CarouselsWidgetScreen::showEvent(QShowEvent *event)
-{
-    ShowcaseScreen::showEvent(event);
-    // Fetch once the screen is actually shown, never while it is merely built.
-    m_images->start();
 }

@@ -1,5 +1,6 @@
 #include "ui/screens/carousels/hero_item.h"
 
+#include "ui/style/app_assets.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
@@ -25,18 +26,6 @@ void paintPlaceholder(QPainter &painter, const QRectF &box, int index)
                         MaterialIcon::Variant::outlined);
 }
 
-void paintCover(QPainter &painter, const QRectF &box, const QImage &image)
-{
-    // Scale to cover the box, cropping the overflow around the centre.
-    const QSizeF source = image.deviceIndependentSize();
-    const qreal scale = std::max(box.width() / source.width(), box.height() / source.height());
-    const QSizeF shown(box.width() / scale, box.height() / scale);
-    const QRectF crop(
-        QPointF((source.width() - shown.width()) / 2, (source.height() - shown.height()) / 2),
-        shown);
-    painter.drawImage(box, image, crop);
-}
-
 } // namespace
 
 QString HeroItem::subtitle()
@@ -44,15 +33,15 @@ QString HeroItem::subtitle()
     return QStringLiteral("Sponsored | Season 1 Now Streaming");
 }
 
-void HeroItem::paint(QPainter &painter, const QRectF &rect, int index, const QImage &image,
+void HeroItem::paint(QPainter &painter, const QRectF &rect, int index, const QString &picture,
                      const QString &title, qreal layoutWidth, Qt::LayoutDirection direction)
 {
     const qreal width = std::max(layoutWidth, rect.width());
     const QRectF box(rect.center().x() - width / 2, rect.top(), width, rect.height());
-    if (image.isNull())
-        paintPlaceholder(painter, box, index);
+    if (AppAssets::exists(picture))
+        AppAssets::paintCover(&painter, box, picture);
     else
-        paintCover(painter, box, image);
+        paintPlaceholder(painter, box, index);
 
     // A gentle shade behind the texts keeps white legible on light pictures.
     QLinearGradient shade(box.left(), box.bottom() - 140, box.left(), box.bottom());

@@ -1,6 +1,6 @@
 #include "ui/screens/faq/faq_widget.h"
 
-#include "ui/screens/faq/avatar_stack.h"
+#include "ui/screens/faq/support_avatars.h"
 #include "ui/style/material_kind.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
@@ -67,7 +67,7 @@ QWidget *FaqWidget::supportCard()
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(32, 32, 32, 32);
     column->setSpacing(0);
-    column->addWidget(new AvatarStack({QStringLiteral("images/avatars/avatar-1"),
+    column->addWidget(new SupportAvatars({QStringLiteral("images/avatars/avatar-1"),
                                        QStringLiteral("images/avatars/avatar-2"),
                                        QStringLiteral("images/avatars/avatar-3")},
                                       body),

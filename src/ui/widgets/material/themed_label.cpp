@@ -51,6 +51,11 @@ void ThemedLabel::setWeight(int weight)
     applyTheme();
 }
 
+void ThemedLabel::setBold(bool bold)
+{
+    setWeight(bold ? int(QFont::Bold) : 0);
+}
+
 void ThemedLabel::applyTheme()
 {
     // Only real changes: a font change lays the page out again.

@@ -27,6 +27,8 @@ public:
     void setPixelSize(int pixelSize);
     // A fixed weight instead of the text style's own (0: the style's).
     void setWeight(int weight);
+    // Bold instead of the text style's own weight (setWeight(QFont::Bold)).
+    void setBold(bool bold);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -2,6 +2,8 @@
 
 #include "core/breakpoints.h"
 
+#include <QBoxLayout>
+#include <QPointer>
 #include <QResizeEvent>
 
 ResponsiveTwoWidgets::ResponsiveTwoWidgets(Builder builder, double breakpoint, QWidget *parent)
@@ -10,6 +12,26 @@ ResponsiveTwoWidgets::ResponsiveTwoWidgets(Builder builder, double breakpoint, Q
     , m_breakpoint(breakpoint)
 {
     build(false);
+}
+
+ResponsiveTwoWidgets *ResponsiveTwoWidgets::pair(QWidget *first, QWidget *second, int spacing,
+                                                 QWidget *parent)
+{
+    const QPointer<QWidget> a = first;
+    const QPointer<QWidget> b = second;
+    return new ResponsiveTwoWidgets(
+        [a, b, spacing](bool isRow) {
+            auto *content = new QWidget;
+            auto *layout = new QBoxLayout(isRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom,
+                                          content);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(spacing);
+            for (QWidget *child : {a.data(), b.data()})
+                if (child)
+                    layout->addWidget(child, 1, isRow ? Qt::AlignTop : Qt::Alignment());
+            return content;
+        },
+        Breakpoints::twoColumn, parent);
 }
 
 void ResponsiveTwoWidgets::build(bool isRow)

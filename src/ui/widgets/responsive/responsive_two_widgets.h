@@ -14,6 +14,10 @@ public:
 
     explicit ResponsiveTwoWidgets(Builder builder, double breakpoint = 550,
                                   QWidget *parent = nullptr);
+    // Two widgets in equal halves side by side from 550 on, else one above the other, `spacing`
+    // apart. The same two widgets move between the arrangements, so their state survives.
+    static ResponsiveTwoWidgets *pair(QWidget *first, QWidget *second, int spacing,
+                                      QWidget *parent = nullptr);
 
     bool isRow() const { return m_isRow; }
     QWidget *content() const { return m_content; }

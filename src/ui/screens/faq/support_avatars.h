@@ -5,12 +5,12 @@
 
 // Round pictures of the asset set overlapping in a row: each of radius 25, placed 30 from the
 // previous one.
-class AvatarStack : public QWidget
+class SupportAvatars : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit AvatarStack(QStringList pictures, QWidget *parent = nullptr);
+    explicit SupportAvatars(QStringList pictures, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
 

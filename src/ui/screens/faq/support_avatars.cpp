@@ -1,4 +1,4 @@
-#include "ui/screens/faq/avatar_stack.h"
+#include "ui/screens/faq/support_avatars.h"
 
 #include "ui/style/app_assets.h"
 #include "ui/style/theme.h"
@@ -6,20 +6,20 @@
 #include <QPainter>
 #include <QPainterPath>
 
-AvatarStack::AvatarStack(QStringList pictures, QWidget *parent)
+SupportAvatars::SupportAvatars(QStringList pictures, QWidget *parent)
     : QWidget(parent)
     , m_pictures(std::move(pictures))
 {
     setFixedSize(sizeHint());
 }
 
-QSize AvatarStack::sizeHint() const
+QSize SupportAvatars::sizeHint() const
 {
     const int count = int(m_pictures.size());
     return {count > 0 ? (count - 1) * kStep + 2 * kRadius : 0, 2 * kRadius};
 }
 
-void AvatarStack::paintEvent(QPaintEvent *)
+void SupportAvatars::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

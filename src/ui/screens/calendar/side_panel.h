@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/screens/calendar/event_data_source.h"
+#include "ui/widgets/navigation/drawer.h"
+
+class DraggableEventChip;
+class QPushButton;
+
+// The calendar's side panel, a navigation-drawer surface: the "Create Eveny" button, the
+// drag-and-drop hint, four draggable event chips and a short activity list. Its texts are taken
+// in the language current when it is built.
+class SidePanel : public Drawer
+{
+    Q_OBJECT
+
+public:
+    explicit SidePanel(QWidget *parent = nullptr);
+
+    QList<DraggableEventChip *> chips() const { return m_chips; }
+    QPushButton *createButton() const { return m_create; }
+
+private:
+    DraggableEventChip *_buildDraggableEvent(const QColor &color, const Event &event,
+                                             const QString &label);
+    QWidget *_buildActivityItem(const QColor &color, const QString &text);
+
+    QList<DraggableEventChip *> m_chips;
+    QPushButton *m_create;
+};

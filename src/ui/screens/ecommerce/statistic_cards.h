@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/screens/ecommerce/dashboard_card.h"
+
+#include <QColor>
+
+// The small statistic cards: the big value, a coloured pill beside "compare to last week", the
+// last update lines, and a 60-pixel icon in the primary colour on the other side.
+class StatisticCard : public DashboardCard
+{
+    Q_OBJECT
+
+public:
+    struct Content
+    {
+        QString title;
+        QString value;
+        QString pill;
+        QRgb pillColor;
+        qreal pillOpacity;
+        QString icon; // outlined Material icon
+    };
+
+    explicit StatisticCard(const Content &content, QWidget *parent = nullptr);
+
+protected:
+    // Where a card puts what sits right of its value.
+    QLayout *valueRow() const { return m_valueRow; }
+
+private:
+    QLayout *m_valueRow;
+};
+
+class NewUserCard : public StatisticCard
+{
+    Q_OBJECT
+public:
+    explicit NewUserCard(QWidget *parent = nullptr);
+};
+
+class ProductOnSaleCard : public StatisticCard
+{
+    Q_OBJECT
+public:
+    explicit ProductOnSaleCard(QWidget *parent = nullptr);
+};
+
+// Also shows the chip of pending orders beside its value.
+class TotalOrdersCard : public StatisticCard
+{
+    Q_OBJECT
+public:
+    explicit TotalOrdersCard(QWidget *parent = nullptr);
+};

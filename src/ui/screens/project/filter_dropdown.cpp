@@ -1,0 +1,49 @@
+#include "ui/screens/project/filter_dropdown.h"
+
+#include "ui/style/material_icon.h"
+#include "ui/style/material_kind.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace {
+constexpr QRgb kGrey300 = 0xFFE0E0E0;
+constexpr QRgb kGrey600 = 0xFF757575;
+constexpr int kPadH = 12;
+constexpr int kPadV = 4;
+} // namespace
+
+FilterDropdown::FilterDropdown(const QString &icon, const QString &hint, const QStringList &entries,
+                               std::function<void(const QString &)> onChanged, QWidget *parent)
+    : QWidget(parent)
+    , m_hint(hint)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(kPadH * 2, kPadV * 2, kPadH * 2, kPadV * 2);
+    m_combo = new QComboBox(this);
+    Material::setComboKind(m_combo, Material::ComboKind::dropdownButton);
+    // The hint is what the box shows; the entries are only offered.
+    m_combo->addItem(
+        MaterialIcon::icon(icon, MaterialIcon::Variant::filled, QColor::fromRgba(kGrey600)), hint);
+    m_combo->addItems(entries);
+    m_combo->setItemData(0, 0, Qt::UserRole - 1); // the hint row cannot be chosen
+    m_combo->setIconSize(QSize(20, 20));
+    row->addWidget(m_combo, 1);
+    connect(m_combo, &QComboBox::activated, this, [this, onChanged](int index) {
+        const QString entry = m_combo->itemText(index);
+        m_combo->setCurrentIndex(0);
+        if (index > 0 && onChanged)
+            onChanged(entry);
+    });
+}
+
+void FilterDropdown::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgba(kGrey300), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(
+        QRectF(rect()).adjusted(kPadH + 0.5, kPadV + 0.5, -kPadH - 0.5, -kPadV - 0.5), 8, 8);
+}

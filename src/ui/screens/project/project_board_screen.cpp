@@ -1,0 +1,139 @@
+#include "ui/screens/project/project_board_screen.h"
+
+#include "ui/screens/project/project_board_moves.h"
+#include "ui/screens/project/project_column.h"
+#include "ui/screens/project/task_card.h"
+#include "ui/shell/themed_divider.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+
+namespace {
+constexpr QRgb kBlue200 = 0xFF90CAF9;
+constexpr QRgb kOrange200 = 0xFFFFCC80;
+constexpr QRgb kGreen200 = 0xFFA5D6A7;
+constexpr QRgb kRed200 = 0xFFEF9A9A;
+
+ProjectTaskPtr task(const char *title, const char *due, std::optional<QString> cover,
+                    QList<Assignee> people, const char *tag, QRgb tagColor,
+                    std::optional<double> progress = std::nullopt)
+{
+    return std::make_shared<const ProjectTask>(ProjectTask {
+        .title = QString::fromUtf8(title),
+        .dueDate = QString::fromUtf8(due),
+        .coverImage = std::move(cover),
+        .assignees = std::move(people),
+        .tag = QString::fromUtf8(tag),
+        .tagColor = QColor::fromRgba(tagColor),
+        .progress = progress,
+    });
+}
+} // namespace
+
+ProjectBoardScreen::ProjectBoardScreen(int availableHeight, QWidget *parent)
+    : QWidget(parent)
+    , m_columns(_initializeColumns())
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    auto *row = new QWidget;
+    row->setAutoFillBackground(false);
+    auto *rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(0);
+    for (const ProjectColumnData &data : std::as_const(m_columns)) {
+        if (!m_columnWidgets.isEmpty())
+            rowLayout->addWidget(new ThemedDivider(row, Qt::Vertical));
+        auto *column = new ProjectColumn(
+            data,
+            [this](const ProjectTaskPtr &t, const QString &title) { _onTaskDropped(t, title); },
+            row);
+        connect(column, &ProjectColumn::moveRequested, this, &ProjectBoardScreen::moveByKeyboard);
+        rowLayout->addWidget(column);
+        m_columnWidgets << column;
+    }
+    rowLayout->addStretch(1);
+    m_scroll->setWidget(row);
+    layout->addWidget(m_scroll);
+    setAvailableHeight(availableHeight);
+}
+
+QList<ProjectColumnData> ProjectBoardScreen::_initializeColumns()
+{
+    const auto none = std::nullopt;
+    return {
+        {QStringLiteral("To Do"),
+         {task("AI Analytics Dashboard", "25 May, 2025", none, avatars({1, 2, 3, 4}), "Design",
+               kBlue200, 0.65),
+          task("Marketing Landing Page Redesign", "10 Jun, 2025", QStringLiteral("images/jacket1"),
+               avatars({5, 6, 7}), "Development", kOrange200),
+          task("UI/UX", "10 Jun, 2025", none, avatars({1}), "UI/UX", kGreen200)}},
+        {QStringLiteral("In Progress"),
+         {task("E-commerce Website QA Testing", "18 Jun, 2025", none, avatars({8, 9, 1}), "Testing",
+               kBlue200),
+          task("Mobile App Redesign", "10 Jun, 2025", none, avatars({2, 3, 4}), "UI/UX", kGreen200),
+          task("Website User Experience Overhaul", "15 June, 2025", none, avatars({5, 6, 7}),
+               "UI/UX Design", kGreen200, 0.55),
+          task("Customer Engagement Platform Development", "10 Jun, 2025", none, avatars({8}),
+               "Marketing", kRed200)}},
+        {QStringLiteral("In Review"),
+         {task("AI Analytics Dashboard", "25 May, 2025", QStringLiteral("images/crypto1"),
+               avatars({1, 2, 3, 4}), "Design", kBlue200, 0.65),
+          task("Marketing Landing Page Redesign", "10 Jun, 2025", none, avatars({5, 6, 7}),
+               "Development", kOrange200)}},
+        {QStringLiteral("Done"),
+         {task("E-commerce Website QA Testing", "18 Jun, 2025", none, avatars({8, 9, 1}), "Testing",
+               kBlue200),
+          task("Mobile App Redesign", "10 Jun, 2025", QStringLiteral("images/jacket2"),
+               avatars({2, 3, 4}), "UI/UX", kGreen200)}},
+    };
+}
+
+void ProjectBoardScreen::setAvailableHeight(int availableHeight)
+{
+    setFixedHeight(componentHeight(availableHeight));
+}
+
+ProjectColumn *ProjectBoardScreen::columnWidget(const QString &title) const
+{
+    for (ProjectColumn *column : m_columnWidgets) {
+        if (column->title() == title)
+            return column;
+    }
+    return nullptr;
+}
+
+void ProjectBoardScreen::_onTaskDropped(const ProjectTaskPtr &task, const QString &target)
+{
+    if (moveTask(m_columns, task, target))
+        showColumns();
+}
+
+void ProjectBoardScreen::showColumns()
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        m_columnWidgets[i]->setTasks(m_columns[i].tasks);
+}
+
+void ProjectBoardScreen::moveByKeyboard(const ProjectTaskPtr &task, int direction)
+{
+    const auto from
+        = std::find_if(m_columns.cbegin(), m_columns.cend(),
+                       [&](const ProjectColumnData &c) { return c.tasks.contains(task); });
+    if (from == m_columns.cend())
+        return;
+    const int target = int(from - m_columns.cbegin()) + direction;
+    if (target < 0 || target >= m_columns.size())
+        return;
+    _onTaskDropped(task, m_columns[target].title);
+    // The keyboard stays with the task in its new column.
+    if (TaskCard *card = m_columnWidgets[target]->cardOf(task)) {
+        card->setFocus(Qt::OtherFocusReason);
+        m_scroll->ensureWidgetVisible(m_columnWidgets[target]);
+    }
+}

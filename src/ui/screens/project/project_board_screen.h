@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/screens/project/project_records.h"
+
+#include <QWidget>
+
+class ProjectColumn;
+class QScrollArea;
+
+// The project board: the four task columns side by side in a horizontally scrolling row,
+// separated by vertical dividers, (available height − 120) high. A task moves to another column
+// when it is dropped there or moved there with the keyboard; the move lasts while the page is
+// shown.
+class ProjectBoardScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ProjectBoardScreen(int availableHeight, QWidget *parent = nullptr);
+
+    void setAvailableHeight(int availableHeight);
+    const QList<ProjectColumnData> &columns() const { return m_columns; }
+    QList<ProjectColumn *> columnWidgets() const { return m_columnWidgets; }
+    ProjectColumn *columnWidget(const QString &title) const;
+
+    // A task dropped on the column titled `target`: it moves there, to the end, unless it is
+    // already there.
+    void _onTaskDropped(const ProjectTaskPtr &task, const QString &target);
+
+private:
+    static QList<ProjectColumnData> _initializeColumns();
+    void moveByKeyboard(const ProjectTaskPtr &task, int direction);
+    void showColumns();
+
+    QList<ProjectColumnData> m_columns;
+    QList<ProjectColumn *> m_columnWidgets;
+    QScrollArea *m_scroll;
+};

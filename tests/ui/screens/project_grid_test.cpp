@@ -1,0 +1,88 @@
+// The project grid: eight cards whatever the page, the pager's limits, the card sizes by width,
+// the truncated percentages, and its height in a very short window.
+
+#include "tests/ui/screens/screen_test_support.h"
+#include "ui/screens/project/project_grid_card.h"
+#include "ui/screens/project/project_grid_geometry.h"
+#include "ui/screens/project/project_grid_view_screen.h"
+#include "ui/screens/project/project_grid_widget.h"
+#include "ui/widgets/pager/pager.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+
+namespace {
+
+class ProjectGrid : public ScreenTest
+{
+};
+
+TEST_F(ProjectGrid, PagerStepsToFiveWhileTheCardsStay)
+{
+    auto *screen = open<ProjectGridViewScreen>({1440, 900});
+    ProjectGridWidget *grid = screen->grid();
+    const QList<ProjectGridCard *> cards = grid->cards();
+    ASSERT_EQ(cards.size(), 8);
+    EXPECT_EQ(cards.first()->item().title, QStringLiteral("AI Analytics Dashboard"));
+    EXPECT_EQ(cards.last()->item().title, QStringLiteral("Data Mining Toolkit"));
+    Pager *pager = grid->pager();
+    EXPECT_EQ(pager->pageCount(), 5);
+    EXPECT_EQ(pager->currentPage(), 1);
+    EXPECT_FALSE(pager->previousButton()->isEnabled());
+    for (int i = 0; i < 4; ++i)
+        pager->nextButton()->click();
+    EXPECT_EQ(pager->currentPage(), 5);
+    EXPECT_FALSE(pager->nextButton()->isEnabled());
+    EXPECT_EQ(grid->cards(), cards);
+    for (ProjectGridCard *card : cards)
+        EXPECT_TRUE(card->isVisible());
+}
+
+TEST_F(ProjectGrid, PercentagesAreTruncated)
+{
+    EXPECT_EQ(progressPercent(0.28), 28);
+    EXPECT_EQ(progressPercent(0.29), 28); // 100 × 0.29 is just below 29
+    EXPECT_EQ(progressPercent(0.65), 65);
+    auto *screen = open<ProjectGridViewScreen>({1440, 900});
+    auto *percent = screen->grid()->cards().last()->findChild<QLabel *>("progressPercent");
+    ASSERT_NE(percent, nullptr);
+    EXPECT_EQ(percent->text(), QStringLiteral("28%"));
+}
+
+TEST_F(ProjectGrid, CardsKeepAtMost450WideAndTheirWindowsAspectRatio)
+{
+    struct Case
+    {
+        double width;
+        double windowWidth;
+        int columns;
+        double ratio;
+    };
+    const Case cases[] = {{300, 390, 1, 1.0},  {450, 739, 1, 1.0},  {700, 740, 2, 1.1},
+                          {932, 1399, 2, 1.1}, {933, 1400, 3, 1.3}, {1300, 1920, 3, 1.3}};
+    for (const Case &c : cases) {
+        const auto g = ProjectGridGeometry::of(c.width, c.windowWidth);
+        EXPECT_EQ(g.columns, c.columns) << c.width;
+        EXPECT_LE(g.cardWidth, ProjectGridGeometry::kMaxCardWidth) << c.width;
+        EXPECT_NEAR(g.cardWidth * g.columns + 16 * (g.columns - 1), c.width, 0.01);
+        EXPECT_NEAR(g.cardWidth / g.cardHeight, c.ratio, 1e-9) << c.width;
+    }
+    // Placed on the page: cards of one row share their top and sit 16 apart.
+    auto *screen = open<ProjectGridViewScreen>({1440, 900});
+    const QList<ProjectGridCard *> cards = screen->grid()->cards();
+    EXPECT_EQ(cards[0]->y(), cards[1]->y());
+    EXPECT_NEAR(cards[1]->x() - cards[0]->geometry().right() - 1, 16, 1);
+}
+
+TEST_F(ProjectGrid, HeightNeverNegativeInAShortWindow)
+{
+    for (int windowHeight : {300, 100}) {
+        auto *screen = open<ProjectGridViewScreen>({1440, windowHeight});
+        EXPECT_EQ(screen->grid()->height(), componentHeight(screen->height())) << windowHeight;
+        EXPECT_GE(screen->grid()->gridArea()->height(), 0);
+    }
+}
+
+} // namespace

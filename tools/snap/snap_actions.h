@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What quillary-snap does on a page before the shot, found by visible text.
+namespace SnapActions {
+// Activates the first visible, enabled button, tab or chip under `root` whose text or accessible
+// name is `label`. False when there is none.
+bool press(QWidget *root, const QString &label);
+// Scrolls the scroll area holding the first visible widget that shows `label` (text or accessible
+// name) so that the widget is in view. False when there is none.
+bool scrollTo(QWidget *root, const QString &label);
+} // namespace SnapActions
