@@ -6,6 +6,8 @@
 #include "core/localization.h"
 #include "core/service_locator.h"
 #include "theme/theme_controller.h"
+#include "ui/screens/landing/landing_app_bar.h"
+#include "ui/screens/landing/landing_hero.h"
 #include "ui/shell/dashboard_screen.h"
 #include "ui/widgets/router_outlet.h"
 
@@ -13,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <vessa/vessa.h>
 
@@ -162,4 +165,29 @@ TEST(Startup, FontAndPictureLicencesAreRegisteredLazily)
     for (const auto &c : cases)
         EXPECT_TRUE(textOf(QString::fromLatin1(c.package)).contains(QLatin1String(c.licence)))
             << c.package;
+}
+
+TEST_F(DashboardAppTest, TheLandingPagesThemeToggleSwitchesTheWholeApplication)
+{
+    ThemeController &controller = serviceLocator.get<ThemeController>();
+    controller.setThemeMode(quillary::ThemeMode::light);
+    root->resize(1440, 900);
+    router().navigateToPath("/landing");
+    QCoreApplication::processEvents();
+    auto *bar = root->findChild<LandingAppBar *>();
+    auto *hero = root->findChild<LandingHero *>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(bar->themeIconName(), "bedtime");
+    EXPECT_EQ(hero->screenshotName(), LandingHero::screenshotFor(false));
+
+    bar->themeToggle()->click();
+    EXPECT_EQ(controller.themeMode(), quillary::ThemeMode::dark);
+    EXPECT_TRUE(root->isDark());
+    EXPECT_EQ(bar->themeIconName(), "light_mode");
+    EXPECT_EQ(hero->screenshotName(), LandingHero::screenshotFor(true));
+
+    bar->themeToggle()->click();
+    EXPECT_EQ(controller.themeMode(), quillary::ThemeMode::light);
+    EXPECT_FALSE(root->isDark());
 }

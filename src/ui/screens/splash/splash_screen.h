@@ -2,7 +2,12 @@
 
 #include <QWidget>
 
-// First page of the application: shows the brand, then hands over to the dashboard.
+class QTimer;
+
+// First page of the application: a progress indicator for two seconds, then the dashboard takes
+// its place for good. The delay belongs to the page: it stops when the page is destroyed, and it
+// hands over only while the splash is the page on top, so a page opened over it is never replaced.
+// Coming back to the splash starts a fresh delay.
 class SplashScreen : public QWidget
 {
     Q_OBJECT
@@ -11,4 +16,15 @@ public:
     explicit SplashScreen(QWidget *parent = nullptr);
 
     static constexpr int kDelayMs = 2000;
+
+    bool isWaiting() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void handOver();
+
+    QTimer *m_timer;
+    bool m_missedHandOver = false;
 };

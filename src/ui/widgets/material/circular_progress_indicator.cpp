@@ -27,17 +27,22 @@ void CircularProgressIndicator::setValue(std::optional<qreal> value)
     update();
 }
 
+void CircularProgressIndicator::setStrokeWidth(qreal width)
+{
+    m_stroke = width;
+    update();
+}
+
 void CircularProgressIndicator::paintEvent(QPaintEvent *)
 {
     const quillary::ThemeData &theme = Theme::current();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal d
-        = std::min({qreal(width()), qreal(height()), Metrics::diameter}) - Metrics::stroke;
+    const qreal d = std::min({qreal(width()), qreal(height()), Metrics::diameter}) - m_stroke;
     const QRectF ring(QRectF(rect()).center().x() - d / 2, QRectF(rect()).center().y() - d / 2, d,
                       d);
     QPen pen(isEnabled() ? theme.colorScheme.primary().toQColor() : theme.disabledColor.toQColor(),
-             Metrics::stroke, Qt::SolidLine, Qt::RoundCap);
+             m_stroke, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(pen);
     // Angles in 1/16 degree, 0 at three o'clock, counter-clockwise positive.
     if (m_value) {

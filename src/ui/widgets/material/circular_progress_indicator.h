@@ -15,6 +15,9 @@ public:
     // Empty: indeterminate.
     void setValue(std::optional<qreal> value);
     std::optional<qreal> value() const { return m_value; }
+    // Width of the arc (4 unless set).
+    void setStrokeWidth(qreal width);
+    qreal strokeWidth() const { return m_stroke; }
 
     QSize sizeHint() const override { return {48, 48}; }
 
@@ -23,4 +26,5 @@ protected:
 
 private:
     std::optional<qreal> m_value;
+    qreal m_stroke = 4;
 };

@@ -8,6 +8,7 @@
 #include "ui/widgets/material/decorated_line_edit.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 using namespace quillary;
@@ -244,6 +245,16 @@ bool TextField::event(QEvent *event)
     if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
         m_hovered = event->type() == QEvent::HoverEnter;
         update();
+    }
+    // The suffix icon is a button: a press on it is taken, its release clicks.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
+        && !m_suffix.isNull()) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && geometry().suffix.contains(mouse->position())) {
+            if (event->type() == QEvent::MouseButtonRelease)
+                emit suffixClicked();
+            return true;
+        }
     }
     return QWidget::event(event);
 }

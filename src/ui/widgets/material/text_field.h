@@ -51,6 +51,8 @@ public:
 
 signals:
     void textChanged(const QString &text);
+    // A click on the suffix icon.
+    void suffixClicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/screens/forget_password/forget_password_form.h"
+#include "ui/widgets/auth/auth_layout.h"
+
+namespace forget_password {
+
+class MobileLoginScreen : public AuthLayout
+{
+public:
+    MobileLoginScreen()
+        : AuthLayout(ScreenType::mobile, new LoginForm)
+    { }
+};
+
+class TabletLoginScreen : public AuthLayout
+{
+public:
+    TabletLoginScreen()
+        : AuthLayout(ScreenType::tablet, new LoginForm)
+    { }
+};
+
+class DesktopLoginScreen : public AuthLayout
+{
+public:
+    DesktopLoginScreen()
+        : AuthLayout(ScreenType::desktop, new LoginForm)
+    { }
+};
+
+} // namespace forget_password

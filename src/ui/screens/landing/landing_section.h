@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#ifndef Q_MOC_RUN
+#include "theme/data/theme_enums.h"
+#endif
+
+class QVBoxLayout;
+class ThemedLabel;
+
+// A full-width band of the landing page: its own background colour from the theme and padding
+// around a column. Sections that change their arrangement on a wide window (1024 and more) hear
+// about it through `wideChanged`.
+class LandingSection : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Background = std::function<QColor()>;
+
+    LandingSection(Background background, int horizontalPadding, int verticalPadding,
+                   QWidget *parent = nullptr);
+
+    QVBoxLayout *column() const { return m_column; }
+    bool isWide() const { return m_wide; }
+
+    // A heading in the landing page's section style (36, bold).
+    static ThemedLabel *heading(const QString &text, QWidget *parent);
+    // The theme's colour of a scheme role.
+    static Background scheme(quillary::SchemeColor role);
+
+signals:
+    void wideChanged(bool wide);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Background m_background;
+    QVBoxLayout *m_column;
+    bool m_wide = false;
+};
