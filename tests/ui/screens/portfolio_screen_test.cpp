@@ -5,6 +5,7 @@
 #include "core/codegen_loader.h"
 #include "core/localization.h"
 #include "tests/ui/screens/screen_test_support.h"
+#include "ui/screens/portfolio/client_mark.h"
 #include "ui/screens/portfolio/portfolio_app_bar.h"
 #include "ui/screens/portfolio/portfolio_screen.h"
 #include "ui/screens/portfolio/skill_card.h"
@@ -119,6 +120,29 @@ TEST_F(PortfolioPage, StoriesSnapToTheNearestPage)
     EXPECT_EQ(carousel->currentIndex(), 1);
     settle(SnappingCarousel::kSnapMs + 100);
     EXPECT_NEAR(carousel->offset(), step, 1.0);
+}
+
+TEST_F(PortfolioPage, TrustedByShowsFiveDistinctMarksBetweenStoriesAndContact)
+{
+    auto *screen = open<PortfolioScreen>({1440, 900});
+    QWidget *page = screen->sections()->widget();
+    const QList<ClientMark *> marks = page->findChildren<ClientMark *>();
+    QSet<int> shapes;
+    for (ClientMark *mark : marks)
+        shapes.insert(int(mark->shape()));
+    EXPECT_EQ(shapes.size(), ClientMark::kShapeCount);
+    EXPECT_EQ(marks.size(), ClientMark::kShapeCount);
+    auto *carousel = page->findChild<SnappingCarousel *>();
+    ASSERT_NE(carousel, nullptr);
+    const int storiesEnd = carousel->mapTo(page, QPoint(0, carousel->height())).y();
+    QWidget *contact = screen->sections()->section(QStringLiteral("Contact"));
+    ASSERT_NE(contact, nullptr);
+    const int contactTop = contact->mapTo(page, QPoint(0, 0)).y();
+    for (ClientMark *mark : marks) {
+        const int top = mark->mapTo(page, QPoint(0, 0)).y();
+        EXPECT_GT(top, storiesEnd);
+        EXPECT_LT(top + mark->height(), contactTop);
+    }
 }
 
 TEST_F(PortfolioPage, TextsFollowTheLanguage)

@@ -109,6 +109,7 @@ void PortfolioScreen::rebuild()
     next->addSection(resume(m_wide), names[3]);
     next->addSection(skills(m_wide), names[4]);
     next->addSection(stories(m_wide));
+    next->addSection(trusted());
     next->addSection(contact(m_wide), names[5]);
     next->addSection(footer(m_wide));
     if (m_sections) {

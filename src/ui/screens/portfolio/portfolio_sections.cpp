@@ -1,5 +1,6 @@
 #include "ui/screens/portfolio/portfolio_sections.h"
 
+#include "ui/screens/portfolio/client_mark.h"
 #include "ui/screens/portfolio/portfolio_style.h"
 #include "ui/screens/portfolio/portfolio_title.h"
 #include "ui/screens/portfolio/skill_card.h"
@@ -7,6 +8,7 @@
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
 #include "ui/widgets/material/text_field.h"
+#include "ui/widgets/material/wrap_layout.h"
 #include "ui/widgets/page/asset_picture.h"
 #include "ui/widgets/page/gradient_text.h"
 #include "ui/widgets/single_page/snapping_carousel.h"
@@ -295,6 +297,19 @@ QWidget *stories(bool wide)
         carousel->addPage(page);
     }
     column->addWidget(carousel);
+    return section;
+}
+
+QWidget *trusted()
+{
+    QVBoxLayout *column;
+    QWidget *section = band(&column);
+    addTitle(column, "trustedTitle1", "trustedTitle2", "trustedSubtitle");
+    auto *marks = new QWidget(section);
+    auto *wrap = new WrapLayout(marks, 40, 40);
+    for (int i = 0; i < ClientMark::kShapeCount; ++i)
+        wrap->addWidget(new ClientMark(ClientMark::Shape(i), marks));
+    column->addWidget(marks, 0, Qt::AlignHCenter);
     return section;
 }
 

@@ -16,6 +16,8 @@ QWidget *works(bool wide);
 QWidget *resume(bool wide);
 QWidget *skills(bool wide);
 QWidget *stories(bool wide);
+// "Trusted by": our own neutral client marks in place of client names.
+QWidget *trusted();
 QWidget *contact(bool wide);
 QWidget *footer(bool wide);
 
