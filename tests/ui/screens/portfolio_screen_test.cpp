@@ -8,7 +8,9 @@
 #include "ui/screens/portfolio/client_mark.h"
 #include "ui/screens/portfolio/portfolio_app_bar.h"
 #include "ui/screens/portfolio/portfolio_screen.h"
+#include "ui/screens/portfolio/portfolio_title.h"
 #include "ui/screens/portfolio/skill_card.h"
+#include "ui/widgets/material/text_field.h"
 #include "ui/widgets/navigation/drawer.h"
 #include "ui/widgets/single_page/progress_ring.h"
 #include "ui/widgets/single_page/section_scroll_area.h"
@@ -142,6 +144,35 @@ TEST_F(PortfolioPage, TrustedByShowsFiveDistinctMarksBetweenStoriesAndContact)
         const int top = mark->mapTo(page, QPoint(0, 0)).y();
         EXPECT_GT(top, storiesEnd);
         EXPECT_LT(top + mark->height(), contactTop);
+    }
+}
+
+TEST_F(PortfolioPage, TitlesJoinTheirPartsWithOneBlankOnlyBetweenThem)
+{
+    EXPECT_EQ(PortfolioTitle("My", "Skills").text(), "My Skills");
+    EXPECT_EQ(PortfolioTitle(QString(), "App Developer + UX Designer").text(),
+              "App Developer + UX Designer");
+}
+
+TEST_F(PortfolioPage, ContactFormPairsNamesAndAddressesOnOneRowEach)
+{
+    for (const int width : {1440, 799}) {
+        auto *screen = open<PortfolioScreen>({width, 900});
+        QWidget *contact = screen->sections()->section(QStringLiteral("Contact"));
+        ASSERT_NE(contact, nullptr);
+        // First name, last name, e-mail, phone, option, message: in the order they are made.
+        const QList<TextField *> fields = contact->findChildren<TextField *>();
+        ASSERT_EQ(fields.size(), 6) << width;
+        auto at = [contact](const QWidget *w) {
+            return w->mapTo(contact, QPoint());
+        };
+        for (const int pair : {0, 2}) {
+            EXPECT_EQ(at(fields[pair]).y(), at(fields[pair + 1]).y()) << width << pair;
+            EXPECT_LT(at(fields[pair]).x(), at(fields[pair + 1]).x()) << width << pair;
+        }
+        EXPECT_GT(at(fields[2]).y(), at(fields[0]).y()) << width;
+        EXPECT_GT(at(fields[4]).y(), at(fields[2]).y()) << width;
+        EXPECT_GT(at(fields[5]).y(), at(fields[4]).y()) << width;
     }
 }
 

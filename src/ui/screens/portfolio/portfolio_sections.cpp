@@ -16,6 +16,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 using PortfolioStyle::text;
@@ -58,6 +59,24 @@ QLabel *roundIcon(const QString &name, const QColor &background, int size = 40)
     return icon;
 }
 
+// The newsletter field's end: a round badge in the darker primary with a white send icon.
+QIcon sendBadge()
+{
+    constexpr int kSize = 36;
+    QPixmap pixmap(2 * kSize, 2 * kSize);
+    pixmap.setDevicePixelRatio(2.0);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(PortfolioStyle::primaryDark());
+    painter.drawEllipse(QRectF(0, 0, kSize, kSize));
+    const int glyph = kSize / 2;
+    painter.drawPixmap(QRect((kSize - glyph) / 2, (kSize - glyph) / 2, glyph, glyph),
+                       MaterialIcon::pixmap(QStringLiteral("send"), glyph, Qt::white, 2.0));
+    return QIcon(pixmap);
+}
+
 QPushButton *darkButton(const QString &label)
 {
     auto *button = new QPushButton(label);
@@ -86,6 +105,7 @@ QWidget *hero(bool wide)
     texts->addWidget(greeting);
     texts->addSpacing(10);
     auto *title = new PortfolioTitle(QString(), tr("heroTitle1") + tr("heroTitle2"));
+    title->setPixelSize(50);
     texts->addWidget(title);
     texts->addSpacing(20);
     texts->addWidget(text(tr("heroSubtitle"), nullptr, 0.7, 16));
@@ -324,13 +344,27 @@ QWidget *contact(bool wide)
     card->setLayout(row);
     auto *form = new QVBoxLayout;
     form->setSpacing(20);
-    for (const char *key :
-         {"formFirstName", "formLastName", "formEmail", "formPhone", "formOption", "formMessage"}) {
+    auto field = [card](const char *key) {
         auto *field = new TextField(card);
         field->setHintText(tr(key));
         field->setFilled(true);
-        form->addWidget(field);
+        return field;
+    };
+    // First and last name side by side, then e-mail and phone, then the full-width fields.
+    for (const auto &[first, second] :
+         {std::pair {"formFirstName", "formLastName"}, std::pair {"formEmail", "formPhone"}}) {
+        auto *names = new QHBoxLayout;
+        names->setSpacing(20);
+        names->addWidget(field(first), 1);
+        names->addWidget(field(second), 1);
+        form->addLayout(names);
     }
+    // A plain field with a drop-down arrow at its end; nothing drops down.
+    TextField *option = field("formOption");
+    option->setSuffixIcon(MaterialIcon::icon(QStringLiteral("arrow_drop_down"),
+                                             MaterialIcon::Variant::filled, Qt::white));
+    form->addWidget(option);
+    form->addWidget(field("formMessage"));
     form->addWidget(darkButton(tr("formSend")), 0, Qt::AlignLeft);
     row->addLayout(form, 2);
     auto *info = new QVBoxLayout;
@@ -368,8 +402,17 @@ QWidget *footer(bool wide)
     row->setContentsMargins(24, 40, 24, 40);
     section->setLayout(row);
     auto *about = new QVBoxLayout;
+    about->setSpacing(0);
     about->addWidget(text(tr("footerTitle"), section, 1.0, 24, true));
+    about->addSpacing(10);
     about->addWidget(text(tr("footerSubtitle"), section, 0.7));
+    about->addSpacing(20);
+    auto *icons = new QHBoxLayout;
+    icons->setSpacing(10);
+    for (const char *icon : {"close", "link", "camera_alt", "ac_unit"})
+        icons->addWidget(roundIcon(QString::fromLatin1(icon), PortfolioStyle::white(0.1)));
+    icons->addStretch(1);
+    about->addLayout(icons);
     row->addLayout(about, 2);
     auto links = [section](const char *heading, std::initializer_list<const char *> keys) {
         auto *box = new QVBoxLayout;
@@ -387,8 +430,16 @@ QWidget *footer(bool wide)
               {"linkWebDesign", "linkDevelopment", "linkUiUx", "linkBranding", "linkSeo"}),
         1);
     auto *news = new QVBoxLayout;
+    news->setSpacing(0);
     news->addWidget(text(tr("newsletterTitle"), section, 1.0, 18, true));
+    news->addSpacing(10);
     news->addWidget(text(tr("newsletterSubtitle"), section, 0.7));
+    news->addSpacing(20);
+    auto *newsletter = new TextField(section);
+    newsletter->setHintText(tr("newsletterHint"));
+    newsletter->setFilled(true);
+    newsletter->setSuffixIcon(sendBadge());
+    news->addWidget(newsletter);
     news->addStretch(1);
     row->addLayout(news, 2);
     return section;

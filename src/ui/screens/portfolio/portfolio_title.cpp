@@ -14,10 +14,17 @@ PortfolioTitle::PortfolioTitle(const QString &plain, const QString &gradient, QW
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+void PortfolioTitle::setPixelSize(int pixelSize)
+{
+    m_pixelSize = pixelSize;
+    updateGeometry();
+    update();
+}
+
 QFont PortfolioTitle::titleFont() const
 {
     QFont f = font();
-    f.setPixelSize(36);
+    f.setPixelSize(m_pixelSize);
     f.setBold(true);
     return f;
 }
@@ -40,7 +47,7 @@ void PortfolioTitle::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(titleFont());
     const QFontMetrics fm(painter.font());
-    const QString first = m_plain + QLatin1Char(' ');
+    const QString first = plainPart();
     const int firstWidth = fm.horizontalAdvance(first);
     const int secondWidth = fm.horizontalAdvance(m_gradient);
     const bool oneLine = firstWidth + secondWidth <= width();
@@ -61,6 +68,13 @@ void PortfolioTitle::paintEvent(QPaintEvent *)
         painter.drawText(QRect(plainX, 0, firstWidth, fm.height()), Qt::AlignLeft, first);
         painter.setPen(gradientPen(QPointF(gradientX, 0)));
         painter.drawText(QRect(gradientX, 0, secondWidth, fm.height()), Qt::AlignLeft, m_gradient);
+        return;
+    }
+    if (m_plain.isEmpty()) {
+        // Only the gradient part, too long for one line: it wraps over the two lines.
+        painter.setPen(gradientPen(QPointF(0, 0)));
+        painter.drawText(QRect(0, 0, width(), 2 * fm.height()), Qt::AlignHCenter | Qt::TextWordWrap,
+                         m_gradient);
         return;
     }
     painter.setPen(Qt::white);

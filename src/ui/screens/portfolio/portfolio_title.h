@@ -3,7 +3,8 @@
 #include <QWidget>
 
 // A section title of the portfolio page: the first words in white, a blank, then the rest painted
-// with the page's violet-to-pink gradient; both 36, bold, centred.
+// with the page's violet-to-pink gradient; both bold (36 unless set otherwise), centred. Without
+// first words only the gradient part shows.
 class PortfolioTitle : public QWidget
 {
     Q_OBJECT
@@ -11,7 +12,8 @@ class PortfolioTitle : public QWidget
 public:
     PortfolioTitle(const QString &plain, const QString &gradient, QWidget *parent = nullptr);
 
-    QString text() const { return m_plain + QLatin1Char(' ') + m_gradient; }
+    QString text() const { return plainPart() + m_gradient; }
+    void setPixelSize(int pixelSize);
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -21,7 +23,9 @@ protected:
 
 private:
     QFont titleFont() const;
+    QString plainPart() const { return m_plain.isEmpty() ? QString() : m_plain + QLatin1Char(' '); }
 
     QString m_plain;
     QString m_gradient;
+    int m_pixelSize = 36;
 };
