@@ -1,6 +1,7 @@
 // The error and extra pages: the coming-soon countdown (absolute time, truncated, stopping at
 // zero), the error pages' layout switch at a window width of 1100, the way back, the pricing
-// switch, the FAQ's independent answers, and the screen each page route opens.
+// switch, the FAQ's independent answers, the screen each page route opens and the pictures the
+// stand-alone pages show.
 
 #include "core/app_router.h"
 #include "core/app_routes.h"
@@ -17,9 +18,11 @@
 #include "ui/screens/pricing/pricing_screen.h"
 #include "ui/screens/pricing/pricing_widget.h"
 #include "ui/screens/screen_factory.h"
+#include "ui/style/app_assets.h"
 #include "ui/widgets/extra/back_to_dashboard_button.h"
 #include "ui/widgets/extra/error_page_content.h"
 #include "ui/widgets/material/material_switch.h"
+#include "ui/widgets/page/asset_picture.h"
 #include "ui/widgets/surfaces/expansion_panel_list.h"
 #include "ui/widgets/surfaces/expansion_tile.h"
 
@@ -292,5 +295,21 @@ TEST_F(ExtraPages, EveryPageRouteOpensItsScreen)
         ASSERT_NE(screen, nullptr);
         EXPECT_STREQ(screen->metaObject()->className(), className);
         EXPECT_EQ(screen->objectName(), route.pageName);
+    }
+}
+
+TEST_F(ExtraPages, StandAlonePagesShowPicturesOfTheAssetSet)
+{
+    const PageRouteInfo routes[]
+        = {LoginRoute(),    RegisterRoute(), ForgetPasswordRoute(), TwoStepRoute(),
+           Error404Route(), Error500Route(), MaintenanceRoute()};
+    for (const PageRouteInfo &route : routes) {
+        std::unique_ptr<QWidget> screen(createScreen(route.pageName));
+        ASSERT_NE(screen, nullptr);
+        const QList<AssetPicture *> pictures = screen->findChildren<AssetPicture *>();
+        EXPECT_FALSE(pictures.isEmpty()) << route.pageName.toStdString();
+        for (const AssetPicture *picture : pictures)
+            EXPECT_TRUE(AppAssets::exists(picture->name()))
+                << route.pageName.toStdString() << ": " << picture->name().toStdString();
     }
 }

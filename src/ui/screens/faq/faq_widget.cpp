@@ -67,9 +67,9 @@ QWidget *FaqWidget::supportCard()
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(32, 32, 32, 32);
     column->setSpacing(0);
-    column->addWidget(new SupportAvatars({QStringLiteral("images/avatars/avatar-1"),
-                                       QStringLiteral("images/avatars/avatar-2"),
-                                       QStringLiteral("images/avatars/avatar-3")},
+    column->addWidget(new SupportAvatars({QStringLiteral("avatars/avatar-1"),
+                                       QStringLiteral("avatars/avatar-2"),
+                                       QStringLiteral("avatars/avatar-3")},
                                       body),
                       0, Qt::AlignHCenter);
     column->addSpacing(16);

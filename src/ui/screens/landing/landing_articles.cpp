@@ -68,7 +68,7 @@ QWidget *articleCard(const Article &a, QWidget *parent)
     texts->addSpacing(10);
     auto *byline = new QHBoxLayout;
     byline->setSpacing(10);
-    auto *avatar = new AssetPicture(QStringLiteral("images/avatars/avatar-4"), 40, body);
+    auto *avatar = new AssetPicture(QStringLiteral("avatars/avatar-4"), 40, body);
     avatar->setFixedWidth(40);
     byline->addWidget(avatar);
     auto *who = new QVBoxLayout;

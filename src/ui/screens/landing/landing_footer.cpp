@@ -56,7 +56,7 @@ LandingFooter::LandingFooter(QWidget *parent)
     auto *info = new QWidget(this);
     auto *infoColumn = new QVBoxLayout(info);
     infoColumn->setContentsMargins(0, 0, 0, 0);
-    auto *logo = new AssetPicture(QStringLiteral("images/logo/app_logo"), 40, info);
+    auto *logo = new AssetPicture(QStringLiteral("logo/app_logo"), 40, info);
     logo->setFixedWidth(40);
     infoColumn->addWidget(logo);
     infoColumn->addSpacing(20);

@@ -24,13 +24,13 @@ struct Testimonial
 };
 
 constexpr Testimonial kTestimonials[] = {
-    {"images/avatars/avatar-1", "Lena Marsh", 5,
+    {"avatars/avatar-1", "Lena Marsh", 5,
      "Absolutely love it! This gadget exceeded all my expectations. Sleek design and incredible "
      "performance!"},
-    {"images/avatars/avatar-2", "Omar Haddad", 5,
+    {"avatars/avatar-2", "Omar Haddad", 5,
      "Great value for money. The battery life is amazing, and it feels very sturdy. Would "
      "definitely recommend."},
-    {"images/avatars/avatar-3", "Priya Nair", 5,
+    {"avatars/avatar-3", "Priya Nair", 5,
      "Top-notch customer service. The team helped me with my issue right away. Smooth experience "
      "from start to finish!"},
 };

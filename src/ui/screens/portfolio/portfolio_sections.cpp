@@ -118,7 +118,7 @@ QWidget *hero(bool wide)
     actions->addStretch(1);
     texts->addLayout(actions);
     row->addLayout(texts, 1);
-    auto *picture = new AssetPicture(QStringLiteral("images/avatars/avatar-1"), 360);
+    auto *picture = new AssetPicture(QStringLiteral("avatars/avatar-1"), 360);
     row->addWidget(picture, 1);
     column->addLayout(row);
     return section;
@@ -208,7 +208,7 @@ QWidget *works(bool wide)
     grid->setSpacing(20);
     const char *pictures[]
         = {"images/jacket1",          "images/jacket2",          "images/jacket3",
-           "images/avatars/avatar-2", "images/avatars/avatar-3", "images/avatars/avatar-4"};
+           "avatars/avatar-2", "avatars/avatar-3", "avatars/avatar-4"};
     const int perRow = wide ? 3 : 1;
     for (int i = 0; i < 6; ++i)
         grid->addWidget(new AssetPicture(QString::fromLatin1(pictures[i]), 220), i / perRow,
@@ -304,7 +304,7 @@ QWidget *stories(bool wide)
         quote->setFont(italic);
         inner->addWidget(quote, 1);
         auto *person = new QHBoxLayout;
-        auto *avatar = new AssetPicture(QStringLiteral("images/avatars/avatar-%1").arg(i + 1), 40);
+        auto *avatar = new AssetPicture(QStringLiteral("avatars/avatar-%1").arg(i + 1), 40);
         avatar->setFixedWidth(40);
         person->addWidget(avatar);
         auto *who = new QVBoxLayout;

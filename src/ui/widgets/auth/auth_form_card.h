@@ -32,7 +32,7 @@ public:
     QPushButton *addFooter(const QString &text, const QString &link, int spaceAbove = 0);
 
     static constexpr int kLogoHeight = 50;
-    static constexpr const char *kLogo = "images/logo/app_logo";
+    static constexpr const char *kLogo = "logo/app_logo";
 
 private:
     template<class Field>

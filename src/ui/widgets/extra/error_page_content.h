@@ -38,7 +38,7 @@ public:
     }
     bool isSideBySide() const;
 
-    static constexpr const char *kPicture = "images/pages/error";
+    static constexpr const char *kPicture = "pages/error";
 
 private:
     QWidget *column(bool desktop);
