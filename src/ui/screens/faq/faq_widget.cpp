@@ -67,11 +67,11 @@ QWidget *FaqWidget::supportCard()
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(32, 32, 32, 32);
     column->setSpacing(0);
-    column->addWidget(new SupportAvatars({QStringLiteral("avatars/avatar-1"),
-                                       QStringLiteral("avatars/avatar-2"),
-                                       QStringLiteral("avatars/avatar-3")},
-                                      body),
-                      0, Qt::AlignHCenter);
+    column->addWidget(
+        new SupportAvatars({QStringLiteral("avatars/avatar-1"), QStringLiteral("avatars/avatar-2"),
+                            QStringLiteral("avatars/avatar-3")},
+                           body),
+        0, Qt::AlignHCenter);
     column->addSpacing(16);
     auto *title
         = centredLabel(QStringLiteral("Still have questions"), TextStyleRole::headlineSmall, body);

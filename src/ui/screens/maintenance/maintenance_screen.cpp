@@ -20,8 +20,7 @@ MaintenanceScreen::MaintenanceScreen(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *page = new CentredPage(this);
     QWidget *content = page->content();
-    page->addWidget(new AssetPicture(QStringLiteral("pages/maintenance"), 300, content), 0,
-                    {});
+    page->addWidget(new AssetPicture(QStringLiteral("pages/maintenance"), 300, content), 0, {});
     auto *brand = centredLabel(QStringLiteral("Quillary"), TextStyleRole::displaySmall, content);
     brand->setWeight(QFont::Bold);
     brand->setColor([](const quillary::ThemeData &theme) {
