@@ -1,11 +1,14 @@
 // The landing page: its bar by window width (links from 1024 on, the menu below), the smooth
-// scroll to a section, the theme toggle through the theme controller and the way back.
+// scroll to a section, the theme toggle through the theme controller, the way back and the
+// patterns behind the hero and the call to action.
 
 #include "core/app_router.h"
 #include "core/app_routes.h"
 #include "tests/ui/screens/screen_test_support.h"
 #include "ui/screens/landing/landing_app_bar.h"
 #include "ui/screens/landing/landing_screen.h"
+#include "ui/screens/landing/landing_section.h"
+#include "ui/style/app_assets.h"
 #include "ui/widgets/navigation/drawer.h"
 #include "ui/widgets/single_page/progress_ring.h"
 #include "ui/widgets/single_page/section_scroll_area.h"
@@ -93,4 +96,22 @@ TEST_F(LandingPage, BackLeadsToTheDashboardAndBackAgain)
     EXPECT_EQ(router().currentPath(), "/dashboard");
     ASSERT_TRUE(router().pop());
     EXPECT_EQ(router().currentName(), LandingRoute().pageName);
+}
+
+TEST_F(LandingPage, HeroAndCallToActionLieOnTheirPatterns)
+{
+    auto *screen = open<LandingScreen>({1440, 900});
+    const std::pair<const char *, const char *> cases[] = {
+        {"LandingHero", "patterns/user-bg"},
+        {"LandingCallToAction", "patterns/pattern"},
+    };
+    for (const auto &[className, pattern] : cases) {
+        const LandingSection *found = nullptr;
+        for (const LandingSection *section : screen->findChildren<LandingSection *>())
+            if (QLatin1String(section->metaObject()->className()) == QLatin1String(className))
+                found = section;
+        ASSERT_NE(found, nullptr) << className;
+        EXPECT_EQ(found->pattern(), QLatin1String(pattern)) << className;
+        EXPECT_TRUE(AppAssets::exists(found->pattern())) << className;
+    }
 }

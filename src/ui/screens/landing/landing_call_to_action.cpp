@@ -11,6 +11,7 @@ using quillary::TextStyleRole;
 LandingCallToAction::LandingCallToAction(QWidget *parent)
     : LandingSection(scheme(quillary::SchemeColor::surfaceTint), 40, 80, parent)
 {
+    setPattern(QStringLiteral("patterns/pattern"), 0.6);
     auto *title = heading(QStringLiteral("Build Faster with Our Premium Admin Template"), this);
     title->setColor([](const quillary::ThemeData &) { return QColor(Qt::white); });
     column()->addWidget(title);

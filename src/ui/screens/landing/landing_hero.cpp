@@ -14,6 +14,7 @@ using quillary::TextStyleRole;
 LandingHero::LandingHero(QWidget *parent)
     : LandingSection(scheme(quillary::SchemeColor::surface), 40, 40, parent)
 {
+    setPattern(QStringLiteral("patterns/user-bg"));
     auto *customers = new ThemedLabel(QStringLiteral("Trusted by 50k+ happy customers"),
                                       TextStyleRole::bodyLarge, this);
     customers->setPixelSize(16);

@@ -1,6 +1,7 @@
 #include "ui/screens/landing/landing_section.h"
 
 #include "ui/screens/landing/landing_app_bar.h"
+#include "ui/style/app_assets.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
@@ -48,8 +49,19 @@ LandingSection::Background LandingSection::scheme(quillary::SchemeColor role)
     };
 }
 
+void LandingSection::setPattern(const QString &name, qreal opacity)
+{
+    m_pattern = name;
+    m_patternOpacity = opacity;
+    update();
+}
+
 void LandingSection::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_background());
+    if (m_pattern.isEmpty())
+        return;
+    painter.setOpacity(m_patternOpacity);
+    AppAssets::paintCover(&painter, QRectF(rect()), m_pattern);
 }

@@ -26,6 +26,10 @@ public:
     QVBoxLayout *column() const { return m_column; }
     bool isWide() const { return m_wide; }
 
+    // A picture of the asset set drawn over the background, covering the section, at `opacity`.
+    void setPattern(const QString &name, qreal opacity = 1.0);
+    QString pattern() const { return m_pattern; }
+
     // A heading in the landing page's section style (36, bold).
     static ThemedLabel *heading(const QString &text, QWidget *parent);
     // The theme's colour of a scheme role.
@@ -39,6 +43,8 @@ protected:
 
 private:
     Background m_background;
+    QString m_pattern;
+    qreal m_patternOpacity = 1.0;
     QVBoxLayout *m_column;
     bool m_wide = false;
 };
