@@ -154,7 +154,7 @@ TEST_F(PortfolioPage, TitlesJoinTheirPartsWithOneBlankOnlyBetweenThem)
               "App Developer + UX Designer");
 }
 
-TEST_F(PortfolioPage, ContactFormPairsNamesAndAddressesOnOneRowEach)
+TEST_F(PortfolioPage, ContactPairsItsFieldsAndOffersACustomProject)
 {
     for (const int width : {1440, 799}) {
         auto *screen = open<PortfolioScreen>({width, 900});
@@ -173,6 +173,13 @@ TEST_F(PortfolioPage, ContactFormPairsNamesAndAddressesOnOneRowEach)
         EXPECT_GT(at(fields[2]).y(), at(fields[0]).y()) << width;
         EXPECT_GT(at(fields[4]).y(), at(fields[2]).y()) << width;
         EXPECT_GT(at(fields[5]).y(), at(fields[4]).y()) << width;
+        // Under the contact details, the offer box ends in "Get Started".
+        QPushButton *start = nullptr;
+        for (QPushButton *button : contact->findChildren<QPushButton *>())
+            if (button->text() == QLatin1String("Get Started"))
+                start = button;
+        ASSERT_NE(start, nullptr) << width;
+        EXPECT_GT(at(start).y(), at(fields[0]).y()) << width;
     }
 }
 

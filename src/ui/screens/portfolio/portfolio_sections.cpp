@@ -77,6 +77,53 @@ QIcon sendBadge()
     return QIcon(pixmap);
 }
 
+// A box of the darker primary with 10-pixel corners.
+class DarkBox : public QWidget
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(PortfolioStyle::primaryDark());
+        painter.drawRoundedRect(QRectF(rect()), 10, 10);
+    }
+};
+
+// The offer box under the contact details: title, subtitle, three promises and "Get Started".
+QWidget *customProject()
+{
+    auto *box = new DarkBox;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(0);
+    column->addWidget(text(tr("customProjectTitle"), box, 1.0, 18, true));
+    column->addSpacing(10);
+    column->addWidget(text(tr("customProjectSubtitle"), box, 0.7));
+    column->addSpacing(15);
+    for (const char *key : {"checkProfessional", "checkFast", "checkSupport"}) {
+        auto *line = new QHBoxLayout;
+        line->setSpacing(8);
+        auto *check = new QLabel(box);
+        // White at 70 %: the darker primary of the box itself would hide the icon.
+        check->setPixmap(MaterialIcon::pixmap(QStringLiteral("check_circle"), 18,
+                                              PortfolioStyle::white(0.7), 2.0));
+        line->addWidget(check);
+        line->addWidget(text(tr(key), box, 0.7), 1);
+        column->addLayout(line);
+    }
+    column->addSpacing(20);
+    auto *start = new QPushButton(MaterialIcon::icon(QStringLiteral("arrow_forward")),
+                                  tr("getStarted"), box);
+    Material::setButtonKind(start, Material::ButtonKind::elevated);
+    // The arrow after the text.
+    start->setLayoutDirection(box->layoutDirection() == Qt::RightToLeft ? Qt::LeftToRight
+                                                                        : Qt::RightToLeft);
+    column->addWidget(start, 0, Qt::AlignLeading);
+    return box;
+}
+
 QPushButton *darkButton(const QString &label)
 {
     auto *button = new QPushButton(label);
@@ -384,6 +431,8 @@ QWidget *contact(bool wide)
         line->addLayout(texts, 1);
         info->addLayout(line);
     }
+    info->addSpacing(10); // 30 below the entries, with the column's 20
+    info->addWidget(customProject());
     info->addStretch(1);
     row->addLayout(info, 1);
     column->addWidget(card);
