@@ -226,6 +226,36 @@ TEST_F(CalendarScreen, DayViewShowsTheMeetingInItsTimeSlots)
     EXPECT_NEAR(meeting->rect.bottom(), 15 * 48, 2.0);
 }
 
+TEST_F(CalendarScreen, ALanguageChangeRetranslatesTheControlsButNotTheEvents)
+{
+    struct BackToEnglish
+    {
+        ~BackToEnglish()
+        {
+            Localization::instance().setTranslations(LocaleCode {"en", {}, {}}, {});
+        }
+    } backToEnglish;
+    CalendarWidget *card = openCard();
+    const QString subject = card->dataSource()->getSubject(0);
+    const QVariantMap calendar {
+        {"today", "ES today"}, {"month", "ES month"}, {"week", "ES week"}, {"day", "ES day"}};
+    Localization::instance().setTranslations(
+        LocaleCode {"es", {}, {}},
+        {{"calendar", calendar}, {"events", QVariantMap {{"event_planning", "ES planning"}}}});
+    UiTest::pump(20);
+    EXPECT_EQ(card->todayButton()->text(), "ES today");
+    QStringList views;
+    for (int row = 0; row < card->viewChooser()->count(); ++row)
+        views << card->viewChooser()->itemText(row);
+    EXPECT_EQ(views, QStringList({"ES month", "ES week", "ES day"}));
+    SidePanel *panel = screen->inside()->sidePanel();
+    EXPECT_TRUE(panel->isVisible());
+    ASSERT_EQ(panel->chips().size(), 4);
+    EXPECT_EQ(panel->chips().at(0)->label(), "ES planning");
+    // The events were made with the page and keep the language they were made in.
+    EXPECT_EQ(card->dataSource()->getSubject(0), subject);
+}
+
 TEST_F(CalendarScreen, ComingBackStartsAgainOnJuneInTheMonthView)
 {
     CalendarWidget *card = openCard();

@@ -20,6 +20,7 @@
 #include "ui/style/material_colors.h"
 #include "ui/style/paint_util.h"
 #include "ui/widgets/chart/themed_chart.h"
+#include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/page/screen_top_header.h"
 
 #include <QBarCategoryAxis>
@@ -284,4 +285,46 @@ TEST_F(CryptoDashboard, FeaturedOffersStackOnlyOnMobile)
         // The picture band is 150 high in every arrangement.
         EXPECT_GE(offers[0]->height(), FeaturedOfferCard::kImageHeight) << width;
     }
+}
+
+TEST_F(CryptoDashboard, BoldTextsStayBoldAcrossThemeChanges)
+{
+    install(false);
+    auto *screen = open<CryptoDashboardScreen>({1440, 900});
+    const auto labelOf = [screen](const QString &text) -> ThemedLabel * {
+        for (ThemedLabel *label : screen->findChildren<ThemedLabel *>()) {
+            if (label->text() == text)
+                return label;
+        }
+        return nullptr;
+    };
+    ThemedLabel *title = labelOf("Your Investments");
+    ASSERT_NE(title, nullptr);
+    // The chosen contact's first name.
+    ThemedLabel *name = labelOf("Elena");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(title->font().bold());
+    EXPECT_TRUE(name->font().bold());
+    for (bool dark : {true, false}) {
+        install(dark);
+        EXPECT_TRUE(title->font().bold()) << dark;
+        EXPECT_TRUE(name->font().bold()) << dark;
+    }
+}
+
+TEST_F(CryptoDashboard, BuySellFieldsAreSixteenApart)
+{
+    auto *screen = open<CryptoDashboardScreen>({1440, 900});
+    settle(300);
+    BuySellForm *form = screen->inside()->buySell()->form(true);
+    QList<ThemedLabel *> amountLabels;
+    for (ThemedLabel *label : form->findChildren<ThemedLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->text() == "Amount")
+            amountLabels << label;
+    }
+    ASSERT_EQ(amountLabels.size(), 2);
+    const QRect usd = form->usd()->geometry();
+    const QRect secondLabel = amountLabels[1]->geometry();
+    ASSERT_LT(amountLabels[0]->y(), usd.y());
+    EXPECT_EQ(secondLabel.top() - (usd.bottom() + 1), 16);
 }

@@ -10,6 +10,7 @@
 #include "ui/screens/project/project_screen.h"
 #include "ui/screens/project/task_card.h"
 #include "ui/screens/project/task_mime_data.h"
+#include "ui/style/app_assets.h"
 #include "ui/widgets/drag/drag_launcher.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,20 @@ TEST_F(ProjectBoard, StartsWithFourColumnsCountedInTheirHeaders)
               QStringList({"To Do (3)", "In Progress (4)", "In Review (2)", "Done (2)"}));
     for (ProjectColumn *column : board->columnWidgets())
         EXPECT_EQ(column->width(), 300);
+}
+
+TEST_F(ProjectBoard, AssigneesArePicturesOfTheAssetSet)
+{
+    // A name outside the set would quietly draw the placeholder instead of the avatar.
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_TRUE(AppAssets::exists(avatars({n}).constFirst().avatar)) << n;
+    ProjectBoardScreen *board = openBoard();
+    for (const ProjectColumnData &column : board->columns()) {
+        for (const ProjectTaskPtr &task : column.tasks) {
+            for (const Assignee &assignee : task->assignees)
+                EXPECT_TRUE(AppAssets::exists(assignee.avatar)) << task->title.toStdString();
+        }
+    }
 }
 
 TEST_F(ProjectBoard, ADroppedTaskMovesToTheEndOfItsNewColumn)

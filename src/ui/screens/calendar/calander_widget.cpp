@@ -1,5 +1,6 @@
 #include "ui/screens/calendar/calander_widget.h"
 
+#include "core/localization.h"
 #include "ui/screens/calendar/calendar_widget.h"
 #include "ui/screens/calendar/calender_header.h"
 #include "ui/screens/calendar/side_panel.h"
@@ -37,6 +38,8 @@ CalanderWidget::CalanderWidget(ScreenType screenType, QWidget *parent)
 
     connect(m_header, &CalenderHeader::menuRequested, this, &CalanderWidget::openDrawer);
     m_sidePanel->setVisible(screenType == ScreenType::desktop);
+    connect(&Localization::instance(), &Localization::localeChanged, this,
+            &CalanderWidget::rebuildSidePanels);
 }
 
 void CalanderWidget::setScreenType(ScreenType screenType)
@@ -67,4 +70,22 @@ void CalanderWidget::openDrawer()
     if (!m_drawer)
         m_drawer = new SidePanel(this);
     m_drawer->openOver(this);
+}
+
+void CalanderWidget::rebuildSidePanels()
+{
+    auto *fresh = new SidePanel(this);
+    fresh->setVisible(m_screenType == ScreenType::desktop);
+    delete layout()->replaceWidget(m_sidePanel, fresh);
+    m_sidePanel->hide();
+    m_sidePanel->deleteLater();
+    m_sidePanel = fresh;
+    if (!m_drawer)
+        return;
+    const bool open = m_drawer->isOpen();
+    m_drawer->hide();
+    m_drawer->deleteLater();
+    m_drawer = nullptr;
+    if (open)
+        openDrawer();
 }

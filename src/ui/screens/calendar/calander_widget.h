@@ -34,6 +34,9 @@ public:
     void openDrawer();
 
 private:
+    // The side panel takes its texts when it is built: a language change builds it anew.
+    void rebuildSidePanels();
+
     ScreenType m_screenType;
     SidePanel *m_sidePanel;
     QPointer<SidePanel> m_drawer;

@@ -21,6 +21,16 @@
 namespace {
 constexpr int kCalendarHeight = 400;
 
+// The entries of the view chooser, in order.
+struct ViewChoice
+{
+    CalendarViewType view;
+    const char *key;
+};
+constexpr ViewChoice kViewChoices[] = {{CalendarViewType::month, "calendar.month"},
+                                       {CalendarViewType::week, "calendar.week"},
+                                       {CalendarViewType::day, "calendar.day"}};
+
 QToolButton *iconButton(const QString &icon, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -88,9 +98,8 @@ CalendarWidget::CalendarWidget(ScreenType screenType, QWidget *parent)
     nav->addWidget(m_todayGap);
     m_viewChooser = new QComboBox(body);
     Material::setComboKind(m_viewChooser, Material::ComboKind::dropdownButton);
-    m_viewChooser->addItem(trKey("calendar.month"), int(CalendarViewType::month));
-    m_viewChooser->addItem(trKey("calendar.week"), int(CalendarViewType::week));
-    m_viewChooser->addItem(trKey("calendar.day"), int(CalendarViewType::day));
+    for (const ViewChoice &choice : kViewChoices)
+        m_viewChooser->addItem(trKey(choice.key), int(choice.view));
     nav->addWidget(m_viewChooser);
     column->addLayout(nav);
 
@@ -131,6 +140,8 @@ CalendarWidget::CalendarWidget(ScreenType screenType, QWidget *parent)
     connect(m_controller, &CalendarController::viewChanged, this, [this](CalendarViewType view) {
         m_viewChooser->setCurrentIndex(m_viewChooser->findData(int(view)));
     });
+    connect(&Localization::instance(), &Localization::localeChanged, this,
+            &CalendarWidget::retranslate);
     setScreenType(screenType);
 }
 
@@ -145,6 +156,13 @@ void CalendarWidget::setScreenType(ScreenType screenType)
     const bool today = screenType != ScreenType::mobile;
     m_today->setVisible(today);
     m_todayGap->setVisible(today);
+}
+
+void CalendarWidget::retranslate()
+{
+    m_today->setText(trKey("calendar.today"));
+    for (int row = 0; row < m_viewChooser->count(); ++row)
+        m_viewChooser->setItemText(row, trKey(kViewChoices[row].key));
 }
 
 QString CalendarWidget::headerTextFor(const QDate &date)

@@ -39,6 +39,8 @@ public:
     static QString headerTextFor(const QDate &date);
 
 private:
+    // The button and chooser texts in the current language (the events keep theirs).
+    void retranslate();
     void setHeaderText(const QString &text);
     void setHeaderFromDisplayDate();
     void onViewChanged(const QList<QDate> &visibleDates);

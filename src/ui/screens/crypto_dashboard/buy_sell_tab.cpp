@@ -16,6 +16,7 @@ namespace {
 constexpr auto kStartAmount = "0.20125";
 constexpr int kTabBarHeight = 45;
 constexpr int kPagesHeight = 250;
+constexpr int kFieldGap = 16;
 
 } // namespace
 
@@ -28,7 +29,8 @@ BuySellForm::BuySellForm(bool buy, QWidget *parent)
     column->addWidget(new ThemedLabel(QStringLiteral("Amount"), TextStyleRole::bodyMedium));
     m_usd = new AmountField(QStringLiteral("USD"), QString::fromLatin1(kStartAmount), this);
     column->addWidget(m_usd);
-    column->addSpacing(10);
+    // 16 between the first field and the second label, the layout's own spacing included.
+    column->addSpacing(kFieldGap - 2 * column->spacing());
     column->addWidget(new ThemedLabel(QStringLiteral("Amount"), TextStyleRole::bodyMedium));
     m_btc = new AmountField(QStringLiteral("BTC"), QString::fromLatin1(kStartAmount), this);
     column->addWidget(m_btc);

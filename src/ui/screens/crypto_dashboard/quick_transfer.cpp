@@ -101,9 +101,7 @@ QWidget *chosenContact()
     layout->setSpacing(8);
     layout->addWidget(new PictureAvatar(QStringLiteral("avatars/avatar-4"), kAvatarRadius, chip));
     auto *name = new ThemedLabel(QString::fromLatin1(kFirstName), TextStyleRole::titleSmall, chip);
-    QFont bold = name->font();
-    bold.setBold(true);
-    name->setFont(bold);
+    name->setBold(true);
     layout->addWidget(name);
     return chip;
 }

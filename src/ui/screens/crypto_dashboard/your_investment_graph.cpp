@@ -41,9 +41,7 @@ YourInvestmentGraph::YourInvestmentGraph(ScreenType screenType, QWidget *parent)
     titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(2);
     auto *title = new ThemedLabel(QStringLiteral("Your Investments"), TextStyleRole::titleMedium);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    title->setBold(true);
     titles->addWidget(title);
     titles->addWidget(new ThemedLabel(QStringLiteral("What Are the Risks of Investing?"),
                                       TextStyleRole::bodyMedium));

@@ -38,7 +38,7 @@ FormMaskWidget::FormMaskWidget(QWidget *parent)
         {"Mask", QStringLiteral("##-#######"), "e.g \"99-9999999\""},
         {"Date Time", QStringLiteral("####-##-##T##:##:##"), "e.g \"yyyy-mm-dd'T'HH:MM:ss\""},
         {"IP address", QStringLiteral("###.###.###.###"), "e.g \"99.99.99.99\""},
-        {"Email address", QString(), "\"_@__._\""},
+        {"Email address", QString(), "_@__._"},
     };
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -33,7 +33,6 @@ QToolButton *blueIcon(const QString &icon, const QString &name, QWidget *parent)
     button->setIcon(MaterialIcon::icon(icon, MaterialIcon::Variant::filled, FormMetrics::blue()));
     button->setAutoRaise(true);
     button->setAccessibleName(name);
-    button->setToolTip(name);
     return button;
 }
 } // namespace

@@ -38,7 +38,6 @@ UserRow::UserRow(bool removable, bool sideBySide, FormGroup *form, QWidget *pare
                                              MaterialIcon::Variant::filled, FormMetrics::red()));
         m_remove->setAutoRaise(true);
         m_remove->setAccessibleName(QStringLiteral("Remove"));
-        m_remove->setToolTip(QStringLiteral("Remove"));
         row->addWidget(m_remove, 0, Qt::AlignVCenter);
         connect(m_remove, &QToolButton::clicked, this, [this] { emit removeRequested(this); });
     }

@@ -33,6 +33,24 @@ ThemedLabel *greyText(const QString &text, QWidget *parent)
     return label;
 }
 
+// The card's title: one line, cut with an ellipsis when the card is too narrow for it.
+class ElidedTitle : public ThemedLabel
+{
+public:
+    using ThemedLabel::ThemedLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect area = contentsRect();
+        painter.drawText(area, int(alignment()),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
+};
+
 // A rounded box behind a child: the icon box and the status chip.
 class TintBox : public QWidget
 {
@@ -89,7 +107,7 @@ QWidget *ProjectGridCard::_buildHeader()
     row->addWidget(box, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto *title = new ThemedLabel(m_item.title, TextStyleRole::titleMedium, header);
+    auto *title = new ElidedTitle(m_item.title, TextStyleRole::titleMedium, header);
     title->setMinimumWidth(0);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     texts->addWidget(title);

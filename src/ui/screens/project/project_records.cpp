@@ -6,7 +6,7 @@ QList<Assignee> avatars(const QList<int> &numbers)
 {
     QList<Assignee> list;
     for (int n : numbers)
-        list << Assignee {QStringLiteral("images/avatar-%1").arg(n)};
+        list << Assignee {QStringLiteral("avatars/avatar-%1").arg(n)};
     return list;
 }
 

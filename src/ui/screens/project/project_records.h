@@ -11,7 +11,7 @@
 
 struct Assignee
 {
-    QString avatar; // picture name, e.g. "images/avatar-1"
+    QString avatar; // picture name, e.g. "avatars/avatar-1"
 };
 
 struct ProjectTask

@@ -66,8 +66,7 @@ protected:
         QPainterPath clip;
         clip.addRoundedRect(QRectF(rect()), 8, 8);
         painter.setClipPath(clip);
-        const QPixmap picture = AppAssets::pixmap(m_name, size(), devicePixelRatioF());
-        painter.drawPixmap(rect(), picture);
+        AppAssets::paintCover(&painter, QRectF(rect()), m_name);
     }
 
 private:

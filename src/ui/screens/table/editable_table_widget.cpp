@@ -52,7 +52,7 @@ void EditableTableWidget::rebuild()
             continue;
         button->setIcon(
             MaterialIcon::icon(editing ? QStringLiteral("save") : QStringLiteral("edit")));
-        button->setToolTip(editing ? QStringLiteral("Save") : QStringLiteral("Edit"));
-        button->setAccessibleName(button->toolTip());
+        // The icon alone shows the action; the name is for screen readers.
+        button->setAccessibleName(editing ? QStringLiteral("Save") : QStringLiteral("Edit"));
     }
 }
