@@ -139,6 +139,42 @@ def maintenance():
     return MAINTENANCE.replace("{teeth}", teeth)
 
 
+def jacket(name, colors):
+    """A product picture: a jacket drawn flat on a soft backdrop."""
+    p, pc, s, sc, t, tc = colors
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 600 600" width="600" height="600">
+  <title>{name}</title>
+  <rect width="600" height="600" fill="{sc}"/>
+  <ellipse cx="300" cy="540" rx="200" ry="20" fill="{s}" fill-opacity="0.25"/>
+  <path d="M230 110 L300 140 L370 110 L470 160 L520 330 L460 350 L430 260 L430 520 L170 520
+           L170 260 L140 350 L80 330 L130 160 Z" fill="{p}"/>
+  <path d="M230 110 L300 200 L370 110" fill="none" stroke="{pc}" stroke-width="10"
+        stroke-linejoin="round"/>
+  <path d="M300 200 L300 520" stroke="{pc}" stroke-width="6"/>
+  <circle cx="300" cy="260" r="7" fill="{pc}"/>
+  <circle cx="300" cy="330" r="7" fill="{pc}"/>
+  <circle cx="300" cy="400" r="7" fill="{pc}"/>
+  <rect x="200" y="380" width="60" height="10" rx="5" fill="{pc}"/>
+  <rect x="340" y="380" width="60" height="10" rx="5" fill="{pc}"/>
+</svg>
+"""
+
+
+def mark(name, color, shape):
+    """A made-up company mark: a plain shape and two bars where a name would be."""
+    shapes = {
+        "circle": f'<circle cx="60" cy="60" r="36" fill="{color}"/>',
+        "diamond": f'<path d="M60 20 L100 60 L60 100 L20 60 Z" fill="{color}"/>',
+    }
+    return f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 360 120" width="360" height="120">
+  <title>{name}</title>
+  {shapes[shape]}
+  <rect x="120" y="40" width="200" height="18" rx="9" fill="{color}"/>
+  <rect x="120" y="70" width="130" height="14" rx="7" fill="{color}" fill-opacity="0.6"/>
+</svg>
+"""
+
+
 def write(relative, text):
     path = ROOT / relative
     path.parent.mkdir(parents=True, exist_ok=True)
@@ -153,6 +189,14 @@ def main():
     write("logo/app_logo.svg", LOGO)
     write("pages/error.svg", ERROR)
     write("pages/maintenance.svg", maintenance())
+    for i, name in enumerate(("mango", "bahama", "sakura"), start=1):
+        write(f"photos/jacket{i}.svg", jacket(name, SCHEMES[name]))
+    for i, (name, symbol) in enumerate((("barossa", "LTC"), ("gold", "BTC"), ("bahama", "ETH")), start=1):
+        write(f"photos/crypto{i}.svg", offer(name, SCHEMES[name], symbol, seed=20 + i))
+    for i, name in enumerate(("jungle", "gold", "barossa"), start=1):
+        write(f"photos/bloc_{i}.svg", scene(name, SCHEMES[name], seed=30 + i))
+    write("logos/logo-1.svg", mark("logo-1", "#607D8B", "circle"))
+    write("logos/logo-2.svg", mark("logo-2", "#795548", "diamond"))
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ class QPainter;
 class QRectF;
 class QSize;
 
-// The application's pictures by name: "coins/btc", "avatars/avatar-1", "images/logo" … Each name
+// The application's pictures by name: "coins/btc", "avatars/avatar-1", "logo/app_logo" … Each name
 // is a file under the ":/assets/" resources, an SVG or a PNG ("coins/btc" →
 // ":/assets/coins/btc.svg" or ".png"). A name without a file is never an error: a neutral
 // placeholder is drawn instead.

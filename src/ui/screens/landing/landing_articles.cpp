@@ -26,15 +26,15 @@ struct Article
 };
 
 constexpr Article kArticles[] = {
-    {"images/bloc_1", "Technology", "The Future of Artificial Intelligence",
+    {"photos/bloc_1", "Technology", "The Future of Artificial Intelligence",
      "Discover how AI is transforming industries and what the future holds for this cutting-edge "
      "technology.",
      "Mara Lindqvist"},
-    {"images/bloc_2", "Data Science", "Top Data Science Trends in 2025",
+    {"photos/bloc_2", "Data Science", "Top Data Science Trends in 2025",
      "Get ahead in the data science field by learning about the latest trends, tools, and "
      "technologies that are reshaping the industry.",
      "Tobias Renner"},
-    {"images/bloc_3", "Business", "5 Key Tips for New Entrepreneurs",
+    {"photos/bloc_3", "Business", "5 Key Tips for New Entrepreneurs",
      "Start your entrepreneurial journey with these 5 essential tips that will guide you through "
      "the first year of business.",
      "Ines Okafor"},

@@ -13,7 +13,7 @@ using quillary::TextStyleRole;
 QList<LandingFeature::Content> LandingFeature::features()
 {
     return {
-        {QStringLiteral("images/crypto1"),
+        {QStringLiteral("photos/crypto1"),
          QStringLiteral("Connecting conversations across the world"),
          QStringLiteral("Fast, secure, and intuitive—our chat platform empowers teams and "
                         "communities to communicate effortlessly, no matter the distance. "
@@ -23,7 +23,7 @@ QList<LandingFeature::Content> LandingFeature::features()
          {{QStringLiteral("99.20%"), QStringLiteral("User satisfaction")},
           {QStringLiteral("7.40x"), QStringLiteral("Monthly user growth")},
           {QStringLiteral("1,200+"), QStringLiteral("Messages sent per second")}}},
-        {QStringLiteral("images/crypto2"),
+        {QStringLiteral("photos/crypto2"),
          QStringLiteral("Manage your files seamlessly from anywhere"),
          QStringLiteral("A powerful, secure, and intuitive file manager built to simplify how "
                         "individuals and teams store, share, and organize files. Access files "
@@ -33,7 +33,7 @@ QList<LandingFeature::Content> LandingFeature::features()
          {{QStringLiteral("99.50%"), QStringLiteral("File recovery success rate")},
           {QStringLiteral("3.20x"), QStringLiteral("Faster upload speed")},
           {QStringLiteral("1,500+"), QStringLiteral("Files organized per minute")}}},
-        {QStringLiteral("images/crypto3"),
+        {QStringLiteral("photos/crypto3"),
          QStringLiteral("Manage your connections with ease"),
          QStringLiteral("Our smart contacts app keeps all your relationships organized, "
                         "accessible, and in sync across devices—at home or on the go. "

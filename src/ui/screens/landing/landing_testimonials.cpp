@@ -100,8 +100,8 @@ LandingTestimonials::LandingTestimonials(QWidget *parent)
     auto *logos = new QWidget(this);
     auto *wrap = new WrapLayout(logos, 60, 20);
     for (int i = 0; i < 4; ++i) {
-        auto *logo = new AssetPicture(i == 0 ? QStringLiteral("images/logos/logo-1")
-                                             : QStringLiteral("images/logos/logo-2"),
+        auto *logo = new AssetPicture(i == 0 ? QStringLiteral("logos/logo-1")
+                                             : QStringLiteral("logos/logo-2"),
                                       30, logos);
         logo->setFixedWidth(120);
         wrap->addWidget(logo);

@@ -253,7 +253,7 @@ QWidget *works(bool wide)
     column->addSpacing(40);
     auto *grid = new QGridLayout;
     grid->setSpacing(20);
-    const char *pictures[] = {"images/jacket1",   "images/jacket2",   "images/jacket3",
+    const char *pictures[] = {"photos/jacket1",   "photos/jacket2",   "photos/jacket3",
                               "avatars/avatar-2", "avatars/avatar-3", "avatars/avatar-4"};
     const int perRow = wide ? 3 : 1;
     for (int i = 0; i < 6; ++i)
