@@ -13,7 +13,7 @@
 #include "ui/screens/calendar/event_data_source.h"
 #include "ui/screens/calendar/side_panel.h"
 #include "ui/widgets/calendar/calendar_controller.h"
-#include "ui/widgets/calendar/calendar_month_view.h"
+#include "ui/widgets/calendar/event_calendar_month_view.h"
 #include "ui/widgets/calendar/calendar_time_slots.h"
 #include "ui/widgets/calendar/calendar_timeline_view.h"
 #include "ui/widgets/calendar/event_calendar.h"
@@ -169,7 +169,7 @@ TEST_F(CalendarScreen, ALongPressedChipIsDraggedButTheCalendarDoesNotTakeIt)
     EXPECT_TRUE(panel->chips().at(0)->event().isAllDay);
 
     EventCalendar *calendar = card->calendar();
-    CalendarMonthView *month = calendar->monthView();
+    EventCalendarMonthView *month = calendar->monthView();
     const int june20 = int(calendar->visibleDates().indexOf(QDate(2025, 6, 20)));
     const QPoint target = month->cellRect(june20).center().toPoint();
     QStringList formats;

@@ -7,8 +7,8 @@
 #include "ui/widgets/calendar/calendar_controller.h"
 #include "ui/widgets/calendar/calendar_data_source.h"
 #include "ui/widgets/calendar/calendar_dates.h"
-#include "ui/widgets/calendar/calendar_month_view.h"
 #include "ui/widgets/calendar/calendar_timeline_view.h"
+#include "ui/widgets/calendar/event_calendar_month_view.h"
 #include "ui/widgets/drag/drag_launcher.h"
 
 #include <QDrag>
@@ -30,7 +30,7 @@ EventCalendar::EventCalendar(QWidget *parent)
     column->setContentsMargins(0, m_headerHeight, 0, 0);
     m_stack = new QStackedLayout;
     column->addLayout(m_stack);
-    m_month = new CalendarMonthView(this);
+    m_month = new EventCalendarMonthView(this);
     m_timeline = new CalendarTimelineView(this);
     m_stack->addWidget(m_month);
     m_stack->addWidget(m_timeline);

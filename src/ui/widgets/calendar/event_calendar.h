@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class CalendarMonthView;
+class EventCalendarMonthView;
 class CalendarTimelineView;
 class QStackedLayout;
 
@@ -64,7 +64,7 @@ public:
     // Starts dragging appointment `index` (from a view, on press and move).
     void startAppointmentDrag(int index, QWidget *from);
 
-    CalendarMonthView *monthView() const { return m_month; }
+    EventCalendarMonthView *monthView() const { return m_month; }
     CalendarTimelineView *timelineView() const { return m_timeline; }
 
 signals:
@@ -93,6 +93,6 @@ private:
     QDate m_selectedDate;
     QHash<int, qint64> m_shifts; // seconds each moved appointment was shifted by
     QStackedLayout *m_stack;
-    CalendarMonthView *m_month;
+    EventCalendarMonthView *m_month;
     CalendarTimelineView *m_timeline;
 };

@@ -4,7 +4,7 @@
 #include "tests/ui/style/material_test_support.h"
 #include "ui/widgets/calendar/calendar_controller.h"
 #include "ui/widgets/calendar/calendar_data_source.h"
-#include "ui/widgets/calendar/calendar_month_view.h"
+#include "ui/widgets/calendar/event_calendar_month_view.h"
 #include "ui/widgets/calendar/calendar_time_slots.h"
 #include "ui/widgets/calendar/calendar_timeline_view.h"
 #include "ui/widgets/calendar/event_calendar.h"
@@ -131,7 +131,7 @@ TEST_F(EventCalendarTest, MonthCellsHoldTheirDaysAppointments)
     EXPECT_TRUE(calendar->appointmentsOn(QDate(2025, 6, 7)).isEmpty());
     // Ordered by start.
     EXPECT_EQ(calendar->appointmentsOn(QDate(2025, 6, 12)), QList<int>({3, 1, 2}));
-    CalendarMonthView *month = calendar->monthView();
+    EventCalendarMonthView *month = calendar->monthView();
     const int june8 = int(calendar->visibleDates().indexOf(QDate(2025, 6, 8)));
     EXPECT_EQ(month->dateAt(month->cellRect(june8).center()), QDate(2025, 6, 8));
     // The cells mirror: 8 June (a Sunday) is the first column, at the right in Arabic.
@@ -184,7 +184,7 @@ TEST_F(EventCalendarTest, TakesOnlyItsOwnAppointmentsWhenDropsAreAllowed)
     calendar->setDragEndHandler([&](int index, const QDateTime &start) {
         ends << std::pair {index, start};
     });
-    CalendarMonthView *month = calendar->monthView();
+    EventCalendarMonthView *month = calendar->monthView();
     const int june20 = int(calendar->visibleDates().indexOf(QDate(2025, 6, 20)));
     const QPointF target = month->cellRect(june20).center();
 
@@ -220,7 +220,7 @@ TEST_F(EventCalendarTest, RefusesEveryDropWhileDragAndDropIsOff)
 {
     QMimeData own;
     own.setData(QString::fromLatin1(kCalendarAppointmentMimeType), "0");
-    CalendarMonthView *month = calendar->monthView();
+    EventCalendarMonthView *month = calendar->monthView();
     QDropEvent drop(month->cellRect(20).center(), Qt::MoveAction, &own, Qt::LeftButton,
                     Qt::NoModifier);
     QCoreApplication::sendEvent(month, &drop);

@@ -8,12 +8,12 @@ class EventCalendar;
 // The month grid of an EventCalendar: a row of weekday names over 6 × 7 day cells, each with its
 // date (today in a filled circle, days of other months muted) and as many appointments as fit,
 // the rest counted as "+n". A click selects a day; appointments can be dragged to another day.
-class CalendarMonthView : public QWidget
+class EventCalendarMonthView : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CalendarMonthView(EventCalendar *calendar);
+    explicit EventCalendarMonthView(EventCalendar *calendar);
 
     // The cell of visible date `index` (0 to 41), mirrored in a right-to-left layout.
     QRectF cellRect(int index) const;

@@ -1,4 +1,4 @@
-#include "ui/widgets/calendar/calendar_month_view.h"
+#include "ui/widgets/calendar/event_calendar_month_view.h"
 
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
@@ -23,7 +23,7 @@ bool isAppointmentDrag(const QMimeData *mime)
 }
 } // namespace
 
-CalendarMonthView::CalendarMonthView(EventCalendar *calendar)
+EventCalendarMonthView::EventCalendarMonthView(EventCalendar *calendar)
     : QWidget(calendar)
     , m_calendar(calendar)
 {
@@ -31,7 +31,7 @@ CalendarMonthView::CalendarMonthView(EventCalendar *calendar)
     setMinimumHeight(kDayNamesHeight + kMonthRows * (kDateBadge + 4));
 }
 
-QRectF CalendarMonthView::cellRect(int index) const
+QRectF EventCalendarMonthView::cellRect(int index) const
 {
     const qreal w = width() / qreal(kDaysPerWeek);
     const qreal h = std::max(0, height() - kDayNamesHeight) / qreal(kMonthRows);
@@ -41,7 +41,7 @@ QRectF CalendarMonthView::cellRect(int index) const
     return QRectF(column * w, kDayNamesHeight + (index / kDaysPerWeek) * h, w, h);
 }
 
-QDate CalendarMonthView::dateAt(const QPointF &pos) const
+QDate EventCalendarMonthView::dateAt(const QPointF &pos) const
 {
     const QList<QDate> dates = m_calendar->visibleDates();
     for (int i = 0; i < dates.size(); ++i) {
@@ -51,20 +51,20 @@ QDate CalendarMonthView::dateAt(const QPointF &pos) const
     return {};
 }
 
-int CalendarMonthView::appointmentRows() const
+int EventCalendarMonthView::appointmentRows() const
 {
     const qreal h = cellRect(0).height() - (kDateBadge + 4);
     return std::max(0, int(h / (kMonthAppointment + kMonthAppointmentGap)));
 }
 
-QRectF CalendarMonthView::appointmentRect(const QRectF &cell, int row) const
+QRectF EventCalendarMonthView::appointmentRect(const QRectF &cell, int row) const
 {
     return QRectF(cell.left() + 2,
                   cell.top() + kDateBadge + 4 + row * (kMonthAppointment + kMonthAppointmentGap),
                   cell.width() - 4, kMonthAppointment);
 }
 
-int CalendarMonthView::appointmentAt(const QPointF &pos) const
+int EventCalendarMonthView::appointmentAt(const QPointF &pos) const
 {
     const QList<QDate> dates = m_calendar->visibleDates();
     for (int i = 0; i < dates.size(); ++i) {
@@ -82,7 +82,7 @@ int CalendarMonthView::appointmentAt(const QPointF &pos) const
     return -1;
 }
 
-void CalendarMonthView::paintEvent(QPaintEvent *)
+void EventCalendarMonthView::paintEvent(QPaintEvent *)
 {
     const auto &theme = Theme::current();
     QPainter painter(this);
@@ -156,7 +156,7 @@ void CalendarMonthView::paintEvent(QPaintEvent *)
     }
 }
 
-void CalendarMonthView::mousePressEvent(QMouseEvent *event)
+void EventCalendarMonthView::mousePressEvent(QMouseEvent *event)
 {
     m_calendar->setFocus(Qt::MouseFocusReason);
     const QDate date = dateAt(event->position());
@@ -167,7 +167,7 @@ void CalendarMonthView::mousePressEvent(QMouseEvent *event)
     update();
 }
 
-void CalendarMonthView::mouseMoveEvent(QMouseEvent *event)
+void EventCalendarMonthView::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_pressed < 0 || !(event->buttons() & Qt::LeftButton))
         return;
@@ -179,7 +179,7 @@ void CalendarMonthView::mouseMoveEvent(QMouseEvent *event)
     m_calendar->startAppointmentDrag(index, this);
 }
 
-void CalendarMonthView::dragEnterEvent(QDragEnterEvent *event)
+void EventCalendarMonthView::dragEnterEvent(QDragEnterEvent *event)
 {
     if (m_calendar->allowDragAndDrop() && isAppointmentDrag(event->mimeData()))
         event->acceptProposedAction();
@@ -187,7 +187,7 @@ void CalendarMonthView::dragEnterEvent(QDragEnterEvent *event)
         event->ignore();
 }
 
-void CalendarMonthView::dragMoveEvent(QDragMoveEvent *event)
+void EventCalendarMonthView::dragMoveEvent(QDragMoveEvent *event)
 {
     if (m_calendar->allowDragAndDrop() && isAppointmentDrag(event->mimeData())
         && dateAt(event->position()).isValid())
@@ -196,7 +196,7 @@ void CalendarMonthView::dragMoveEvent(QDragMoveEvent *event)
         event->ignore();
 }
 
-void CalendarMonthView::dropEvent(QDropEvent *event)
+void EventCalendarMonthView::dropEvent(QDropEvent *event)
 {
     const QDate date = dateAt(event->position());
     if (!m_calendar->allowDragAndDrop() || !isAppointmentDrag(event->mimeData())
