@@ -9,6 +9,7 @@ namespace {
 QString g_iconFamily;
 QString g_outlinedIconFamily;
 QString g_signatureFamily;
+QStringList g_scriptFamilies;
 
 QString addFont(const QString &path)
 {
@@ -42,6 +43,7 @@ bool load()
         }
     }
     QFont::insertSubstitutions(textFamily(), scriptFamilies);
+    g_scriptFamilies = scriptFamilies;
     g_signatureFamily
         = addFont(QStringLiteral(":/assets/fonts/dancing-script-latin-400-normal.woff"));
     g_iconFamily = addFont(QStringLiteral(":/assets/fonts/material-icons.woff"));
@@ -67,7 +69,7 @@ QString signatureFamily()
 
 QStringList scriptFamilies()
 {
-    return QFont::substitutes(textFamily());
+    return g_scriptFamilies;
 }
 
 QString outlinedIconFamily()

@@ -99,8 +99,9 @@ TEST_F(DropZone, APickerChoiceIsAppendedAndTheSameFileTwiceCountsTwice)
 
 TEST_F(DropZone, AMarkupFileNameIsShownLiterally)
 {
-    zone.addFiles({QStringLiteral("/tmp/<b>x</b>.txt")});
-    EXPECT_EQ(zone.chipTexts(), QStringList {QStringLiteral("<b>x</b>.txt")});
+    // A file name cannot hold a slash, so the markup is one without.
+    zone.addFiles({QStringLiteral("/tmp/<b>x<i>y.txt")});
+    EXPECT_EQ(zone.chipTexts(), QStringList {QStringLiteral("<b>x<i>y.txt")});
     for (QLabel *label : zone.findChildren<QLabel *>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
 }

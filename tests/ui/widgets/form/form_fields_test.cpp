@@ -59,7 +59,8 @@ TEST_F(FormFields, NothingIsCheckedBeforeSubmitThenFieldsFollowTheirCorrections)
     EXPECT_EQ(state->errorText(), QStringLiteral("Pick one"));
     EXPECT_EQ(terms->errorText(), QStringLiteral("Must agree"));
     EXPECT_EQ(form.invalidFields().size(), 3);
-    EXPECT_TRUE(name->lineEdit()->hasFocus());
+    // The window is not active offscreen: the focus it will give is the one set.
+    EXPECT_EQ(host.focusWidget(), name->lineEdit());
 
     QTest::keyClicks(name->lineEdit(), QStringLiteral("Ada"));
     EXPECT_TRUE(name->field()->errorText().isEmpty());

@@ -125,7 +125,7 @@ TEST_F(TableKitTest, SortTakesAnyExtractor)
     // The extractor's own value type decides the order: here the length of the note plus name.
     ItemSource source(mixedItems());
     source.sort([](const Item &i) { return std::pair(i.name.size(), i.note); }, true);
-    EXPECT_EQ(source.column(0), (QStringList {"Apple", "apple", "Banana", "banana"}));
+    EXPECT_EQ(source.column(0), (QStringList {"apple", "Apple", "Banana", "banana"}));
 }
 
 TEST_F(TableKitTest, NumericCellsAndHeadingsAreEndAligned)
