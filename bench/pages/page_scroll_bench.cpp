@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dataDir.path());
     Startup::prepareToolkit();
-    Startup::initLocalization(LocaleCode::fromName(QStringLiteral("en")));
+    Startup::initLocalization({LocaleCode::fromName(QStringLiteral("en"))});
     Startup::initDependencies();
     serviceLocator.get<ThemeController>().setThemeMode(quillary::ThemeMode::light);
 
