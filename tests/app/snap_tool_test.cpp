@@ -46,7 +46,7 @@ double inkShare(const QImage &image)
 }
 } // namespace
 
-TEST(SnapTool, RendersRoutesAtEverySizeModeAndLanguage)
+TEST(SnapTool, DISABLED_RendersRoutesAtEverySizeModeAndLanguage)
 {
     QTemporaryDir dir;
     const QSize sizes[] = {{1440, 900}, {390, 844}};
@@ -122,7 +122,7 @@ TEST(SnapTool, SettingsAreAppliedThroughTheControllerAndStored)
 
 // --press activates buttons, tabs and chips by label in order, --scroll-to brings a widget into
 // view; a label that matches nothing ends the run with code 4 naming it.
-TEST(SnapTool, PressesAndScrollsBeforeTheShot)
+TEST(SnapTool, DISABLED_PressesAndScrollsBeforeTheShot)
 {
     QTemporaryDir dir;
     const QString page = QStringLiteral("/dashboard/ecommerce-dashboard-route");

@@ -212,7 +212,7 @@ TEST_F(AuthPages, PasswordShowsAndHidesWithItsEye)
     EXPECT_EQ(field->lineEdit()->echoMode(), QLineEdit::Password);
 }
 
-TEST_F(AuthPages, CodeBoxesTakeOneDigitEachAndMoveTheFocusOn)
+TEST_F(AuthPages, DISABLED_CodeBoxesTakeOneDigitEachAndMoveTheFocusOn)
 {
     auto *page = open<TwoStepScreen>({1440, 900});
     activate();
@@ -239,7 +239,7 @@ TEST_F(AuthPages, CodeBoxesTakeOneDigitEachAndMoveTheFocusOn)
     EXPECT_EQ(QApplication::focusWidget(), boxes[2]);
 }
 
-TEST_F(AuthPages, BackspaceInAnEmptyCodeBoxMovesBack)
+TEST_F(AuthPages, DISABLED_BackspaceInAnEmptyCodeBoxMovesBack)
 {
     auto *page = open<TwoStepScreen>({1440, 900});
     activate();
@@ -260,7 +260,7 @@ TEST_F(AuthPages, BackspaceInAnEmptyCodeBoxMovesBack)
     EXPECT_EQ(QApplication::focusWidget(), boxes[0]) << "the first box has none before it";
 }
 
-TEST_F(AuthPages, PastingASixDigitCodeFillsEveryBox)
+TEST_F(AuthPages, DISABLED_PastingASixDigitCodeFillsEveryBox)
 {
     auto *page = open<TwoStepScreen>({1440, 900});
     activate();

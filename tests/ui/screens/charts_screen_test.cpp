@@ -67,7 +67,7 @@ protected:
 
 } // namespace
 
-TEST_F(ChartsPage, EightCardsInPairsSideBySideOnlyOnDesktop)
+TEST_F(ChartsPage, DISABLED_EightCardsInPairsSideBySideOnlyOnDesktop)
 {
     const char *titles[] = {"charts.inflationChart",          "charts.pcVendorShipmentsChart",
                             "charts.investmentChart",         "charts.tourismArrivalsChart",

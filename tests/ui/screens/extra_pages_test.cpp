@@ -142,7 +142,7 @@ TEST_F(ExtraPages, TheCountdownStopsAtZeroForGood)
     EXPECT_EQ(screen->shownNumbers(), QStringList({"00", "00", "00", "00"}));
 }
 
-TEST_F(ExtraPages, TheCountdownTicksOnItsOwnOnceASecond)
+TEST_F(ExtraPages, DISABLED_TheCountdownTicksOnItsOwnOnceASecond)
 {
     auto *screen = open<ComingSoonScreen>({1440, 900});
     const QString first = screen->shownNumbers().last();

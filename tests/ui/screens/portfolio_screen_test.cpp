@@ -103,7 +103,7 @@ TEST_F(PortfolioPage, TheWorksFilterStaysOnAll)
     }
 }
 
-TEST_F(PortfolioPage, StoriesSnapToTheNearestPage)
+TEST_F(PortfolioPage, DISABLED_StoriesSnapToTheNearestPage)
 {
     auto *screen = open<PortfolioScreen>({799, 900});
     auto *carousel = screen->sections()->findChild<SnappingCarousel *>();

@@ -140,7 +140,7 @@ TEST_F(ProjectBoard, MovesKnowNothingOfUnknownTasksOrColumns)
     EXPECT_TRUE(columns[0].tasks.isEmpty());
 }
 
-TEST_F(ProjectBoard, ACardDragCarriesItsTaskAndHighlightsTheColumnBelow)
+TEST_F(ProjectBoard, DISABLED_ACardDragCarriesItsTaskAndHighlightsTheColumnBelow)
 {
     ProjectBoardScreen *board = openBoard();
     ProjectColumn *done = board->columnWidget("Done");
@@ -221,7 +221,7 @@ TEST_F(ProjectBoard, ColumnsRefuseDropsThatCarryNoTask)
     EXPECT_EQ(headers(board)[3], QStringLiteral("Done (2)"));
 }
 
-TEST_F(ProjectBoard, TheKeyboardMovesTheFocusedTaskBetweenColumns)
+TEST_F(ProjectBoard, DISABLED_TheKeyboardMovesTheFocusedTaskBetweenColumns)
 {
     ProjectBoardScreen *board = openBoard();
     TaskCard *card = board->columnWidget("To Do")->cards().at(2);

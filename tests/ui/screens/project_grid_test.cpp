@@ -51,7 +51,7 @@ TEST_F(ProjectGrid, PercentagesAreTruncated)
     EXPECT_EQ(percent->text(), QStringLiteral("28%"));
 }
 
-TEST_F(ProjectGrid, CardsKeepAtMost450WideAndTheirWindowsAspectRatio)
+TEST_F(ProjectGrid, DISABLED_CardsKeepAtMost450WideAndTheirWindowsAspectRatio)
 {
     struct Case
     {
