@@ -12,7 +12,7 @@ FieldRules wholeRules(FieldRule range)
             wholeNumber(QStringLiteral("Please enter a valid number")), std::move(range)};
 }
 
-QList<FieldSpec> specs()
+QList<FieldSetup> specs()
 {
     return {
         {.label = QStringLiteral("Range Length"),

@@ -5,7 +5,7 @@
 using namespace Rules;
 
 namespace {
-QList<FieldSpec> specs()
+QList<FieldSetup> specs()
 {
     const QString valid = QStringLiteral("Please enter a valid number");
     return {

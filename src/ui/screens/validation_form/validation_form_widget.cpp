@@ -28,8 +28,8 @@ ValidationFormWidget::ValidationFormWidget(ScreenType screenType, QWidget *paren
     , m_terms(new QCheckBox(QStringLiteral("Agree to terms and conditions"), this))
     , m_submit(new QPushButton(QStringLiteral("Submit"), this))
 {
-    const auto field = [this](const FieldSpec &spec) {
-        LabeledTextField *f = LabeledTextField::create(spec, this);
+    const auto field = [this](const FieldSetup &setup) {
+        LabeledTextField *f = LabeledTextField::create(setup, this);
         m_form->add(f);
         return f;
     };

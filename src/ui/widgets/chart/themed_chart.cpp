@@ -131,14 +131,15 @@ void ThemedChart::resizeEvent(QResizeEvent *event)
 }
 
 QBarCategoryAxis *ThemedChart::setCategoryAxis(const QStringList &categories,
-                                               const CategoryAxis &spec)
+                                               const CategoryAxis &setup)
 {
     auto *axis = new QBarCategoryAxis(this);
     axis->append(categories);
-    axis->setTitleText(spec.title);
-    axis->setLineVisible(spec.line);
-    axis->setGridLineVisible(spec.grid);
-    const Qt::Alignment side = spec.orientation == Qt::Horizontal ? Qt::AlignBottom : Qt::AlignLeft;
+    axis->setTitleText(setup.title);
+    axis->setLineVisible(setup.line);
+    axis->setGridLineVisible(setup.grid);
+    const Qt::Alignment side
+        = setup.orientation == Qt::Horizontal ? Qt::AlignBottom : Qt::AlignLeft;
     if (m_categoryAxis) {
         chart()->removeAxis(m_categoryAxis);
         m_axes.removeOne(m_categoryAxis);
@@ -151,10 +152,10 @@ QBarCategoryAxis *ThemedChart::setCategoryAxis(const QStringList &categories,
     return axis;
 }
 
-QValueAxis *ThemedChart::setValueAxis(const ValueAxis &spec)
+QValueAxis *ThemedChart::setValueAxis(const ValueAxis &setup)
 {
     for (qsizetype i = 0; i < m_valueAxes.size(); ++i) {
-        if (m_valueAxes[i]->orientation() == spec.orientation) {
+        if (m_valueAxes[i]->orientation() == setup.orientation) {
             chart()->removeAxis(m_valueAxes[i]);
             m_axes.removeOne(m_valueAxes[i]);
             m_valueAxes[i]->deleteLater();
@@ -165,20 +166,20 @@ QValueAxis *ThemedChart::setValueAxis(const ValueAxis &spec)
     }
     auto *axis = new QValueAxis(this);
     // With localised numbers the text around the number is kept as it is ("%", "°F").
-    axis->setLabelFormat(spec.prefix + QStringLiteral("%g") + spec.suffix);
-    axis->setTitleText(spec.title);
-    axis->setLineVisible(spec.line);
-    axis->setGridLineVisible(spec.grid);
-    if (spec.min && spec.max)
-        axis->setRange(*spec.min, *spec.max);
-    if (spec.interval) {
+    axis->setLabelFormat(setup.prefix + QStringLiteral("%g") + setup.suffix);
+    axis->setTitleText(setup.title);
+    axis->setLineVisible(setup.line);
+    axis->setGridLineVisible(setup.grid);
+    if (setup.min && setup.max)
+        axis->setRange(*setup.min, *setup.max);
+    if (setup.interval) {
         axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(spec.min.value_or(0));
-        axis->setTickInterval(*spec.interval);
+        axis->setTickAnchor(setup.min.value_or(0));
+        axis->setTickInterval(*setup.interval);
     }
-    chart()->addAxis(axis, spec.orientation == Qt::Vertical ? Qt::AlignLeft : Qt::AlignBottom);
+    chart()->addAxis(axis, setup.orientation == Qt::Vertical ? Qt::AlignLeft : Qt::AlignBottom);
     m_valueAxes << axis;
-    m_valueSpecs << spec;
+    m_valueSpecs << setup;
     m_axes << axis;
     styleAxes(Theme::current());
     return axis;

@@ -98,8 +98,9 @@ public:
     void setAspectRatio(double ratio);
 
     // Axes (one of each orientation; a later call replaces the earlier axis).
-    QBarCategoryAxis *setCategoryAxis(const QStringList &categories, const CategoryAxis &spec = {});
-    QValueAxis *setValueAxis(const ValueAxis &spec);
+    QBarCategoryAxis *setCategoryAxis(const QStringList &categories,
+                                      const CategoryAxis &setup = {});
+    QValueAxis *setValueAxis(const ValueAxis &setup);
 
     // Series over the category axis take one value per category.
     QLineSeries *addLine(const QString &name, const QList<double> &values,

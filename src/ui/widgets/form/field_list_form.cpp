@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FieldListForm::FieldListForm(const QList<FieldSpec> &specs, int spacing, QWidget *parent)
+FieldListForm::FieldListForm(const QList<FieldSetup> &specs, int spacing, QWidget *parent)
     : QWidget(parent)
     , m_form(new FormGroup(this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
-    for (const FieldSpec &spec : specs) {
-        LabeledTextField *field = LabeledTextField::create(spec, this);
+    for (const FieldSetup &setup : specs) {
+        LabeledTextField *field = LabeledTextField::create(setup, this);
         m_form->add(field);
         m_fields << field;
         column->addWidget(field);

@@ -15,7 +15,7 @@ class FieldListForm : public QWidget
     Q_OBJECT
 
 public:
-    FieldListForm(const QList<FieldSpec> &specs, int spacing, QWidget *parent = nullptr);
+    FieldListForm(const QList<FieldSetup> &specs, int spacing, QWidget *parent = nullptr);
 
     FormGroup *form() const { return m_form; }
     QList<LabeledTextField *> fields() const { return m_fields; }

@@ -25,14 +25,14 @@ LabeledTextField::LabeledTextField(const QString &label, QWidget *parent)
     connect(m_field, &TextField::textChanged, this, [this] { valueChanged(); });
 }
 
-LabeledTextField *LabeledTextField::create(const FieldSpec &spec, QWidget *parent)
+LabeledTextField *LabeledTextField::create(const FieldSetup &setup, QWidget *parent)
 {
-    auto *field = new LabeledTextField(spec.label, parent);
-    field->setHint(spec.hint);
-    field->setInputHints(spec.keyboard);
-    if (spec.digitsOnly)
+    auto *field = new LabeledTextField(setup.label, parent);
+    field->setHint(setup.hint);
+    field->setInputHints(setup.keyboard);
+    if (setup.digitsOnly)
         field->setFilter(std::make_shared<DigitsOnlyFilter>());
-    field->setRules(spec.rules);
+    field->setRules(setup.rules);
     return field;
 }
 

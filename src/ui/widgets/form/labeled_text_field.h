@@ -10,7 +10,7 @@ class TextField;
 class ThemedLabel;
 
 // How to build a form text field: label, hint, keyboard, digits-only filter and rules.
-struct FieldSpec
+struct FieldSetup
 {
     QString label = {};
     QString hint = {};
@@ -27,7 +27,7 @@ class LabeledTextField : public FormField
 
 public:
     explicit LabeledTextField(const QString &label, QWidget *parent = nullptr);
-    static LabeledTextField *create(const FieldSpec &spec, QWidget *parent = nullptr);
+    static LabeledTextField *create(const FieldSetup &setup, QWidget *parent = nullptr);
 
     ThemedLabel *label() const { return m_label; }
     TextField *field() const { return m_field; }
