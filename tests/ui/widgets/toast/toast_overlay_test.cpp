@@ -161,7 +161,12 @@ TEST_F(ToastOverlayTest, StaysAboveWidgetsAddedLater)
 
 TEST_F(ToastOverlayTest, BlurredToastGetsABlurredPictureOfWhatIsBehindIt)
 {
-    // A solid red panel under the toast column, nothing else.
+    // A light grey window (whatever palette earlier tests left behind) and a solid red panel
+    // under the toast column, nothing else.
+    QPalette grey = host.palette();
+    grey.setColor(QPalette::Window, QColor(0xdd, 0xdd, 0xdd));
+    host.setPalette(grey);
+    host.setAutoFillBackground(true);
     auto *panel = new QWidget(&host);
     panel->setAutoFillBackground(true);
     QPalette red = panel->palette();
