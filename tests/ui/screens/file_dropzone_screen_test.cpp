@@ -6,6 +6,7 @@
 #include "ui/widgets/form/file_drop_zone.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
@@ -16,7 +17,7 @@ class FileDropzonePage : public FormScreenTest
 {
 };
 
-TEST_F(FileDropzonePage, DISABLED_SendFilesReportsTheCountAndKeepsTheList)
+TEST_F(FileDropzonePage, SendFilesReportsTheCountAndKeepsTheList)
 {
     auto *screen = open<FileDropzoneScreen>(QSize(1300, 900));
     FileDropzoneWidget *page = screen->dropzone();
@@ -33,8 +34,13 @@ TEST_F(FileDropzonePage, DISABLED_SendFilesReportsTheCountAndKeepsTheList)
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt")),
                   QUrl::fromLocalFile(QStringLiteral("/tmp/b.txt"))});
+    // A drop reaches only the widget that took the drag's enter event, as from the desktop.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page->zone(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(page->zone(), &drop);
+    EXPECT_FALSE(page->zone()->isDragging());
     page->sendButton()->click();
     EXPECT_EQ(snack(), QStringLiteral("3 files sent successfully!"));
     EXPECT_EQ(page->zone()->chipTexts(),
