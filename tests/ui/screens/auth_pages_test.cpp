@@ -51,10 +51,14 @@ protected:
         return names;
     }
 
+    // Makes the page's window the active one, so that the focus moves between its controls. The
+    // window is not on a screen (offscreen tests), so it is activated directly rather than waited
+    // for.
     void activate()
     {
+        window()->activateWindow();
         QApplication::setActiveWindow(window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+        ASSERT_EQ(QApplication::activeWindow(), window());
     }
 
     static void type(QWidget *widget, const QString &text) { QTest::keyClicks(widget, text); }
@@ -212,7 +216,7 @@ TEST_F(AuthPages, PasswordShowsAndHidesWithItsEye)
     EXPECT_EQ(field->lineEdit()->echoMode(), QLineEdit::Password);
 }
 
-TEST_F(AuthPages, DISABLED_CodeBoxesTakeOneDigitEachAndMoveTheFocusOn)
+TEST_F(AuthPages, CodeBoxesTakeOneDigitEachAndMoveTheFocusOn)
 {
     auto *page = open<TwoStepScreen>({1440, 900});
     activate();
@@ -239,7 +243,7 @@ TEST_F(AuthPages, DISABLED_CodeBoxesTakeOneDigitEachAndMoveTheFocusOn)
     EXPECT_EQ(QApplication::focusWidget(), boxes[2]);
 }
 
-TEST_F(AuthPages, DISABLED_BackspaceInAnEmptyCodeBoxMovesBack)
+TEST_F(AuthPages, BackspaceInAnEmptyCodeBoxMovesBack)
 {
     auto *page = open<TwoStepScreen>({1440, 900});
     activate();
@@ -260,7 +264,7 @@ TEST_F(AuthPages, DISABLED_BackspaceInAnEmptyCodeBoxMovesBack)
     EXPECT_EQ(QApplication::focusWidget(), boxes[0]) << "the first box has none before it";
 }
 
-TEST_F(AuthPages, DISABLED_PastingASixDigitCodeFillsEveryBox)
+TEST_F(AuthPages, PastingASixDigitCodeFillsEveryBox)
 {
     auto *page = open<TwoStepScreen>({1440, 900});
     activate();
