@@ -1,8 +1,8 @@
 #include "app/settings_recovery.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 QString moveDamagedFileAside(const QString &path, const QDateTime &now, QString *error)
 {
@@ -20,8 +20,28 @@ QString moveDamagedFileAside(const QString &path, const QDateTime &now, QString 
     return target;
 }
 
+namespace {
+QString &sessionDir()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
+QString createSessionOnlySettingsDir()
+{
+    // A fresh folder of our own with an unguessable name, readable by this user only: nobody can
+    // prepare it (or a link in its place) for the settings to land in, or for its removal at
+    // the end of the session to reach.
+    QTemporaryDir dir(QDir(QDir::tempPath()).filePath(QStringLiteral("quillary-session-XXXXXX")));
+    if (!dir.isValid())
+        return {};
+    dir.setAutoRemove(false);
+    sessionDir() = dir.path();
+    return sessionDir();
+}
+
 QString sessionOnlySettingsDir()
 {
-    return QDir(QDir::tempPath())
-        .filePath(QStringLiteral("quillary-session-%1").arg(QCoreApplication::applicationPid()));
+    return sessionDir();
 }

@@ -149,7 +149,12 @@ bool initDependencies(StartupPrompt &prompt, vessa::VessaImpl *engine)
                 QStringLiteral("Starting with default settings keeps changes only until Quillary "
                                "closes.")))
             return false;
-        overrideAppDataDir(sessionOnlySettingsDir());
+        const QString sessionDir = createSessionOnlySettingsDir();
+        if (sessionDir.isEmpty()) {
+            prompt.showFatal(QStringLiteral("Quillary cannot store its settings: %1").arg(failure));
+            return false;
+        }
+        overrideAppDataDir(sessionDir);
         usingSessionDir = true;
     }
     registerControllerAndToasts();
@@ -167,6 +172,8 @@ void registerLicenses()
 namespace {
 bool usesSessionOnlySettings()
 {
+    if (sessionOnlySettingsDir().isEmpty())
+        return false;
     try {
         return QDir::cleanPath(QDir::fromNativeSeparators(getAppDataDir()))
             == QDir::cleanPath(sessionOnlySettingsDir());

@@ -153,7 +153,7 @@ TEST(Startup, FontAndPictureLicencesAreRegisteredLazily)
         const char *package;
         const char *licence;
     } cases[] = {
-        {"google_fonts", "SIL Open Font License"},
+        {"@fontsource", "SIL Open Font License"},
         {"Noto Sans Devanagari", "SIL Open Font License"},
         {"Dancing Script", "SIL Open Font License"},
         {"cryptocurrency-icons", "CC0 1.0 Universal"},

@@ -6,8 +6,10 @@
 #include "theme/theme_controller.h"
 #include "theme/theme_service_vessa.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vessa/vessa.h>
@@ -133,6 +135,19 @@ TEST_F(StartupRecoveryTest, UnusableFolderOffersSessionOnlySettings)
     EXPECT_TRUE(prompt.offers.first().contains("not-a-folder"))
         << prompt.offers.first().toStdString();
     EXPECT_EQ(getAppDataDir(), QDir::toNativeSeparators(sessionOnlySettingsDir()));
+    // A folder of its own that nobody else could have prepared: new, and private to the user.
+    const QFileInfo session(sessionOnlySettingsDir());
+    EXPECT_TRUE(session.fileName().startsWith("quillary-session-"));
+    EXPECT_NE(
+        session.absoluteFilePath(),
+        QDir(QDir::tempPath())
+            .filePath(
+                QStringLiteral("quillary-session-%1").arg(QCoreApplication::applicationPid())))
+        << "a predictable name could be taken over";
+    EXPECT_EQ(session.permissions()
+                  & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                     | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
     ThemeController &controller = serviceLocator.get<ThemeController>();
     controller.setBlendLevelLight(12);
     EXPECT_EQ(controller.blendLevelLight(), 12);

@@ -56,8 +56,10 @@ no adapter declares cannot be decoded: dump shows it as undecodable:ID with its 
 compact and put take the box's lock and fail while another process has the box open. Only
 compact ever shortens a file: put refuses a box whose tail is damaged.
 
+get, put and compact leave a frame that cannot be decoded as it is (compact copies its bytes).
+
 Exit status: 0 success; 1 key not found (get) or damaged tail (verify); 2 bad arguments, a
-missing box, an undecodable frame or any other error.
+missing box, an undecodable frame (dump, verify) or any other error.
 )";
 
 struct Failure

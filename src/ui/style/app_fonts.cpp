@@ -87,7 +87,7 @@ QString licenseText()
 
 QString licensePackage()
 {
-    return QStringLiteral("google_fonts");
+    return QStringLiteral("@fontsource");
 }
 
 } // namespace AppFonts
