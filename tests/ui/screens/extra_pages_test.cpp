@@ -28,6 +28,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -142,14 +143,24 @@ TEST_F(ExtraPages, TheCountdownStopsAtZeroForGood)
     EXPECT_EQ(screen->shownNumbers(), QStringList({"00", "00", "00", "00"}));
 }
 
-TEST_F(ExtraPages, DISABLED_TheCountdownTicksOnItsOwnOnceASecond)
+TEST_F(ExtraPages, TheCountdownTicksOnItsOwnOnceASecond)
 {
-    auto *screen = open<ComingSoonScreen>({1440, 900});
-    const QString first = screen->shownNumbers().last();
-    EXPECT_TRUE(first == "42" || first == "41") << first.toStdString();
-    QTest::qWait(2 * ComingSoonScreen::kTickMs + 100);
-    const int now = screen->shownNumbers().last().toInt();
-    EXPECT_TRUE(now == first.toInt() - 2 || now == first.toInt() - 3) << now;
+    // The clock is the test's, so a changed number can only come from the page's own timer reading
+    // it; waiting for the change (not for a fixed time) keeps a busy machine from failing the test.
+    ManualClock clock;
+    auto *screen = new ComingSoonScreen(clock.clock());
+    host(screen, {1440, 900});
+    auto *timer = screen->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_FALSE(timer->isSingleShot());
+    for (const QString expected : {QStringLiteral("41"), QStringLiteral("40")}) {
+        clock.now = clock.now.addSecs(1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return screen->shownNumbers().last() == expected; },
+                                    20 * ComingSoonScreen::kTickMs))
+            << "no tick showed " << expected.toStdString();
+    }
+    EXPECT_EQ(screen->shownNumbers(), QStringList({"04", "23", "59", "40"}));
 }
 
 TEST_F(ExtraPages, ErrorPagesStandSideBySideFrom1100)

@@ -15,7 +15,6 @@
 
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -62,11 +61,12 @@ TEST_F(LandingPage, ALinkScrollsSmoothlyToItsSectionInOneSecond)
     ASSERT_GT(target, 0);
     screen->appBar()->links().at(3)->click();
     EXPECT_TRUE(sections->isScrolling());
-    QTest::qWait(SectionScrollArea::kScrollMs / 2);
+    settle(SectionScrollArea::kScrollMs / 2);
     const int midway = sections->verticalScrollBar()->value();
-    EXPECT_GT(midway, 0);
-    EXPECT_LT(midway, target);
-    QTest::qWait(SectionScrollArea::kScrollMs / 2 + 200);
+    EXPECT_NEAR(midway, target / 2, target / 20) << "half way after half the time";
+    settle(SectionScrollArea::kScrollMs / 2 - 100);
+    EXPECT_TRUE(sections->isScrolling());
+    settle(150);
     EXPECT_FALSE(sections->isScrolling());
     EXPECT_EQ(sections->verticalScrollBar()->value(), target);
 }

@@ -18,7 +18,6 @@
 
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -70,11 +69,17 @@ TEST_F(PortfolioPage, ADrawerEntryClosesTheDrawerThenScrollsToItsSection)
     auto *screen = open<PortfolioScreen>({799, 900});
     screen->appBar()->drawerButton()->click();
     ASSERT_TRUE(screen->drawer()->isOpen());
+    settle(Drawer::kSlideMs + 50);
     const int target = screen->sections()->targetFor(QStringLiteral("Skills"));
     ASSERT_GT(target, 0);
     static_cast<QPushButton *>(screen->drawerEntries().at(4))->click();
     EXPECT_FALSE(screen->drawer()->isOpen());
-    QTest::qWait(Drawer::kSlideMs + SectionScrollArea::kScrollMs + 300);
+    settle(Drawer::kSlideMs / 2);
+    EXPECT_FALSE(screen->sections()->isScrolling()) << "not while the drawer slides out";
+    settle(Drawer::kSlideMs / 2 + 50);
+    EXPECT_TRUE(screen->sections()->isScrolling());
+    settle(SectionScrollArea::kScrollMs + 50);
+    EXPECT_FALSE(screen->sections()->isScrolling());
     EXPECT_EQ(screen->sections()->verticalScrollBar()->value(), target);
 }
 
@@ -103,7 +108,7 @@ TEST_F(PortfolioPage, TheWorksFilterStaysOnAll)
     }
 }
 
-TEST_F(PortfolioPage, DISABLED_StoriesSnapToTheNearestPage)
+TEST_F(PortfolioPage, StoriesSnapToTheNearestPage)
 {
     auto *screen = open<PortfolioScreen>({799, 900});
     auto *carousel = screen->sections()->findChild<SnappingCarousel *>();

@@ -14,8 +14,8 @@
 
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 const char *const kNavKeys[]
@@ -48,9 +48,8 @@ PortfolioScreen::PortfolioScreen(QWidget *parent)
         auto *entry = new QPushButton(m_drawer->content());
         Material::setButtonKind(entry, Material::ButtonKind::text);
         connect(entry, &QPushButton::clicked, this, [this, i] {
+            m_anchorAfterClose = anchors().value(i);
             m_drawer->closeDrawer();
-            QTimer::singleShot(Drawer::kSlideMs, this,
-                               [this, i] { m_sections->scrollToAnchor(anchors().value(i)); });
         });
         m_drawer->contentLayout()->addWidget(entry);
         m_drawerEntries << entry;
@@ -63,6 +62,10 @@ PortfolioScreen::PortfolioScreen(QWidget *parent)
     m_drawer->contentLayout()->addStretch(1);
     m_drawer->setParent(this);
     m_drawer->hide();
+    connect(m_drawer, &Drawer::closed, this, [this] {
+        if (!m_anchorAfterClose.isEmpty())
+            m_sections->scrollToAnchor(std::exchange(m_anchorAfterClose, QString()));
+    });
 
     auto *watcher = new WindowSizeWatcher(this);
     m_wide = watcher->windowSize().width() >= PortfolioAppBar::kWideWindow;

@@ -41,4 +41,6 @@ private:
     SectionScrollArea *m_sections = nullptr;
     Drawer *m_drawer;
     QList<QWidget *> m_drawerEntries;
+    // The section a drawer entry asked for, scrolled to once the drawer has closed.
+    QString m_anchorAfterClose;
 };

@@ -2,12 +2,11 @@
 
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
+#include <cmath>
 
 SectionScrollArea::SectionScrollArea(QWidget *parent)
     : QScrollArea(parent)
     , m_page(new QWidget)
-    , m_animation(new QVariantAnimation(this))
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -18,10 +17,11 @@ SectionScrollArea::SectionScrollArea(QWidget *parent)
     m_column->addStretch(1);
     setWidget(m_page);
 
-    m_animation->setDuration(kScrollMs);
-    m_animation->setEasingCurve(easeInOut());
-    connect(m_animation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &value) { verticalScrollBar()->setValue(value.toInt()); });
+    m_progress.setOnFrame([this] {
+        static const QEasingCurve curve = easeInOut();
+        const qreal eased = curve.valueForProgress(m_progress.value());
+        verticalScrollBar()->setValue(int(std::lround(m_from + (m_to - m_from) * eased)));
+    });
 }
 
 QEasingCurve SectionScrollArea::easeInOut()
@@ -58,13 +58,12 @@ void SectionScrollArea::scrollToAnchor(const QString &anchor)
     const int target = targetFor(anchor);
     if (target < 0)
         return;
-    m_animation->stop();
-    m_animation->setStartValue(verticalScrollBar()->value());
-    m_animation->setEndValue(target);
-    m_animation->start();
+    m_from = verticalScrollBar()->value();
+    m_to = target;
+    m_progress.run(0.0, 1.0, kScrollMs, QEasingCurve::Linear);
 }
 
 bool SectionScrollArea::isScrolling() const
 {
-    return m_animation->state() == QAbstractAnimation::Running;
+    return m_progress.isRunning();
 }

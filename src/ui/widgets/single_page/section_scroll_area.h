@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ui/style/value_animator.h"
+
 #include <QEasingCurve>
 #include <QHash>
 #include <QScrollArea>
 
-class QVariantAnimation;
 class QVBoxLayout;
 
 // The scrolling column of a long single page: full-width sections one below the other, some of
@@ -34,5 +35,8 @@ private:
     QWidget *m_page;
     QVBoxLayout *m_column;
     QHash<QString, QWidget *> m_anchors;
-    QVariantAnimation *m_animation;
+    // Progress of the current scroll, 0 to 1, eased by easeInOut() into the scroll bar's value.
+    ValueAnimator m_progress;
+    int m_from = 0;
+    int m_to = 0;
 };

@@ -1,18 +1,13 @@
 #include "ui/widgets/single_page/snapping_carousel.h"
 
 #include <QMouseEvent>
-#include <QVariantAnimation>
 #include <QWheelEvent>
 #include <cmath>
 
 SnappingCarousel::SnappingCarousel(QWidget *parent)
     : QWidget(parent)
-    , m_snap(new QVariantAnimation(this))
 {
-    m_snap->setDuration(kSnapMs);
-    m_snap->setEasingCurve(QEasingCurve::OutCubic);
-    connect(m_snap, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &v) { setOffset(v.toReal()); });
+    m_snap.setOnFrame([this] { setOffset(m_snap.value()); });
 }
 
 void SnappingCarousel::addPage(QWidget *page)
@@ -69,12 +64,10 @@ void SnappingCarousel::setCurrentIndex(int index, bool animate)
 {
     index = qBound(0, index, qMax(0, int(m_pages.size()) - 1));
     const qreal target = offsetOf(index);
-    m_snap->stop();
     if (animate && isVisible()) {
-        m_snap->setStartValue(m_offset);
-        m_snap->setEndValue(target);
-        m_snap->start();
+        m_snap.run(m_offset, target, kSnapMs, QEasingCurve::OutCubic);
     } else {
+        m_snap.stop();
         setOffset(target);
     }
     if (index != m_index) {
@@ -107,7 +100,7 @@ void SnappingCarousel::resizeEvent(QResizeEvent *event)
 
 void SnappingCarousel::mousePressEvent(QMouseEvent *event)
 {
-    m_snap->stop();
+    m_snap.stop();
     m_dragging = true;
     m_dragStartX = event->position().x();
     m_dragStartOffset = m_offset;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/style/value_animator.h"
+
 #include <QList>
 #include <QWidget>
-
-class QVariantAnimation;
 
 // A row of equally wide pages swiped sideways: each page takes a share of the carousel's width
 // (`viewportFraction`), pages stand `spacing` apart, and a swipe ends on the nearest page, the
@@ -57,5 +57,6 @@ private:
     bool m_dragging = false;
     qreal m_dragStartX = 0;
     qreal m_dragStartOffset = 0;
-    QVariantAnimation *m_snap;
+    // The offset while a swipe settles on its page.
+    ValueAnimator m_snap;
 };
