@@ -13,11 +13,13 @@
 #include "ui/style/app_assets.h"
 #include "ui/widgets/drag/drag_launcher.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QGraphicsOpacityEffect>
 #include <QMimeData>
+#include <QPointer>
 
 namespace {
 
@@ -140,12 +142,14 @@ TEST_F(ProjectBoard, MovesKnowNothingOfUnknownTasksOrColumns)
     EXPECT_TRUE(columns[0].tasks.isEmpty());
 }
 
-TEST_F(ProjectBoard, DISABLED_ACardDragCarriesItsTaskAndHighlightsTheColumnBelow)
+TEST_F(ProjectBoard, ACardDragCarriesItsTaskAndHighlightsTheColumnBelow)
 {
     ProjectBoardScreen *board = openBoard();
     ProjectColumn *done = board->columnWidget("Done");
-    TaskCard *card = board->columnWidget("To Do")->cards().at(2); // UI/UX
+    QPointer<TaskCard> card = board->columnWidget("To Do")->cards().at(2); // UI/UX
     const ProjectTaskPtr task = card->task();
+    // The drop rebuilds the columns and retires the dragged card: measure it beforehand.
+    const qreal scale = qreal(TaskCard::kDragWidth) / card->width();
     const QPoint grab(40, 30);
     const QPoint target = done->rect().center();
 
@@ -173,6 +177,10 @@ TEST_F(ProjectBoard, DISABLED_ACardDragCarriesItsTaskAndHighlightsTheColumnBelow
         QDragEnterEvent enter(target, actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(done, &enter);
         EXPECT_TRUE(enter.isAccepted());
+        QDragMoveEvent over(target + QPoint(0, 20), actions, drag->mimeData(), Qt::LeftButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(done, &over);
+        EXPECT_TRUE(over.isAccepted());
         highlightedWhileOver = done->isHighlighted();
         QDropEvent drop(target, actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(done, &drop);
@@ -187,7 +195,6 @@ TEST_F(ProjectBoard, DISABLED_ACardDragCarriesItsTaskAndHighlightsTheColumnBelow
 
     EXPECT_EQ(carried, task);
     EXPECT_NEAR(copySize.width(), TaskCard::kDragWidth, 1.0);
-    const qreal scale = 300.0 / card->width();
     EXPECT_NEAR(hotSpot.x(), grab.x() * scale, 1.5);
     EXPECT_DOUBLE_EQ(sourceOpacity, 0.5);
     EXPECT_TRUE(highlightedWhileOver);
@@ -196,6 +203,28 @@ TEST_F(ProjectBoard, DISABLED_ACardDragCarriesItsTaskAndHighlightsTheColumnBelow
     EXPECT_EQ(board->columns()[3].tasks.last(), task);
     EXPECT_EQ(headers(board),
               QStringList({"To Do (2)", "In Progress (4)", "In Review (2)", "Done (3)"}));
+}
+
+TEST_F(ProjectBoard, ADragDroppedNowhereLeavesTheCardWholeAndInPlace)
+{
+    ProjectBoardScreen *board = openBoard();
+    TaskCard *card = board->columnWidget("In Review")->cards().first();
+    const ProjectTaskPtr task = card->task();
+    bool draggingDuringRun = false;
+    auto previous = DragLauncher::setRunner([&](QDrag *, Qt::DropActions) {
+        draggingDuringRun = card->isDragging();
+        return Qt::IgnoreAction;
+    });
+    press(card, {20, 20});
+    move(card, {60, 60});
+    DragLauncher::setRunner(previous);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(draggingDuringRun);
+    EXPECT_FALSE(card->isDragging());
+    EXPECT_EQ(card->graphicsEffect(), nullptr); // back to full opacity
+    EXPECT_EQ(board->columnWidget("In Review")->cards().first(), card);
+    EXPECT_EQ(board->columns()[2].tasks.first(), task);
 }
 
 TEST_F(ProjectBoard, ColumnsRefuseDropsThatCarryNoTask)
@@ -221,25 +250,33 @@ TEST_F(ProjectBoard, ColumnsRefuseDropsThatCarryNoTask)
     EXPECT_EQ(headers(board)[3], QStringLiteral("Done (2)"));
 }
 
-TEST_F(ProjectBoard, DISABLED_TheKeyboardMovesTheFocusedTaskBetweenColumns)
+TEST_F(ProjectBoard, TheKeyboardMovesTheFocusedTaskBetweenColumns)
 {
     ProjectBoardScreen *board = openBoard();
+    // Keys go where the focus is, as for a user at an active window.
+    QApplication::setActiveWindow(window());
+    ASSERT_TRUE(window()->isActiveWindow());
+    auto focused = [] {
+        return QApplication::focusWidget();
+    };
     TaskCard *card = board->columnWidget("To Do")->cards().at(2);
     const ProjectTaskPtr task = card->task();
     card->setFocus();
-    key(card, Qt::Key_Right, Qt::ControlModifier);
+    ASSERT_EQ(focused(), card);
+    key(focused(), Qt::Key_Right, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(board->columns()[1].tasks.last(), task);
     TaskCard *moved = board->columnWidget("In Progress")->cardOf(task);
     ASSERT_NE(moved, nullptr);
-    EXPECT_EQ(moved->window()->focusWidget(), moved);
+    EXPECT_EQ(focused(), moved); // the focus follows the task
 
-    key(moved, Qt::Key_Left, Qt::ControlModifier);
+    key(focused(), Qt::Key_Left, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(board->columns()[0].tasks.last(), task);
+    TaskCard *back = board->columnWidget("To Do")->cardOf(task);
+    EXPECT_EQ(focused(), back);
 
     // Nothing lies before the first column; a plain arrow moves nothing.
-    TaskCard *back = board->columnWidget("To Do")->cardOf(task);
     key(back, Qt::Key_Left, Qt::ControlModifier);
     key(back, Qt::Key_Right);
     QCoreApplication::processEvents();
@@ -250,6 +287,19 @@ TEST_F(ProjectBoard, DISABLED_TheKeyboardMovesTheFocusedTaskBetweenColumns)
     key(back, Qt::Key_Left, Qt::ControlModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(board->columns()[1].tasks.last(), task);
+}
+
+TEST_F(ProjectBoard, AKeyboardMoveInAnInactiveWindowKeepsTheTaskForTheReturn)
+{
+    // The window gets the focus back on the moved task when it is activated again.
+    ProjectBoardScreen *board = openBoard();
+    TaskCard *card = board->columnWidget("In Review")->cards().first();
+    const ProjectTaskPtr task = card->task();
+    card->setFocus();
+    key(card, Qt::Key_Right, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(board->columns()[3].tasks.last(), task);
+    EXPECT_EQ(window()->focusWidget(), board->columnWidget("Done")->cardOf(task));
 }
 
 TEST_F(ProjectBoard, HeightsStayAtOrAboveZeroInVeryShortWindows)

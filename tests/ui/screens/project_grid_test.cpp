@@ -51,7 +51,7 @@ TEST_F(ProjectGrid, PercentagesAreTruncated)
     EXPECT_EQ(percent->text(), QStringLiteral("28%"));
 }
 
-TEST_F(ProjectGrid, DISABLED_CardsKeepAtMost450WideAndTheirWindowsAspectRatio)
+TEST_F(ProjectGrid, CardsKeepAtMost450WideAndTheirWindowsAspectRatio)
 {
     struct Case
     {
@@ -60,8 +60,9 @@ TEST_F(ProjectGrid, DISABLED_CardsKeepAtMost450WideAndTheirWindowsAspectRatio)
         int columns;
         double ratio;
     };
-    const Case cases[] = {{300, 390, 1, 1.0},  {450, 739, 1, 1.0},  {700, 740, 2, 1.1},
-                          {932, 1399, 2, 1.1}, {933, 1400, 3, 1.3}, {1300, 1920, 3, 1.3}};
+    // Two cards of 450 and their gap take 916: one pixel more needs a third column.
+    const Case cases[] = {{300, 390, 1, 1.0},  {450, 739, 1, 1.0},  {451, 740, 2, 1.1},
+                          {916, 1399, 2, 1.1}, {917, 1400, 3, 1.3}, {1300, 1920, 3, 1.3}};
     for (const Case &c : cases) {
         const auto g = ProjectGridGeometry::of(c.width, c.windowWidth);
         EXPECT_EQ(g.columns, c.columns) << c.width;

@@ -75,6 +75,9 @@ void ProjectColumn::setTasks(const QList<ProjectTaskPtr> &tasks)
         auto *card = new TaskCard(task, m_list);
         connect(card, &TaskCard::moveRequested, this, &ProjectColumn::moveRequested);
         m_listLayout->insertWidget(m_listLayout->count() - 1, card);
+        // Shown at once rather than on the layout's next pass, so that a card moved with the
+        // keyboard can take the focus straight away.
+        card->show();
         m_cards << card;
     }
     m_header->setText(QStringLiteral("%1 (%2)").arg(m_title).arg(tasks.size()));

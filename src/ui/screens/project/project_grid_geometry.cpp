@@ -16,7 +16,9 @@ ProjectGridGeometry ProjectGridGeometry::of(double width, double windowWidth)
 {
     ProjectGridGeometry g;
     width = std::max(0.0, width);
-    g.columns = std::max(1, int(std::ceil(width / (kMaxCardWidth + kSpacing))));
+    // n cards and the n − 1 gaps between them fill the width: n ≥ (width + gap) / (450 + gap)
+    // keeps every card at most 450 wide.
+    g.columns = std::max(1, int(std::ceil((width + kSpacing) / (kMaxCardWidth + kSpacing))));
     g.cardWidth = std::max(0.0, (width - kSpacing * (g.columns - 1)) / g.columns);
     g.cardHeight = g.cardWidth / aspectRatio(windowWidth);
     return g;
