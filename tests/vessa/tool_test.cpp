@@ -202,6 +202,24 @@ TEST_F(VessaTool, VerifyJudgesAValueOfAnUndeclaredTypeIdAsTheApplicationDoes)
     EXPECT_EQ(readFile(dir / "settings.vessa"), before) << "read only";
 }
 
+TEST_F(VessaTool, ACompactionCopyWithoutTheBoxFileIsReadAsTheApplicationWouldOpenIt)
+{
+    auto frames = sampleFrames();
+    frames.erase(frames.begin() + 4); // without the undecodable "mode"
+    writeBox(frames);
+    std::filesystem::rename(dir / "settings.vessa", dir / "settings.vessac");
+    const ToolResult verify = run("verify " + box());
+    EXPECT_EQ(verify.status, 0) << verify.err;
+    EXPECT_NE(verify.out.find("settings.vessac"), std::string::npos) << verify.out;
+    EXPECT_NE(verify.err.find("compaction"), std::string::npos) << verify.err;
+    EXPECT_EQ(run("get " + box() + " a").out, "\"abc\"\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.vessa")) << "reading changes nothing";
+
+    ASSERT_EQ(run("put " + box() + " k --int 1").status, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "settings.vessa")) << "opening took the copy";
+    EXPECT_EQ(run("get " + box() + " a").out, "\"abc\"\n");
+}
+
 TEST_F(VessaTool, GetPrintsJsonAndReportsMissingKeysAndBoxes)
 {
     writeBox(sampleFrames());

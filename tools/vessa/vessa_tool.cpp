@@ -174,11 +174,22 @@ public:
         m_dir = args[1];
         m_name = vessa::lowerCaseBoxName(args[2]);
         m_file = vessa::boxFilePath(m_dir, m_name);
+        m_inspected = m_file;
         try {
-            if (!std::filesystem::exists(m_file))
-                return fail({exitError,
-                             "no box \"" + m_name + "\" in " + m_dir.string() + " (no file "
-                                 + m_file.string() + ")"});
+            if (!std::filesystem::exists(m_file)) {
+                // A compaction cut short leaves only its copy; opening the box renames the copy
+                // to the box file, so the reading commands judge the copy.
+                auto copy = m_file;
+                copy.replace_extension(".vessac");
+                if (!std::filesystem::exists(copy))
+                    return fail({exitError,
+                                 "no box \"" + m_name + "\" in " + m_dir.string() + " (no file "
+                                     + m_file.string() + ")"});
+                m_err << "vessa: " << m_file.string() << " is missing; reading " << copy.string()
+                      << ", left by a compaction that was cut short, which "
+                      << "opening the box makes the box file\n";
+                m_inspected = copy;
+            }
             if (command == "dump")
                 return dump();
             if (command == "verify")
@@ -207,7 +218,7 @@ private:
                     + box.undecodableError};
     }
 
-    BoxInspection inspect() { return inspectBoxFile(m_file, *m_engine.registry()); }
+    BoxInspection inspect() { return inspectBoxFile(m_inspected, *m_engine.registry()); }
 
     int dump()
     {
@@ -228,7 +239,7 @@ private:
     int verify()
     {
         const BoxInspection box = inspect();
-        m_out << "file: " << m_file.string() << " (" << box.fileSize << " bytes)\n"
+        m_out << "file: " << m_inspected.string() << " (" << box.fileSize << " bytes)\n"
               << "frames: " << box.frameCount << "\n"
               << "live keys: " << box.live.length() << "\n"
               << "superseded frames: " << box.frameCount - box.live.length()
@@ -310,6 +321,7 @@ private:
     std::filesystem::path m_dir;
     std::string m_name;
     std::filesystem::path m_file;
+    std::filesystem::path m_inspected; // the box file, or the compaction's copy when it is missing
 };
 
 } // namespace
