@@ -129,21 +129,30 @@ double foregroundTone(double bgTone, double ratio)
     return (darkerRatio >= ratio || darkerRatio >= lighterRatio) ? darker : lighter;
 }
 
-// The tone nearest `start` (moving lighter or darker) where the palette's hue reaches its chroma,
-// stopping where chroma no longer grows.
+// The tone nearest `start` (moving lighter or darker, a whole tone at a time) where the palette's
+// hue reaches its chroma. The start tone counts only when it reaches the chroma fully; a tone
+// stepped to counts when it comes within 0.4, or when its chroma falls below the best seen so far
+// (the peak is behind: the search ends on that tone).
 double toneReachingChroma(const TonalPalette &p, double start, bool byDecreasingTone)
 {
+    auto chromaAt = [&p](double tone) {
+        return Hct::fromArgb(p.tone(tone)).chroma();
+    };
+    const double wanted = p.chroma();
     double tone = start;
-    double reached = Hct::fromArgb(p.tone(tone)).chroma();
-    while (reached < p.chroma() - 0.4) {
+    double closest = chromaAt(start);
+    double peak = closest;
+    while (closest < wanted) {
         const double next = tone + (byDecreasingTone ? -1.0 : 1.0);
         if (next < 0.0 || next > 100.0)
             break;
-        const double chroma = Hct::fromArgb(p.tone(next)).chroma();
-        if (chroma < reached)
-            break;
         tone = next;
-        reached = chroma;
+        const double chroma = chromaAt(tone);
+        if (chroma < peak || std::abs(chroma - wanted) < 0.4)
+            break;
+        if (std::abs(chroma - wanted) < std::abs(closest - wanted))
+            closest = chroma;
+        peak = std::max(peak, chroma);
     }
     return tone;
 }
@@ -216,6 +225,13 @@ double onSecondaryContainerTone(const Context &c)
     return onContainerTone(c);
 }
 
+// Monochrome keeps the error text dark on its container: tone 10 also with the later
+// on-container tones.
+double onErrorContainerTone(const Context &c)
+{
+    return c.monochrome() ? c.pick(10, 90) : onContainerTone(c);
+}
+
 double onTertiaryContainerTone(const Context &c)
 {
     if (c.monochrome())
@@ -264,7 +280,7 @@ const std::array<RoleRule, kRoleCount> &roleRules()
         r[error] = {Pal::error, light40dark80, true, hs, nullptr, kMainCurve, false, &kErrorPair};
         r[onError] = {Pal::error, light100dark20, false, on<error>, nullptr, kOnCurve};
         r[errorContainer] = {Pal::error, light90dark30, true, hs, nullptr, kContainerCurve, false, &kErrorPair};
-        r[onErrorContainer] = {Pal::error, onContainerTone, false, on<errorContainer>, nullptr, kOnCurve, true};
+        r[onErrorContainer] = {Pal::error, onErrorContainerTone, false, on<errorContainer>, nullptr, kOnCurve, true};
 
         // Fixed colours: the same in light and dark.
         r[primaryFixed] = {Pal::primary, fixedTone<90, 40>, true, hs, nullptr, kContainerCurve, false, &kPrimaryFixedPair};

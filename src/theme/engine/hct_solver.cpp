@@ -19,7 +19,6 @@ namespace {
 using cam16::Vec3;
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kGamutEpsilon = 1e-7;
 
 const Vec3 &luminanceRow()
 {
@@ -30,15 +29,6 @@ double luminance(const Vec3 &linear)
 {
     const auto &row = luminanceRow();
     return row[0] * linear[0] + row[1] * linear[1] + row[2] * linear[2];
-}
-
-bool inGamut(const Vec3 &linear)
-{
-    for (double v : linear) {
-        if (!(v >= -kGamutEpsilon && v <= 100.0 + kGamutEpsilon))
-            return false;
-    }
-    return true;
 }
 
 Vec3 clampToCube(Vec3 linear)
@@ -106,49 +96,35 @@ private:
     double m_tScale;
 };
 
-double greyLightness(double y)
-{
-    const auto &vc = ViewingConditions::standard();
-    const auto scaled = mat3::multiply(cam16::standardLinearCone().toScaledCone, Vec3 {y, y, y});
-    const double p2 = (40.0 * cam16::compress(scaled[0]) + 20.0 * cam16::compress(scaled[1])
-                       + cam16::compress(scaled[2]))
-        / 20.0;
-    return 100.0 * std::pow(std::max(0.0, p2 * vc.nbb) / vc.aw, vc.c * vc.z);
-}
-
 // The colour of hue/chroma whose luminance is y, if it lies inside the sRGB cube.
-// `lightness`, when positive, is a starting guess for J (a neighbouring hue's answer); it
-// receives the J of the answer.
-std::optional<Vec3> solveInside(double hueRadians, double chroma, double y,
-                                double *lightness = nullptr)
+// Newton's method on lightness J, from J = 11 sqrt(Y) and with 2 Y(J) / J for the slope (Y grows
+// about as J squared). It stops once Y is within 0.002 of the target, or after five steps: the
+// colour is rounded to 8 bits, which that precision serves, and stopping where the published
+// Material colour tables stop keeps borderline roundings the same as theirs. A step that leaves
+// the cube ends the search; the answer is then sought on the cube's boundary.
+std::optional<Vec3> solveInside(double hueRadians, double chroma, double y)
 {
+    constexpr int kSteps = 5;
+    constexpr double kLuminanceTolerance = 0.002;
+    constexpr double kCubeTolerance = 0.01;
     const ConstantHueChroma curve(chroma, hueRadians);
-    const bool hinted = lightness && *lightness > 0.0;
-    double j0 = hinted ? *lightness : greyLightness(y);
-    double j1 = hinted ? j0 * 1.001 : j0 * 1.02 + 0.1;
-    Vec3 linear = curve.linear(j0);
-    double f0 = luminance(linear) - y;
-    if (!std::isfinite(f0))
-        return std::nullopt;
-    for (int i = 0; i < 30; ++i) {
-        linear = curve.linear(j1);
-        const double f1 = luminance(linear) - y;
-        if (!std::isfinite(f1))
+    double j = 11.0 * std::sqrt(y);
+    for (int step = 0; step < kSteps; ++step) {
+        const Vec3 linear = curve.linear(j);
+        // (Written to fail on NaN as well.)
+        if (!(linear[0] >= 0.0 && linear[1] >= 0.0 && linear[2] >= 0.0))
             return std::nullopt;
-        if (std::abs(f1) < 1e-10 * std::max(1.0, y)) {
-            if (!inGamut(linear))
-                return std::nullopt;
-            if (lightness)
-                *lightness = j1;
+        const double reached = luminance(linear);
+        if (!(reached > 0.0))
+            return std::nullopt;
+        if (step == kSteps - 1 || std::abs(reached - y) < kLuminanceTolerance) {
+            for (double v : linear) {
+                if (v > 100.0 + kCubeTolerance)
+                    return std::nullopt;
+            }
             return clampToCube(linear);
         }
-        if (f1 == f0)
-            break;
-        double j2 = j1 - f1 * (j1 - j0) / (f1 - f0);
-        j2 = std::clamp(j2, j1 * 0.5, j1 * 2.0 + 1.0);
-        j0 = j1;
-        f0 = f1;
-        j1 = std::max(1e-9, j2);
+        j -= (reached - y) * j / (2.0 * reached);
     }
     return std::nullopt;
 }
@@ -251,34 +227,24 @@ double chromaOf(const Vec3 &linear)
     return Cam16::fromXyz(mat3::multiply(srgbToXyz(), linear)).chroma;
 }
 
-// The least chromatic colour on the section's boundary: the answer for a hue that the section
-// does not reach (near white, where sRGB white itself is slightly chromatic in CAM16).
-Vec3 leastChromatic(const Vec3 (&corners)[12], int count)
+// Near white the section is a small triangle that does not surround the achromatic point (sRGB
+// white itself is slightly bluish in CAM16), so a band of hues is not reached at all: going round
+// the boundary the hue rises from one corner to the next and then folds back. A hue of that band
+// gets the corner where the reached hues end, the last corner before it going round by
+// increasing hue.
+Vec3 cornerBeforeHue(const Vec3 (&corners)[12], const double (&offsets)[12], int count)
 {
-    constexpr double kInvPhi = 0.6180339887498949;
-    Vec3 best = corners[0];
-    double bestChroma = chromaOf(best);
+    int best = 0;
+    double bestBefore = 3.0 * kPi;
     for (int k = 0; k < count; ++k) {
-        const Vec3 &a = corners[k];
-        const Vec3 &b = corners[(k + 1) % count];
-        double lo = 0.0;
-        double hi = 1.0;
-        for (int i = 0; i < 40; ++i) {
-            const double m1 = hi - (hi - lo) * kInvPhi;
-            const double m2 = lo + (hi - lo) * kInvPhi;
-            if (chromaOf(lerp(a, b, m1)) < chromaOf(lerp(a, b, m2)))
-                hi = m2;
-            else
-                lo = m1;
-        }
-        const Vec3 p = lerp(a, b, 0.5 * (lo + hi));
-        const double chroma = chromaOf(p);
-        if (chroma < bestChroma) {
-            bestChroma = chroma;
-            best = p;
+        // How far the target lies past this corner by increasing hue, in (0, 2 pi].
+        const double before = offsets[k] < 0.0 ? -offsets[k] : 2.0 * kPi - offsets[k];
+        if (before < bestBefore) {
+            bestBefore = before;
+            best = k;
         }
     }
-    return best;
+    return corners[best];
 }
 
 // The most chromatic colour of the hue on the section of luminance y.
@@ -310,7 +276,7 @@ Vec3 boundaryColor(double hueRadians, double y)
             best = p;
         }
     }
-    return best ? *best : leastChromatic(corners, count);
+    return best ? *best : cornerBeforeHue(corners, offsets, count);
 }
 
 } // namespace
@@ -389,10 +355,9 @@ void solveHueCircle(double chroma, double tone, std::span<Argb, 360> out)
         return;
     }
     const double y = yFromLstar(tone);
-    double lightness = 0.0;
     for (int hue = 0; hue < 360; ++hue) {
         const double hueRadians = hue * kPi / 180.0;
-        if (auto inside = solveInside(hueRadians, chroma, y, &lightness))
+        if (auto inside = solveInside(hueRadians, chroma, y))
             out[hue] = argbFromLinearRgb(*inside);
         else
             out[hue] = argbFromLinearRgb(boundaryColor(hueRadians, y));

@@ -12,6 +12,10 @@ namespace quillary::engine {
 
 double rawTemperature(Argb color);
 
+// The input's chroma and tone at every whole hue, with their temperatures. The coldest and the
+// warmest colour are sought among these colours and the input itself: a colour at the gamut's
+// edge (pure red, pure yellow) can be warmer than any whole hue reaches at its chroma, and is
+// then the warmest (relative temperature 1).
 class TemperatureCache
 {
 public:
@@ -27,11 +31,16 @@ public:
     double relativeTemperature(const Hct &color) const;
 
 private:
+    double relative(double temperature) const;
+
     Hct m_input;
     std::array<Argb, 360> m_byHue {};
     std::array<double, 360> m_temps {};
-    int m_coldestHue = 0;
-    int m_warmestHue = 0;
+    double m_coldestTemp = 0.0;
+    double m_warmestTemp = 0.0;
+    // Measured hues (degrees) of the coldest and the warmest colour.
+    double m_coldestHue = 0.0;
+    double m_warmestHue = 0.0;
 };
 
 } // namespace quillary::engine

@@ -2,6 +2,8 @@
 
 #include "theme/engine/hct_solver.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace quillary::engine {
@@ -30,37 +32,40 @@ Hct TonalPalette::keyColor() const
 {
     if (m_hasKey)
         return Hct::fromArgb(m_key);
+
+    // The chroma sRGB reaches at a whole tone, as the solved colour measures it.
+    std::array<double, 101> peaks;
+    peaks.fill(-1.0);
+    auto peakAt = [&](int tone) {
+        double &peak = peaks[std::size_t(std::clamp(tone, 0, 100))];
+        if (peak < 0.0)
+            peak = Hct::from(m_hue, 200.0, tone).chroma();
+        return peak;
+    };
     constexpr double kTolerance = 0.01;
-    if (maxChroma(m_hue, 50.0) >= m_chroma - kTolerance)
-        return Hct::from(m_hue, m_chroma, 50.0);
+    constexpr int kPivot = 50; // the tone where most hues have the most chroma
 
-    // The tone where this hue is most chromatic.
-    constexpr double kInvPhi = 0.6180339887498949;
-    double lo = 1.0;
-    double hi = 99.0;
-    for (int i = 0; i < 40 && hi - lo > 0.01; ++i) {
-        const double m1 = hi - (hi - lo) * kInvPhi;
-        const double m2 = lo + (hi - lo) * kInvPhi;
-        if (maxChroma(m_hue, m1) < maxChroma(m_hue, m2))
-            lo = m1;
-        else
-            hi = m2;
+    // Bisect the whole tones 0..100. Where the middle tone holds the chroma, keep the half nearer
+    // the pivot; where it does not, keep the half toward the chroma peak.
+    int low = 0;
+    int high = 100;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (peakAt(middle) >= m_chroma - kTolerance) {
+            if (std::abs(low - kPivot) < std::abs(high - kPivot)) {
+                high = middle;
+            } else {
+                if (low == middle)
+                    break;
+                low = middle;
+            }
+        } else if (peakAt(middle) < peakAt(middle + 1)) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
     }
-    const double cuspTone = 0.5 * (lo + hi);
-    if (maxChroma(m_hue, cuspTone) <= m_chroma)
-        return Hct::from(m_hue, m_chroma, cuspTone);
-
-    // Walk from 50 toward the cusp to the first tone that reaches the chroma.
-    double far = cuspTone;
-    double near = 50.0;
-    for (int i = 0; i < 30 && std::abs(far - near) > 0.01; ++i) {
-        const double mid = 0.5 * (near + far);
-        if (maxChroma(m_hue, mid) >= m_chroma - kTolerance)
-            far = mid;
-        else
-            near = mid;
-    }
-    return Hct::from(m_hue, m_chroma, far);
+    return Hct::from(m_hue, m_chroma, low);
 }
 
 } // namespace quillary::engine

@@ -29,8 +29,9 @@ public:
     Argb tone(double tone) const;
     Hct hct(double tone) const { return Hct::fromArgb(this->tone(tone)); }
 
-    // The colour that best represents the palette: the palette's chroma at the tone nearest 50
-    // that reaches it, or the most chromatic tone when none does.
+    // The colour that best represents the palette, at a whole tone: the palette's chroma at the
+    // tone nearest 50 that reaches it (found by bisecting the tones 0..100), or the most chromatic
+    // tone when none does. A palette made from a colour has that colour as its key.
     Hct keyColor() const;
 
     friend bool operator==(const TonalPalette &a, const TonalPalette &b)

@@ -106,6 +106,36 @@ TEST(ThemeEngineExpressiveOnContainer, LightOnContainersMoveToToneThirty)
     EXPECT_EQ(pair.light.primary, 0xFF65558Fu);
 }
 
+// With the later on-container colours the monochrome scheme keeps its error text at tone 10 in
+// light schemes (the error palette's published tone 10), while the other variants move it to 30.
+TEST(ThemeEngineExpressiveOnContainer, MonochromeErrorTextStaysAtToneTen)
+{
+    auto light = [](SchemeVariant v) {
+        return dynamicScheme(DynamicSchemeOptions {.sourceColor = 0xFF6750A4,
+                                                   .variant = v,
+                                                   .expressiveOnContainer = true},
+                             Brightness::light);
+    };
+    EXPECT_EQ(light(SchemeVariant::monochrome).onErrorContainer, 0xFF410002u);
+    EXPECT_EQ(light(SchemeVariant::tonalSpot).onErrorContainer, 0xFF93000Au);
+}
+
+// The later on-container colours also ask for less contrast in dark schemes: at high contrast the
+// dark on-container text keeps its hue (published: vibrant, pure blue, 0xFF00003D) where the
+// earlier rule turns it black.
+TEST(ThemeEngineExpressiveOnContainer, DarkOnContainersKeepTheirHueAtHighContrast)
+{
+    auto dark = [](bool expressive) {
+        return dynamicScheme(DynamicSchemeOptions {.sourceColor = 0xFF0000FF,
+                                                   .variant = SchemeVariant::vibrant,
+                                                   .contrastLevel = 1.0,
+                                                   .expressiveOnContainer = expressive},
+                             Brightness::dark);
+    };
+    EXPECT_EQ(dark(true).onPrimaryContainer, 0xFF00003Du);
+    EXPECT_EQ(dark(false).onPrimaryContainer, 0xFF000000u);
+}
+
 double ratio(const ColorScheme &s, SchemeColor a, SchemeColor b)
 {
     return contrastRatioOfTones(lstarFromArgb(s.color(a)), lstarFromArgb(s.color(b)));

@@ -172,6 +172,19 @@ TEST(ThemeEngineHctSolver, MaxChromaPeaksAtMiddleTonesForBlueAndHighTonesForYell
     EXPECT_LT(maxChroma(282.0, 99.0), 10.0);
 }
 
+// Very near white the section of the sRGB cube at a tone is a small triangle that does not reach
+// every hue. Every hue it misses gets the same corner, where the reached hues end: at tone 99.1
+// that is 0xFFFFFBFF, the published onPrimaryContainer and onTertiaryContainer of the light
+// content scheme for 0xFFFA2BEC (hues 337 and 283).
+TEST(ThemeEngineHctSolver, UnreachedHuesNearWhiteGetTheCornerWhereReachedHuesEnd)
+{
+    for (double hue = 283.0; hue < 360.0 + 110.0; hue += 4.0)
+        EXPECT_EQ(solveHctUncached(hue, 60.0, 99.1), 0xFFFFFBFFu) << hue;
+    // Hues the triangle reaches keep their own colour.
+    const Hct cyan = Hct::from(200.0, 60.0, 99.1);
+    EXPECT_LT(differenceDegrees(cyan.hue(), 200.0), 5.0);
+}
+
 // The per-thread answer cache must never change an answer, also when slots are reused.
 TEST(ThemeEngineHctSolverCache, GivesTheUncachedAnswer)
 {

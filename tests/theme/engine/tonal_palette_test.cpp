@@ -1,5 +1,6 @@
 #include "theme/engine/tonal_palette.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -49,6 +50,69 @@ INSTANTIATE_TEST_SUITE_P(Tones, ThemeEngineErrorPalette,
                          testing::Values(ToneCase {10, 0xFF410002}, ToneCase {20, 0xFF690005},
                                          ToneCase {30, 0xFF93000A}, ToneCase {40, 0xFFBA1A1A},
                                          ToneCase {80, 0xFFFFB4AB}, ToneCase {90, 0xFFFFDAD6}));
+
+// The palette of pure blue as the Material Color Utilities project publishes it with its palette
+// tests.
+class ThemeEngineBluePalette : public testing::TestWithParam<ToneCase>
+{
+};
+
+TEST_P(ThemeEngineBluePalette, MatchesPublishedTone)
+{
+    EXPECT_EQ(TonalPalette::fromArgb(0xFF0000FF).tone(GetParam().tone), GetParam().argb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tones, ThemeEngineBluePalette,
+                         testing::Values(ToneCase {100, 0xFFFFFFFF}, ToneCase {95, 0xFFF1EFFF},
+                                         ToneCase {90, 0xFFE0E0FF}, ToneCase {80, 0xFFBEC2FF},
+                                         ToneCase {70, 0xFF9DA3FF}, ToneCase {60, 0xFF7C84FF},
+                                         ToneCase {50, 0xFF5A64FF}, ToneCase {40, 0xFF343DFF},
+                                         ToneCase {30, 0xFF0000EF}, ToneCase {20, 0xFF0001AC},
+                                         ToneCase {10, 0xFF00006E}, ToneCase {0, 0xFF000000}));
+
+// Key colours of palettes built from a hue and a chroma sit at whole tones: the published key of
+// the pure blue seed's chroma is at tone 33, not at the seed's own tone 32.3, and the palette of
+// hue 149 at chroma 200 has its key at the tone where that hue is most chromatic (published
+// bounds: chroma above 89).
+struct KeyCase
+{
+    double hue;
+    double chroma;
+    double wholeTone; // -1: not given
+    double minChroma;
+};
+
+void PrintTo(const KeyCase &c, std::ostream *os)
+{
+    *os << "h" << c.hue << " c" << c.chroma;
+}
+
+class ThemeEngineKeyColor : public testing::TestWithParam<KeyCase>
+{
+};
+
+TEST_P(ThemeEngineKeyColor, SitsAtAWholeTone)
+{
+    const KeyCase c = GetParam();
+    const auto palette = TonalPalette::fromHueAndChroma(c.hue, c.chroma);
+    const Hct key = palette.keyColor();
+    const double whole = std::round(key.tone());
+    EXPECT_EQ(key.argb(), palette.tone(whole));
+    EXPECT_GT(whole, 0.0);
+    EXPECT_LT(whole, 100.0);
+    if (c.wholeTone >= 0.0) {
+        EXPECT_EQ(whole, c.wholeTone);
+    }
+    EXPECT_GT(key.chroma(), c.minChroma);
+    EXPECT_LT(differenceDegrees(key.hue(), c.hue), 10.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Published, ThemeEngineKeyColor,
+                         testing::Values(KeyCase {Hct::fromArgb(0xFF0000FF).hue(),
+                                                  Hct::fromArgb(0xFF0000FF).chroma(), 33.0, 85.0},
+                                         KeyCase {50.0, 60.0, -1.0, 59.5},
+                                         KeyCase {149.0, 200.0, -1.0, 89.0},
+                                         KeyCase {50.0, 3.0, 50.0, 2.5}));
 
 // Tone is L*: along a palette the colours get strictly lighter, whatever hue and chroma.
 TEST(ThemeEngineTonalPalette, TonesAreMonotoneInLstar)
