@@ -94,7 +94,7 @@ TEST(ThemeEngineBaselineTonalSpotLegacyRoles, BackgroundAndSurfaceVariant)
 }
 
 // The later Material 3 on-container colours (tone 30 in light schemes) as Theme Builder
-// exports them now; dark schemes are unchanged.
+// exports them now; dark schemes keep their tones at standard contrast.
 TEST(ThemeEngineExpressiveOnContainer, LightOnContainersMoveToToneThirty)
 {
     const SchemePair pair = dynamicSchemes(
