@@ -2,7 +2,9 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 struct SnapRun
@@ -44,9 +46,21 @@ double inkShare(const QImage &image)
             differing += image.pixel(x, y) != background;
     return double(differing) / ((image.width() / 3 + 1) * (image.height() / 3 + 1));
 }
+
+// The middle grey level of the picture: a dark page is dark over most of its area, whatever
+// happens to be drawn at one spot (a picture or a coloured tile can sit anywhere).
+int medianGray(const QImage &image)
+{
+    std::vector<int> levels;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            levels.push_back(qGray(image.pixel(x, y)));
+    std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
+    return levels[levels.size() / 2];
+}
 } // namespace
 
-TEST(SnapTool, DISABLED_RendersRoutesAtEverySizeModeAndLanguage)
+TEST(SnapTool, RendersRoutesAtEverySizeModeAndLanguage)
 {
     QTemporaryDir dir;
     const QSize sizes[] = {{1440, 900}, {390, 844}};
@@ -66,9 +80,8 @@ TEST(SnapTool, DISABLED_RendersRoutesAtEverySizeModeAndLanguage)
                     ASSERT_FALSE(image.isNull()) << out.toStdString();
                     EXPECT_EQ(image.size(), size);
                     EXPECT_GT(inkShare(image), 0.0005) << out.toStdString();
-                    const bool darkPixels
-                        = qGray(image.pixel(size.width() / 2, size.height() - 2)) < 100;
-                    EXPECT_EQ(darkPixels, QString(mode) == "dark") << out.toStdString();
+                    EXPECT_EQ(medianGray(image) < 100, QString(mode) == "dark")
+                        << out.toStdString() << " " << medianGray(image);
                 }
             }
         }
@@ -122,7 +135,7 @@ TEST(SnapTool, SettingsAreAppliedThroughTheControllerAndStored)
 
 // --press activates buttons, tabs and chips by label in order, --scroll-to brings a widget into
 // view; a label that matches nothing ends the run with code 4 naming it.
-TEST(SnapTool, DISABLED_PressesAndScrollsBeforeTheShot)
+TEST(SnapTool, PressesAndScrollsBeforeTheShot)
 {
     QTemporaryDir dir;
     const QString page = QStringLiteral("/dashboard/ecommerce-dashboard-route");

@@ -54,8 +54,11 @@ QSize size(const QStyleOptionComboBox &option, const QSize &contents, const QWid
     const auto *combo = qobject_cast<const QComboBox *>(widget);
     qreal text = contents.width();
     if (combo) {
+        // An item's picture is drawn 24 wide with 12 after it (see paintLabel()).
         for (int i = 0; i < combo->count(); ++i)
-            text = std::max(text, fm.horizontalAdvance(combo->itemText(i)));
+            text = std::max(text,
+                            fm.horizontalAdvance(combo->itemText(i))
+                                + (combo->itemIcon(i).isNull() ? 0 : 24 + 12));
     }
     if (isFormField(widget)) {
         const QMarginsF m = InputPainter::textMargins(theme, false);

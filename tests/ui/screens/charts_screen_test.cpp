@@ -33,9 +33,32 @@ protected:
     static QVariantMap english()
     {
         QVariantMap charts;
-        for (const char *key : {"title", "inflationConsumerPrice", "germany", "england", "year",
-                                "avgMonthlyTemp", "winter", "france", "spain", "us", "italy",
-                                "mexico", "uk", "hp", "lenovo", "dell", "apple", "asus"})
+        for (const char *key : {"title",
+                                "inflationConsumerPrice",
+                                "germany",
+                                "england",
+                                "year",
+                                "avgMonthlyTemp",
+                                "winter",
+                                "france",
+                                "spain",
+                                "us",
+                                "italy",
+                                "mexico",
+                                "uk",
+                                "hp",
+                                "lenovo",
+                                "dell",
+                                "apple",
+                                "asus",
+                                "inflationChart",
+                                "pcVendorShipmentsChart",
+                                "investmentChart",
+                                "tourismArrivalsChart",
+                                "inflationAnalysisChart",
+                                "worldCountriesDetailsChart",
+                                "monthlyTemperatureChart",
+                                "co2IntensityAnalysisChart"})
             charts.insert(QString::fromLatin1(key),
                           QStringLiteral("EN ") + QString::fromLatin1(key));
         return {{QStringLiteral("charts"), charts}};
@@ -67,12 +90,13 @@ protected:
 
 } // namespace
 
-TEST_F(ChartsPage, DISABLED_EightCardsInPairsSideBySideOnlyOnDesktop)
+TEST_F(ChartsPage, EightCardsInPairsSideBySideOnlyOnDesktop)
 {
-    const char *titles[] = {"charts.inflationChart",          "charts.pcVendorShipmentsChart",
-                            "charts.investmentChart",         "charts.tourismArrivalsChart",
-                            "charts.inflationAnalysisChart",  "charts.worldCountriesDetailsChart",
-                            "charts.monthlyTemperatureChart", "charts.co2IntensityAnalysisChart"};
+    // Each card is titled with its key's text in the language in effect.
+    const char *titles[] = {"EN inflationChart",          "EN pcVendorShipmentsChart",
+                            "EN investmentChart",         "EN tourismArrivalsChart",
+                            "EN inflationAnalysisChart",  "EN worldCountriesDetailsChart",
+                            "EN monthlyTemperatureChart", "EN co2IntensityAnalysisChart"};
     for (int width : {1440, 1000, 999, 390}) {
         auto *screen = open<ChartsScreen>({width, 900});
         const QList<ShowcaseCard *> cards = screen->inside()->cards();

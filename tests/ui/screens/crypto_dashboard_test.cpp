@@ -51,7 +51,7 @@ protected:
 
 } // namespace
 
-TEST_F(CryptoDashboard, DISABLED_ArrangementFollowsThePageWidth)
+TEST_F(CryptoDashboard, ArrangementFollowsThePageWidth)
 {
     enum class Arrangement { desktop, tablet, mobile };
     struct Case
@@ -100,7 +100,7 @@ TEST_F(CryptoDashboard, DISABLED_ArrangementFollowsThePageWidth)
     }
 }
 
-TEST_F(CryptoDashboard, DISABLED_CoinCardsSwitchAtTwiceAndOnceTheTwoColumnWidth)
+TEST_F(CryptoDashboard, CoinCardsSwitchAtTwiceAndOnceTheTwoColumnWidth)
 {
     struct Case
     {
@@ -312,7 +312,7 @@ TEST_F(CryptoDashboard, BoldTextsStayBoldAcrossThemeChanges)
     }
 }
 
-TEST_F(CryptoDashboard, DISABLED_BuySellFieldsAreSixteenApart)
+TEST_F(CryptoDashboard, BuySellFieldsAreSixteenApart)
 {
     auto *screen = open<CryptoDashboardScreen>({1440, 900});
     settle(300);

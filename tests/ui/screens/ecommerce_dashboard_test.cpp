@@ -10,16 +10,21 @@
 #include "ui/screens/ecommerce/proportional_table.h"
 #include "ui/screens/ecommerce/total_visitors_widget.h"
 #include "ui/screens/ecommerce/visitor_by_region_widget.h"
+#include "ui/style/material_colors.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/chart/themed_chart.h"
 #include "ui/widgets/map/world_map_widget.h"
 #include "ui/widgets/page/choice_chip_row.h"
 #include "ui/widgets/page/screen_top_header.h"
 #include "ui/widgets/responsive/responsive_two_widgets.h"
 #include "ui/widgets/surfaces/material_chip.h"
 
+#include <QBarCategoryAxis>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineSeries>
 #include <QLocale>
+#include <QValueAxis>
 
 namespace {
 class EcommerceDashboard : public ScreenTest
@@ -49,12 +54,12 @@ TEST(RealFormat, KeepsOneDecimalWhateverTheLocale)
     QLocale::setDefault(saved);
 }
 
-TEST_F(EcommerceDashboard, DISABLED_TablesShowPricesAndSharesWithOneDecimal)
+TEST_F(EcommerceDashboard, TablesShowPricesAndSharesWithOneDecimal)
 {
     auto *screen = open<EcommerceDashboardScreen>({1440, 900});
     const QStringList texts = labelTexts(screen);
     for (const char *text : {"$1399.0", "$589.0", "stock: 382", "2.0%", "36.1%", "71.31%",
-                             "228 (11.62%)", "293 (8.64%)", "37.2%", "5.2%"})
+                             "228 (11.62%)", "293 (8.64%)", "37.2%", "102 (5.2%)"})
         EXPECT_TRUE(texts.contains(QLatin1String(text))) << text;
     auto *browsers = screen->findChild<TotalVisitorsWidget *>()->findChild<ProportionalTable *>();
     ASSERT_TRUE(browsers);
@@ -93,7 +98,7 @@ TEST_F(EcommerceDashboard, PairsSwitchAt550KeepingTheirCards)
     }
 }
 
-TEST_F(EcommerceDashboard, DISABLED_StatisticsBandHasFourInARowFrom1100)
+TEST_F(EcommerceDashboard, StatisticsBandHasFourInARowFrom1100)
 {
     auto *screen = open<EcommerceDashboardScreen>({1440, 900});
     ResponsiveTwoWidgets *band = screen->bands().first();
@@ -104,14 +109,70 @@ TEST_F(EcommerceDashboard, DISABLED_StatisticsBandHasFourInARowFrom1100)
         bool innerRow;
     } cases[] = {{1100, true, true}, {1099, true, false}, {550, true, false}, {549, false, false}};
     for (const auto &c : cases) {
-        band->resize(c.width, band->height());
-        QCoreApplication::processEvents();
+        // The band takes the page's width: the window is sized until the band is as wide as
+        // the case asks (the page padding and the scroll bar change with the window).
+        for (int step = 0; step < 4 && band->width() != c.width; ++step) {
+            resizeWindow({window()->width() + c.width - band->width(), 900});
+            settle(50);
+        }
+        ASSERT_EQ(band->width(), c.width);
         EXPECT_EQ(band->isRow(), c.outerRow) << c.width;
         const auto inner
             = band->content()->findChildren<ResponsiveTwoWidgets *>(Qt::FindDirectChildrenOnly);
         ASSERT_EQ(inner.size(), 2);
         for (ResponsiveTwoWidgets *half : inner)
             EXPECT_EQ(half->isRow(), c.innerRow) << c.width;
+    }
+}
+
+// The visitors chart sits between the period chips and the browser table, three times as wide
+// as high: the nine hours in order, visitors from 200 to 1000 in steps of 200 with grid lines
+// but no axis line, one blue curve 2 wide through every point, whatever the theme.
+TEST_F(EcommerceDashboard, VisitorsChartShowsTheDayInBlue)
+{
+    install(false);
+    auto *screen = open<EcommerceDashboardScreen>({1440, 900});
+    settle(300);
+    auto *visitors = screen->findChild<TotalVisitorsWidget *>();
+    ASSERT_TRUE(visitors);
+    ThemedChart *chart = visitors->chart();
+    ASSERT_TRUE(chart);
+    const auto top = [visitors](QWidget *w) {
+        return w->mapTo(visitors, QPoint()).y();
+    };
+    auto *table = visitors->findChild<ProportionalTable *>();
+    EXPECT_LT(top(visitors->periodChips()) + visitors->periodChips()->height(), top(chart) + 1);
+    EXPECT_LT(top(chart) + chart->height(), top(table) + 1);
+    EXPECT_NEAR(double(chart->width()) / chart->height(), 3.0, 0.05);
+
+    auto *hours = qobject_cast<QBarCategoryAxis *>(chart->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_TRUE(hours);
+    EXPECT_EQ(hours->categories(),
+              (QStringList {"12am", "3am", "6am", "9am", "12pm", "3pm", "6pm", "9pm", "11pm"}));
+    EXPECT_FALSE(hours->isGridLineVisible());
+    auto *values = qobject_cast<QValueAxis *>(chart->chart()->axes(Qt::Vertical).value(0));
+    ASSERT_TRUE(values);
+    EXPECT_DOUBLE_EQ(values->min(), 200);
+    EXPECT_DOUBLE_EQ(values->max(), 1000);
+    EXPECT_DOUBLE_EQ(values->tickInterval(), 200);
+    EXPECT_FALSE(values->isLineVisible());
+    EXPECT_TRUE(values->isGridLineVisible());
+    EXPECT_FALSE(chart->chart()->legend()->isVisible());
+    EXPECT_TRUE(chart->chart()->title().isEmpty());
+
+    const auto series = chart->chart()->series();
+    ASSERT_EQ(series.size(), 1);
+    auto *curve = qobject_cast<QLineSeries *>(series[0]);
+    ASSERT_TRUE(curve);
+    EXPECT_FALSE(curve->pointsVisible());
+    EXPECT_EQ(curve->pen().widthF(), 2);
+    const QList<QPointF> drawn = curve->points();
+    const auto points = visitors->chartPoints();
+    for (qsizetype i = 0; i < points.size(); ++i)
+        EXPECT_TRUE(drawn.contains(QPointF(double(i), points[i].second))) << i;
+    for (bool dark : {false, true}) {
+        install(dark);
+        EXPECT_EQ(curve->pen().color(), QColor::fromRgba(MaterialColors::blue)) << dark;
     }
 }
 

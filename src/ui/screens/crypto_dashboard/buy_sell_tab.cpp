@@ -17,21 +17,24 @@ constexpr auto kStartAmount = "0.20125";
 constexpr int kTabBarHeight = 45;
 constexpr int kPagesHeight = 250;
 constexpr int kFieldGap = 16;
+constexpr int kLabelGap = 6;
 
 } // namespace
 
 BuySellForm::BuySellForm(bool buy, QWidget *parent)
     : QWidget(parent)
 {
+    // Every gap is written out (the layout's own spacing is 0).
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    column->setSpacing(0);
     column->addWidget(new ThemedLabel(QStringLiteral("Amount"), TextStyleRole::bodyMedium));
+    column->addSpacing(kLabelGap);
     m_usd = new AmountField(QStringLiteral("USD"), QString::fromLatin1(kStartAmount), this);
     column->addWidget(m_usd);
-    // 16 between the first field and the second label, the layout's own spacing included.
-    column->addSpacing(kFieldGap - 2 * column->spacing());
+    column->addSpacing(kFieldGap);
     column->addWidget(new ThemedLabel(QStringLiteral("Amount"), TextStyleRole::bodyMedium));
+    column->addSpacing(kLabelGap);
     m_btc = new AmountField(QStringLiteral("BTC"), QString::fromLatin1(kStartAmount), this);
     column->addWidget(m_btc);
     column->addStretch(1);

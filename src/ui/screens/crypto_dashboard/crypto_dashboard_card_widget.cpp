@@ -2,23 +2,29 @@
 
 #include "core/breakpoints.h"
 #include "ui/screens/crypto_dashboard/coin_card.h"
+#include "ui/widgets/responsive/equal_halves_layout.h"
 
-#include <QBoxLayout>
+#include <QVBoxLayout>
 
 namespace {
 
 QWidget *pairOf(const QList<QWidget *> &children, bool isRow)
 {
     auto *box = new QWidget;
-    auto *layout = new QBoxLayout(isRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, box);
-    layout->setContentsMargins(0, 0, 0, 0);
+    QLayout *layout = nullptr;
+    if (isRow) {
+        layout = new EqualHalvesLayout(box);
+    } else {
+        layout = new QVBoxLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
     layout->setSpacing(CryptoDashboardCardWidget::kSpacing);
     for (QWidget *child : children)
-        layout->addWidget(child, 1, isRow ? Qt::AlignTop : Qt::Alignment());
+        layout->addWidget(child);
     return box;
 }
 
-// A half of the cards. Beside the other half it gets its share of the whole width less half the
+// A half of the cards. Beside the other half it gets exactly half the whole width less half the
 // gap between them, so its switch width is lowered by that much: the four cards stand in one
 // row exactly when the whole widget is twice the switch width wide.
 ResponsiveTwoWidgets *halfOf(const CryptoDashboardCard &first, const CryptoDashboardCard &second,

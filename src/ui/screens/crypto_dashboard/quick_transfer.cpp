@@ -22,6 +22,7 @@ namespace {
 constexpr int kRowHeight = 40;
 constexpr int kAvatarRadius = 20;
 constexpr auto kFirstName = "Elena";
+constexpr int kAmountMinWidth = 64;
 
 QColor blue()
 {
@@ -157,6 +158,8 @@ QuickTransfer::QuickTransfer(QWidget *parent)
     m_amount->setFrame(false);
     m_amount->setTextMargins(10, 0, 10, 0);
     m_amount->setFixedHeight(40);
+    // Narrow enough for the panel to keep to its quarter of a desktop page 1000 wide.
+    m_amount->setMinimumWidth(kAmountMinWidth);
     m_amount->setAccessibleName(QStringLiteral("Amount"));
     amountRow->addWidget(m_amount, 1);
     m_transfer = new QPushButton(QStringLiteral("Transfer"), body);

@@ -68,6 +68,7 @@ YourInvestmentGraph::YourInvestmentGraph(ScreenType screenType, QWidget *parent)
 
     m_chart = new ThemedChart(body);
     m_chart->setLegend(ThemedChart::Legend::hidden);
+    m_chart->setPlotBorder(false);
     m_chart->setAspectRatio(kAspect);
     m_chart->setCategoryAxis(
         [] {

@@ -112,21 +112,46 @@ void ThemedChart::setAnimated(bool animated)
     chart()->setAnimationDuration(kAnimationMs);
 }
 
+void ThemedChart::setPlotBorder(bool visible)
+{
+    m_plotBorder = visible;
+    applyTheme();
+}
+
 void ThemedChart::setAspectRatio(double ratio)
 {
     m_aspectRatio = ratio;
     if (ratio > 0 && width() > 0)
-        setFixedHeight(qRound(width() / ratio));
+        followWidth();
+}
+
+void ThemedChart::followWidth()
+{
+    const int height = qRound(width() / m_aspectRatio);
+    if (height == this->height() && minimumHeight() == height && maximumHeight() == height)
+        return;
+    // The chart view narrows its own maximum size to the one in force whenever it is resized, so
+    // the limit on the side the height moves towards is set first: a taller chart gets its new
+    // maximum before its minimum, a lower one its new minimum before its maximum.
+    if (height > this->height()) {
+        setMaximumHeight(height);
+        setMinimumHeight(height);
+    } else {
+        setMinimumHeight(height);
+        setMaximumHeight(height);
+    }
 }
 
 void ThemedChart::resizeEvent(QResizeEvent *event)
 {
     QChartView::resizeEvent(event);
     // The layout gives the width; the height follows it.
-    if (m_aspectRatio > 0) {
-        const int height = qRound(width() / m_aspectRatio);
-        if (height != this->height())
-            setFixedHeight(height);
+    if (m_aspectRatio > 0)
+        followWidth();
+    // The drawn chart always fills the view.
+    if (chart()->size().toSize() != size()) {
+        chart()->resize(size());
+        setSceneRect(chart()->geometry());
     }
 }
 
@@ -146,6 +171,8 @@ QBarCategoryAxis *ThemedChart::setCategoryAxis(const QStringList &categories,
         m_categoryAxis->deleteLater();
     }
     chart()->addAxis(axis, side);
+    for (QAbstractSeries *series : chart()->series())
+        series->attachAxis(axis);
     m_categoryAxis = axis;
     m_axes << axis;
     styleAxes(Theme::current());
@@ -165,8 +192,9 @@ QValueAxis *ThemedChart::setValueAxis(const ValueAxis &setup)
         }
     }
     auto *axis = new QValueAxis(this);
-    // With localised numbers the text around the number is kept as it is ("%", "°F").
-    axis->setLabelFormat(setup.prefix + QStringLiteral("%g") + setup.suffix);
+    // Localised labels need the precision written out ("%.6g"): without it the library
+    // draws no label at all. The text around the number is kept as it is ("%", "°F").
+    axis->setLabelFormat(setup.prefix + QStringLiteral("%.6g") + setup.suffix);
     axis->setTitleText(setup.title);
     axis->setLineVisible(setup.line);
     axis->setGridLineVisible(setup.grid);
@@ -178,6 +206,8 @@ QValueAxis *ThemedChart::setValueAxis(const ValueAxis &setup)
         axis->setTickInterval(*setup.interval);
     }
     chart()->addAxis(axis, setup.orientation == Qt::Vertical ? Qt::AlignLeft : Qt::AlignBottom);
+    for (QAbstractSeries *series : chart()->series())
+        series->attachAxis(axis);
     m_valueAxes << axis;
     m_valueSpecs << setup;
     m_axes << axis;
@@ -470,7 +500,8 @@ void ThemedChart::applyTheme()
     QChart *c = chart();
     c->setTitleBrush(colors.title);
     c->setTitleFont(PaintUtil::font(theme, TextStyleRole::titleSmall));
-    c->setPlotAreaBackgroundPen(QPen(colors.plotBorder, kPlotBorder));
+    c->setPlotAreaBackgroundPen(m_plotBorder ? QPen(colors.plotBorder, kPlotBorder)
+                                             : QPen(Qt::NoPen));
     c->legend()->setLabelColor(colors.label);
     c->legend()->setFont(PaintUtil::font(theme, TextStyleRole::bodySmall));
     styleAxes(theme);

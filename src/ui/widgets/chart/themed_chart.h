@@ -94,6 +94,8 @@ public:
     void setLegend(Legend legend);
     Legend legendPlace() const { return m_legend; }
     void setAnimated(bool animated);
+    // Whether the plot area is framed (0.7 wide); framed unless told otherwise.
+    void setPlotBorder(bool visible);
     // Keeps the chart `ratio` times as wide as it is high (0: the height is left to the layout).
     void setAspectRatio(double ratio);
 
@@ -167,8 +169,11 @@ private:
     QString categoryAt(double x) const;
     QList<QPointF> indexed(const QList<double> &values) const;
     void styleAxes(const quillary::ThemeData &theme);
+    // Sets the height to the width divided by the aspect ratio.
+    void followWidth();
 
     Legend m_legend = Legend::bottom;
+    bool m_plotBorder = true;
     double m_aspectRatio = 0;
     QBarCategoryAxis *m_categoryAxis = nullptr;
     QList<QAbstractAxis *> m_axes;

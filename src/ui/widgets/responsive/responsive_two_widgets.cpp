@@ -1,6 +1,7 @@
 #include "ui/widgets/responsive/responsive_two_widgets.h"
 
 #include "core/breakpoints.h"
+#include "ui/widgets/responsive/equal_halves_layout.h"
 
 #include <QBoxLayout>
 #include <QPointer>
@@ -22,13 +23,21 @@ ResponsiveTwoWidgets *ResponsiveTwoWidgets::pair(QWidget *first, QWidget *second
     return new ResponsiveTwoWidgets(
         [a, b, spacing](bool isRow) {
             auto *content = new QWidget;
-            auto *layout = new QBoxLayout(isRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom,
-                                          content);
-            layout->setContentsMargins(0, 0, 0, 0);
+            QBoxLayout *column = nullptr;
+            QLayout *layout = nullptr;
+            if (isRow) {
+                layout = new EqualHalvesLayout(content);
+            } else {
+                layout = column = new QVBoxLayout(content);
+                layout->setContentsMargins(0, 0, 0, 0);
+            }
             layout->setSpacing(spacing);
-            for (QWidget *child : {a.data(), b.data()})
-                if (child)
-                    layout->addWidget(child, 1, isRow ? Qt::AlignTop : Qt::Alignment());
+            for (QWidget *child : {a.data(), b.data()}) {
+                if (child && column)
+                    column->addWidget(child, 1);
+                else if (child)
+                    layout->addWidget(child);
+            }
             return content;
         },
         Breakpoints::twoColumn, parent);

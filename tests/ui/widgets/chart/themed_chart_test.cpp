@@ -12,10 +12,13 @@
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCoreApplication>
+#include <QGraphicsTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QStackedBarSeries>
+#include <QVBoxLayout>
 #include <QValueAxis>
 
 using quillary::SchemeColor;
@@ -43,6 +46,18 @@ protected:
         chart->resize(480, 320);
         showOffscreen(chart.get(), 480);
         return chart;
+    }
+
+    // The texts the chart draws (axis labels and titles), as shown.
+    static QStringList drawnTexts(ThemedChart &chart)
+    {
+        QStringList texts;
+        for (QGraphicsItem *item : chart.scene()->items()) {
+            if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item);
+                text && text->isVisible())
+                texts << text->toPlainText();
+        }
+        return texts;
     }
 
     static QLineSeries *line(ThemedChart &chart, int index)
@@ -171,15 +186,58 @@ TEST_F(ThemedChartTest, TapShowsThePointsTooltipWhichHidesAfterThreeSeconds)
     AnimationDriver::instance().setManualClock(false);
 }
 
+// The value axis draws every label, in Latin digits whatever the interface locale, with the
+// text around the number kept.
 TEST_F(ThemedChartTest, AxisNumbersIgnoreTheInterfaceLocale)
 {
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
     ThemedChart chart;
+    chart.setAnimated(false);
+    chart.setCategoryAxis({"Jan", "Feb"});
     QValueAxis *axis
         = chart.setValueAxis({.min = 0, .max = 3, .interval = 0.5, .suffix = QStringLiteral("%")});
+    chart.addLine(QStringLiteral("Line"), {1, 2});
+    chart.resize(480, 320);
+    showOffscreen(&chart, 480);
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(chart.chart()->locale(), QLocale::c());
-    EXPECT_EQ(axis->labelFormat(), QStringLiteral("%g%"));
     EXPECT_DOUBLE_EQ(axis->max(), 3);
     EXPECT_DOUBLE_EQ(axis->tickInterval(), 0.5);
+    const QStringList shown = drawnTexts(chart);
+    for (const char *label : {"0%", "0.5%", "1%", "1.5%", "2%", "2.5%", "3%", "Jan", "Feb"})
+        EXPECT_TRUE(shown.contains(QLatin1String(label))) << label << shown.join(' ').toStdString();
+
+    // A unit that is not ASCII stays as it is.
+    chart.setValueAxis({.min = 30, .max = 80, .interval = 10, .suffix = QStringLiteral("°F")});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(drawnTexts(chart).contains(QStringLiteral("80°F")));
+}
+
+// A chart kept at a width-to-height ratio follows its width as it grows and shrinks, and the
+// drawn chart always fills the view (not a strip of the old height in the middle).
+TEST_F(ThemedChartTest, AspectRatioChartFollowsItsWidthAndFillsItsView)
+{
+    QWidget host;
+    auto *layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *chart = new ThemedChart;
+    chart->setAnimated(false);
+    chart->setAspectRatio(4);
+    chart->setLegend(ThemedChart::Legend::hidden);
+    chart->setCategoryAxis({"Jan", "Feb", "Mar"});
+    chart->setValueAxis({.min = 0, .max = 6000, .interval = 1000});
+    chart->addLine(QString(), {3500, 1000, 4000}, {.spline = true, .width = 3});
+    layout->addWidget(chart);
+    layout->addStretch(1);
+    host.resize(600, 900);
+    showOffscreen(&host, 600);
+    for (int width : {600, 1000, 400, 1000}) {
+        host.resize(width, 900);
+        settle(50);
+        EXPECT_EQ(chart->width(), width);
+        EXPECT_EQ(chart->height(), width / 4) << width;
+        EXPECT_EQ(chart->chart()->size().toSize(), chart->size()) << width;
+        // The plot is not squeezed into a strip.
+        EXPECT_GT(chart->chart()->plotArea().height(), chart->height() / 3) << width;
+    }
 }
