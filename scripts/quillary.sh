@@ -67,9 +67,11 @@ run_tests() {
   export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
   chmod 0700 "$XDG_RUNTIME_DIR"
 
+  # The test preset is the dev build without debug information: the same code, compiled and
+  # linked in about a fifth less time.
   echo "== Build and test (all layers)"
-  build dev
-  ctest --preset dev
+  build test
+  ctest --preset test
 
   echo "== Box store tests with AddressSanitizer and UBSan"
   build sanitize
