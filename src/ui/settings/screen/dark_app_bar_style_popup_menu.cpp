@@ -1,5 +1,6 @@
 #include "ui/settings/screen/dark_app_bar_style_popup_menu.h"
 
+#include "theme/data/app_color.h"
 #include "ui/settings/screen/app_bar_style_popup_menu.h"
 #include "ui/settings/screen/setting_binder.h"
 #include "ui/settings/screen/setting_rows.h"
@@ -28,6 +29,11 @@ AppBarStylePopupMenu *makeStyleMenu(SettingBinder &binder)
         style->setTitle(r.dark() ? QStringLiteral("Dark AppBarStyle")
                                  : QStringLiteral("Light AppBarStyle"));
         style->setEnabled(c.useFlexColorScheme() && (!roleSet || !c.useSubThemes()));
+        const quillary::FlexSchemeData scheme = quillary::AppColor::scheme(c);
+        const std::optional<quillary::Argb> own
+            = r.dark() ? scheme.dark.appBarColor : scheme.light.appBarColor;
+        style->setCustomColor(own ? std::optional<QColor>(QColor::fromRgba(*own)) : std::nullopt);
+        style->setBlended((r.dark() ? c.blendLevelDark() : c.blendLevelLight()) > 0);
         style->setValue(r.dark() ? c.appBarStyleDark() : c.appBarStyleLight());
     });
     return style;
