@@ -1,6 +1,7 @@
 #include "ui/shell/responsive_scaffold.h"
 
 #include "ui/shell/app_menu.h"
+#include "ui/shell/body_top_inset.h"
 #include "ui/shell/menu_drawer.h"
 #include "ui/shell/scaffold_top_bar.h"
 #include "ui/style/theme.h"
@@ -8,7 +9,6 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QVBoxLayout>
 
 using namespace quillary;
 
@@ -43,8 +43,8 @@ ResponsiveScaffold::ResponsiveScaffold(Options options, QWidget *parent)
     , m_sidePanel(new SidePanel(this))
     , m_sideMenu(nullptr)
     , m_page(new QWidget(this))
-    , m_pageLayout(new QVBoxLayout(m_page))
     , m_topBar(new ScaffoldTopBar(m_page))
+    , m_bodyInset(new BodyTopInset(this))
     , m_drawer(new MenuDrawer([this] { return createMenu(); }, this))
     , m_edge(new QWidget(this))
 {
@@ -63,9 +63,8 @@ ResponsiveScaffold::ResponsiveScaffold(Options options, QWidget *parent)
     });
 
     m_page->setObjectName(QStringLiteral("pageFrame"));
-    m_pageLayout->setContentsMargins(0, 0, 0, 0);
-    m_pageLayout->setSpacing(0);
-    m_pageLayout->addWidget(m_topBar);
+    // The bar asks for a new height (a theme change) through a layout request on the page.
+    m_page->installEventFilter(this);
     m_topBar->setTitle(m_options.title);
     connect(m_topBar, &ScaffoldTopBar::drawerButtonClicked, this, &ResponsiveScaffold::openDrawer);
 
@@ -109,12 +108,15 @@ AppMenu *ResponsiveScaffold::createMenu()
 
 void ResponsiveScaffold::setBody(QWidget *body)
 {
-    if (m_body) {
-        m_pageLayout->removeWidget(m_body);
+    if (m_body)
         m_body->deleteLater();
-    }
     m_body = body;
-    m_pageLayout->addWidget(body, 1);
+    if (body) {
+        body->setParent(m_page);
+        body->show();
+    }
+    m_bodyInset->setBody(body);
+    layoutPage();
 }
 
 void ResponsiveScaffold::setTitleTrailing(QWidget *trailing)
@@ -198,6 +200,7 @@ void ResponsiveScaffold::relayout()
     m_sideMenu->setGeometry(0, 0, side, h);
     m_sideMenu->setAvailableWidth(m_width.value());
     m_page->setGeometry(rtl ? 0 : side, 0, std::max(0, w - side), h);
+    layoutPage();
     m_edge->setGeometry(rtl ? w - kEdgeDragWidth : 0, 0, kEdgeDragWidth, h);
     if (m_edge->isVisible())
         m_edge->raise();
@@ -205,6 +208,17 @@ void ResponsiveScaffold::relayout()
         m_drawer->setGeometry(rect());
         m_drawer->raise();
     }
+}
+
+void ResponsiveScaffold::layoutPage()
+{
+    const QRect page = m_page->rect();
+    const int bar = m_topBar->sizeHint().height();
+    if (m_body)
+        m_body->setGeometry(page);
+    m_topBar->setGeometry(0, 0, page.width(), bar);
+    m_topBar->raise();
+    m_bodyInset->setInset(bar);
 }
 
 void ResponsiveScaffold::resizeEvent(QResizeEvent *event)
@@ -222,6 +236,11 @@ void ResponsiveScaffold::changeEvent(QEvent *event)
 
 bool ResponsiveScaffold::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_page) {
+        if (event->type() == QEvent::LayoutRequest)
+            layoutPage();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched != m_edge)
         return QWidget::eventFilter(watched, event);
     const bool rtl = layoutDirection() == Qt::RightToLeft;

@@ -9,14 +9,16 @@
 #include <functional>
 
 class AppMenu;
+class BodyTopInset;
 class MenuDrawer;
 class ScaffoldTopBar;
-class QVBoxLayout;
 
 // The frame that places the menu beside the page: a full side menu on wide windows, a narrow
 // icon rail, or nothing with a slide-in drawer instead. The side panel's width animates over
 // 246 ms; the drawer button shows in the top bar once the rail has finished sliding away. The
-// owner calls ownerRebuilt() whenever the window size changes.
+// owner calls ownerRebuilt() whenever the window size changes. The body fills the page frame to its
+// top and bottom edges with the top bar lying over it, so a translucent bar shows the page
+// scrolling underneath; the page is kept clear of the bar at rest (BodyTopInset).
 class ResponsiveScaffold : public QWidget
 {
     Q_OBJECT
@@ -62,6 +64,7 @@ public:
     MenuDrawer *drawer() const { return m_drawer; }
     ScaffoldTopBar *topBar() const { return m_topBar; }
     QWidget *body() const { return m_body; }
+    BodyTopInset *bodyInset() const { return m_bodyInset; }
     QWidget *edgeDragArea() const { return m_edge; }
 
     void openDrawer();
@@ -75,6 +78,7 @@ private:
     AppMenu *createMenu();
     void applyState();
     void relayout();
+    void layoutPage();
     void sidePanelMenuButton();
     void drawerMenuButton();
     void sidePanelAnimationFinished();
@@ -86,9 +90,9 @@ private:
     QWidget *m_sidePanel;
     AppMenu *m_sideMenu;
     QWidget *m_page;
-    QVBoxLayout *m_pageLayout;
     ScaffoldTopBar *m_topBar;
     QWidget *m_body = nullptr;
+    BodyTopInset *m_bodyInset;
     MenuDrawer *m_drawer;
     QWidget *m_edge;
     QTimer m_railReturn;

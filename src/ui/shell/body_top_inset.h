@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+// Keeps the page shown in a body that lies under the top bar clear of the bar at rest while
+// letting it scroll on underneath: the page's main vertical scroll area (one at the page's top,
+// at least half its width) starts its content `inset` lower; a page without one starts its own
+// layout below the bar instead. The current page of a RouterOutlet body is followed as pages
+// change and as pages rebuild their inside.
+class BodyTopInset : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BodyTopInset(QObject *parent = nullptr);
+
+    void setBody(QWidget *body);
+    void setInset(int inset);
+    int inset() const { return m_inset; }
+    // The widget whose top contents margin carries the inset now (the scroll area's content or
+    // the page), if any.
+    QWidget *target() const { return m_target; }
+    // Applies the inset to the current page now (otherwise it follows on the next event-loop
+    // turn after a change).
+    void apply();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *currentPage() const;
+    QWidget *findTarget(QWidget *page) const;
+    void setTarget(QWidget *target, int inset);
+    void watch(QWidget *page);
+    void schedule();
+
+    QPointer<QWidget> m_body;
+    QPointer<QWidget> m_page;
+    QPointer<QWidget> m_target;
+    int m_targetBaseTop = 0; // the target's own top margin before the inset
+    int m_targetInset = 0;
+    int m_inset = 0;
+    bool m_pending = false;
+    bool m_searchNeeded = true; // the page's children changed since the last search
+};
