@@ -82,7 +82,11 @@ void paintTrack(QPainter &painter, const QRectF &line, bool horizontal, qreal fr
 void paintTicks(QPainter &painter, const QRectF &line, bool horizontal, int steps, qreal from,
                 qreal to, bool enabled)
 {
-    if (steps < 1 || steps > 200)
+    if (steps < 1)
+        return;
+    // Marks closer than three mark widths (2 each) would only blur the track: none then.
+    const qreal length = horizontal ? line.width() : line.height();
+    if (length / steps < 3 * 2.0)
         return;
     const ThemeData &theme = Theme::current();
     const QColor onActive
@@ -91,7 +95,6 @@ void paintTicks(QPainter &painter, const QRectF &line, bool horizontal, int step
         = enabled ? withAlpha(theme.colorScheme.onSurfaceVariant(), 0.38) : disabledOnSurface(0.38);
     const qreal lo = std::min(from, to);
     const qreal hi = std::max(from, to);
-    const qreal length = horizontal ? line.width() : line.height();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

@@ -127,6 +127,34 @@ TEST_F(SettingControlsTest, SliderReportsSteppedValuesAndDefaultAtTheLowestNotch
     EXPECT_EQ(reported.size(), 2u);
 }
 
+TEST_F(SettingControlsTest, SliderShowsItsValueLabelWhileDragged)
+{
+    SliderRowSetup setup;
+    setup.min = 0;
+    setup.max = 20;
+    setup.divisions = 40;
+    setup.valueDecimals = 1;
+    setup.valueHeading = QStringLiteral("ELEV");
+    setup.valueDefaultLabel = QStringLiteral("0");
+    SliderListTileReveal row(QStringLiteral("Elevation"), setup);
+    showOffscreen(&row, 500);
+    QSlider *slider = row.slider();
+    const int y = slider->height() / 2;
+    press(slider, QPoint(slider->width() / 2, y));
+    ValueIndicator *bubble = ValueIndicator::shownFor(slider);
+    ASSERT_NE(bubble, nullptr) << "a stepped slider shows its label while dragged";
+    EXPECT_EQ(bubble->text(), row.sliderLabel());
+    move(slider, QPoint(slider->width() - 1, y));
+    ASSERT_NE(ValueIndicator::shownFor(slider), nullptr);
+    EXPECT_EQ(ValueIndicator::shownFor(slider)->text(), QStringLiteral("20.0"));
+    // At the default notch the bubble reads the default label.
+    move(slider, QPoint(0, y));
+    ASSERT_NE(ValueIndicator::shownFor(slider), nullptr);
+    EXPECT_EQ(ValueIndicator::shownFor(slider)->text(), QStringLiteral("0"));
+    release(slider, QPoint(0, y));
+    EXPECT_EQ(ValueIndicator::shownFor(slider), nullptr);
+}
+
 TEST_F(SettingControlsTest, DisabledSliderSitsAtDefaultWithItsDisabledLabel)
 {
     SliderRowSetup setup;

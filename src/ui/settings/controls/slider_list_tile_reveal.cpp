@@ -35,8 +35,13 @@ SliderListTileReveal::SliderListTileReveal(const QString &title, const SliderRow
     m_slider->setRange(0, steps().lastPosition());
     m_slider->setSingleStep(1);
     m_slider->setPageStep(1);
+    // Stepped: the style shows its notches and, while dragged, the value label in a bubble.
+    m_slider->setTickPosition(QSlider::TicksBelow);
+    m_slider->setTickInterval(1);
     m_slider->setAccessibleName(title);
-    ValueIndicator::setFormatter(m_slider, [this](int) { return sliderLabel(); });
+    // The bubble reads the position it is shown for: it may be drawn before the value follows.
+    ValueIndicator::setFormatter(m_slider,
+                                 [this](int position) { return sliderLabelAt(position); });
     connect(m_slider, &QSlider::valueChanged, this, [this](int position) {
         if (!isEnabled())
             return;
@@ -85,12 +90,22 @@ void SliderListTileReveal::setDefaultLabels(const QString &label,
 
 bool SliderListTileReveal::showsValue() const
 {
-    return isEnabled() && m_value && *m_value >= m_setup.min - 1e-9;
+    return showsValue(m_value);
+}
+
+bool SliderListTileReveal::showsValue(std::optional<double> value) const
+{
+    return isEnabled() && value && *value >= m_setup.min - 1e-9;
 }
 
 QString SliderListTileReveal::shownValue() const
 {
-    return QString::number(*m_value * m_setup.valueScale, 'f', m_setup.valueDecimals);
+    return shownValue(*m_value);
+}
+
+QString SliderListTileReveal::shownValue(double value) const
+{
+    return QString::number(value * m_setup.valueScale, 'f', m_setup.valueDecimals);
 }
 
 QString SliderListTileReveal::defaultLabel() const
@@ -103,6 +118,12 @@ QString SliderListTileReveal::defaultLabel() const
 QString SliderListTileReveal::sliderLabel() const
 {
     return showsValue() ? shownValue() : defaultLabel();
+}
+
+QString SliderListTileReveal::sliderLabelAt(int position) const
+{
+    const std::optional<double> value = steps().valueAt(position);
+    return showsValue(value) ? shownValue(*value) : defaultLabel();
 }
 
 QString SliderListTileReveal::boxText() const

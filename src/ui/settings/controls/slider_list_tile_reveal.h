@@ -46,6 +46,8 @@ public:
     // The slider's value label and the value box's value lines, as shown now.
     QString sliderLabel() const;
     QString boxText() const;
+    // The value label of a slider position (what the bubble shows while the thumb is there).
+    QString sliderLabelAt(int position) const;
 
     QSlider *slider() const { return m_slider; }
     SliderValueBox *valueBox() const { return m_box; }
@@ -55,7 +57,9 @@ protected:
 
 private:
     bool showsValue() const;
+    bool showsValue(std::optional<double> value) const;
     QString shownValue() const;
+    QString shownValue(double value) const;
     QString defaultLabel() const;
     void showValue();
 

@@ -10,6 +10,7 @@
 #include "ui/shell/quick_settings/theme_mode_switch.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
+#include "ui/style/value_indicator.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/surfaces/sheet_drag_handle.h"
 
@@ -150,6 +151,11 @@ QWidget *BottomSheetSettings::appBarElevationSlider()
     m_elevation = new QSlider(Qt::Horizontal);
     m_elevation->setRange(0, 20);
     m_elevation->setPageStep(2);
+    // Stepped, so it shows its value with one decimal in the bubble while dragged.
+    m_elevation->setTickPosition(QSlider::TicksBelow);
+    m_elevation->setTickInterval(1);
+    ValueIndicator::setFormatter(m_elevation,
+                                 [](int halves) { return QString::number(halves / 2.0, 'f', 1); });
     m_elevation->setAccessibleName(QStringLiteral("AppBar elevation"));
     tile->setSubtitle(m_elevation);
 
@@ -177,7 +183,6 @@ QWidget *BottomSheetSettings::appBarElevationSlider()
     };
     connect(m_elevation, &QSlider::valueChanged, this, [this](int halves) {
         const double value = halves / 2.0;
-        m_elevation->setToolTip(QString::number(value, 'f', 1));
         m_elevationValue->setText(QString::number(value, 'f', 1));
         if (SettingRules::current(m_controller).dark())
             m_controller.setAppBarElevationDark(value);

@@ -9,11 +9,14 @@
 #include "ui/shell/quick_settings/bottom_sheet_settings.h"
 #include "ui/shell/quick_settings/quick_settings_sheet.h"
 #include "ui/shell/quick_settings/theme_mode_switch.h"
+#include "ui/style/value_indicator.h"
 #include "ui/widgets/material/material_switch.h"
 #include "ui/widgets/surfaces/modal_bottom_sheet.h"
 #include "ui/widgets/surfaces/sheet_drag_handle.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSlider>
 #include <QTest>
 
@@ -36,6 +39,15 @@ protected:
     {
         installTheme(dark);
         settle(0);
+    }
+    // A mouse event sent straight to `widget` (the left button held for presses and moves).
+    static void mouse(QWidget *widget, QEvent::Type type, QPoint pos)
+    {
+        const bool held = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          held ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
     }
     static DarkAppBarStylePopupMenu *stylePair(QWidget *root)
     {
@@ -63,6 +75,25 @@ TEST_F(QuickSettingsTest, RowsFollowTheModeInEffect)
     EXPECT_EQ(s->elevationValue()->text(), QStringLiteral("10.0"));
     s->elevationSlider()->setValue(3); // 0.5 steps
     EXPECT_EQ(controller().appBarElevationDark(), std::optional<double>(1.5));
+}
+
+TEST_F(QuickSettingsTest, ElevationSliderShowsItsValueWhileDragged)
+{
+    auto s = sheet();
+    QSlider *slider = s->elevationSlider();
+    const int y = slider->height() / 2;
+    // A press on the track jumps there and shows the value with one decimal above the thumb.
+    mouse(slider, QEvent::MouseButtonPress, QPoint(slider->width() / 2, y));
+    ValueIndicator *bubble = ValueIndicator::shownFor(slider);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->text(), QString::number(slider->value() / 2.0, 'f', 1));
+    EXPECT_EQ(bubble->text(), s->elevationValue()->text());
+    mouse(slider, QEvent::MouseMove, QPoint(slider->width() - 2, y));
+    ASSERT_NE(ValueIndicator::shownFor(slider), nullptr);
+    EXPECT_EQ(ValueIndicator::shownFor(slider)->text(), QStringLiteral("10.0"));
+    mouse(slider, QEvent::MouseButtonRelease, QPoint(slider->width() - 2, y));
+    EXPECT_EQ(ValueIndicator::shownFor(slider), nullptr) << "the bubble goes with the drag";
+    EXPECT_EQ(controller().appBarElevationLight(), std::optional<double>(10.0));
 }
 
 TEST_F(QuickSettingsTest, EngineOffDisablesSwapStyleAndOpacity)
