@@ -240,13 +240,17 @@ QMenu *MenuLeadingItem::buildRailMenu()
     Material::setMenuKind(menu, Material::MenuKind::popup);
     menu->setObjectName(QStringLiteral("railMenu_") + m_group.name);
     const MenuHighlight &highlight = m_host.highlight();
+    const MenuEntryColors colors = MenuEntryColors::of(Theme::current());
     for (int i = 0; i < m_group.children.size(); ++i) {
         const ResponsiveMenuItems &child = m_group.children.at(i);
         QAction *action = menu->addAction(child.label);
+        // The selected child in primary and bold, the others in the entries' text colour.
+        const bool selected = highlight.isSelected(child);
         QFont font = PaintUtil::font(TextStyleRole::bodyMedium);
-        if (highlight.isSelected(child))
+        if (selected)
             font.setWeight(QFont::Bold);
         action->setFont(font);
+        Material::setItemTextColor(action, selected ? colors.selected : colors.text);
         connect(action, &QAction::triggered, this, [this, i] { chooseChild(i); });
     }
     return menu;

@@ -1,5 +1,7 @@
 #include "ui/style/material_kind.h"
 
+#include <QAction>
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QMenuBar>
 #include <QVariant>
@@ -10,6 +12,7 @@ const char *const kButtonKind = "materialButtonKind";
 const char *const kIconButtonKind = "materialIconButtonKind";
 const char *const kMenuKind = "materialMenuKind";
 const char *const kComboKind = "materialComboKind";
+const char *const kItemTextColor = "materialItemTextColor";
 
 void setKind(QWidget *w, const char *property, int kind)
 {
@@ -79,6 +82,17 @@ void setComboKind(QWidget *combo, ComboKind kind)
 ComboKind comboKind(const QWidget *combo)
 {
     return ComboKind(kindOf(combo, kComboKind, int(ComboKind::dropdownButton)));
+}
+
+void setItemTextColor(QAction *action, const QColor &color)
+{
+    if (action)
+        action->setProperty(kItemTextColor, color);
+}
+
+QColor itemTextColor(const QAction *action)
+{
+    return action ? action->property(kItemTextColor).value<QColor>() : QColor();
 }
 
 } // namespace Material

@@ -1,5 +1,7 @@
 #pragma once
 
+class QAction;
+class QColor;
 class QWidget;
 
 // Which Material component a standard Qt widget stands for. MaterialStyle reads the kind from
@@ -23,5 +25,8 @@ void setMenuKind(QWidget *menu, MenuKind kind);
 MenuKind menuKind(const QWidget *menu);
 void setComboKind(QWidget *combo, ComboKind kind);
 ComboKind comboKind(const QWidget *combo);
+// A menu entry's own text colour (invalid: the menu's); its own font is the action's font.
+void setItemTextColor(QAction *action, const QColor &color);
+QColor itemTextColor(const QAction *action);
 
 } // namespace Material

@@ -133,7 +133,11 @@ QSize itemSize(const QStyleOptionMenuItem &option, const QSize &, const QWidget 
     if (option.menuItemType == QStyleOptionMenuItem::Separator)
         return QSize(10, 17);
     const QFontMetricsF fm(PaintUtil::font(theme, TextStyleRole::labelLarge));
-    qreal w = kHorizontalPadding * 2 + fm.horizontalAdvance(menuText(option.text));
+    // Room for the entry's own font too, when its action gives one.
+    const qreal label
+        = std::max(fm.horizontalAdvance(menuText(option.text)),
+                   QFontMetricsF(option.font).horizontalAdvance(menuText(option.text)));
+    qreal w = kHorizontalPadding * 2 + label;
     const QString shortcut = shortcutText(option.text);
     if (!shortcut.isEmpty())
         w += 2 * kGap + fm.horizontalAdvance(shortcut);
@@ -171,7 +175,12 @@ void paintItem(const QStyleOptionMenuItem &option, QPainter &painter, const QWid
     QRectF row
         = QRectF(option.rect)
               .adjusted(l.padding.toMargins(rtl).left(), 0, -l.padding.toMargins(rtl).right(), 0);
-    QColor text = enabled ? l.text : withAlpha(theme.colorScheme.onSurface(), 0.38);
+    // An entry may carry its own text colour and font (set on its action).
+    const auto *owner = qobject_cast<const QMenu *>(menu);
+    const QAction *action = owner ? owner->actionAt(option.rect.center()) : nullptr;
+    const QColor ownText = Material::itemTextColor(action);
+    QColor text = enabled ? (ownText.isValid() ? ownText : l.text)
+                          : withAlpha(theme.colorScheme.onSurface(), 0.38);
     QColor icon = enabled ? l.icon : text;
     if (l.itemBackground.isValid() && l.itemBackground.alpha() > 0)
         Shape::fill(painter, Shape::roundedRect(row, l.highlightRadius), l.itemBackground);
@@ -212,7 +221,8 @@ void paintItem(const QStyleOptionMenuItem &option, QPainter &painter, const QWid
         }
         x += kIcon + kGap;
     }
-    const QFont font = PaintUtil::font(theme, TextStyleRole::labelLarge);
+    const bool ownFont = action && action->font().resolveMask() != 0;
+    const QFont font = ownFont ? option.font : PaintUtil::font(theme, TextStyleRole::labelLarge);
     painter.setFont(font);
     painter.setPen(text);
     const QString shortcut = shortcutText(option.text);

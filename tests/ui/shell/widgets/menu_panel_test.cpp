@@ -8,8 +8,10 @@
 #include "ui/shell/menu_leading_item.h"
 #include "ui/shell/responsive_scaffold.h"
 #include "ui/shell/scaffold_top_bar.h"
+#include "ui/style/theme.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QMenu>
 #include <QToolButton>
 #include <memory>
@@ -85,6 +87,46 @@ TEST_F(MenuPanel, PureRailShowsTooltipsAndOffersChildrenInAPopup)
               (QStringList {"Basic Table", "Data Table", "Responsive Table", "Editable Table"}));
     popup->actions().at(2)->trigger();
     EXPECT_EQ(chosen, QList<MainMenuType> {MainMenuType::responsiveTable});
+}
+
+// Pixels of `image` inside `rect` within a small distance of `color`.
+int pixelsNear(const QImage &image, const QRect &rect, const QColor &color)
+{
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (std::abs(p.red() - color.red()) + std::abs(p.green() - color.green())
+                    + std::abs(p.blue() - color.blue())
+                < 24)
+                ++count;
+        }
+    return count;
+}
+
+TEST_F(MenuPanel, RailPopupDrawsTheSelectedChildInPrimaryAndBold)
+{
+    build(66);
+    // The panel starts with the crypto dashboard selected: "Crypto" in the dashboards group.
+    std::unique_ptr<QMenu> popup(group("dashboard")->buildRailMenu());
+    popup->ensurePolished();
+    popup->resize(popup->sizeHint());
+    const QImage image = popup->grab().toImage();
+    const QList<QAction *> actions = popup->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions.at(1)->text(), QStringLiteral("Crypto"));
+    EXPECT_EQ(actions.at(1)->font().weight(), QFont::Bold);
+    EXPECT_NE(actions.at(0)->font().weight(), QFont::Bold);
+    const QColor primary = Theme::current().colorScheme.primary();
+    const qreal ratio = image.devicePixelRatio();
+    auto area = [&](QAction *action) {
+        const QRect r = popup->actionGeometry(action);
+        return QRect(QPointF(r.topLeft()).toPoint() * ratio, r.size() * ratio);
+    };
+    EXPECT_GT(pixelsNear(image, area(actions.at(1)), primary), 10)
+        << "the selected child's label is drawn in primary";
+    EXPECT_EQ(pixelsNear(image, area(actions.at(0)), primary), 0)
+        << "the other children keep the text colour";
 }
 
 TEST_F(MenuPanel, NineWiderThanTheRailHidesLabelsAndTooltips)
