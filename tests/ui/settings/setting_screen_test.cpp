@@ -284,4 +284,26 @@ TEST_F(SettingScreenTest, SliderRowCallsItsSetterWithTheSteppedValue)
     EXPECT_FALSE(settings.controller().defaultRadius().has_value());
 }
 
+TEST_F(SettingScreenTest, GlobalRadiusDefaultsReadAsEachRowWritesThem)
+{
+    open();
+    settings.controller().setDefaultRadius(16.0);
+    rethemed();
+    // Radius rows that follow the global radius name it in their default label; the drawer's,
+    // its indicator's and the outlined button's without a unit.
+    QStringList shown;
+    for (SliderListTileReveal *row : screen->findChildren<SliderListTileReveal *>())
+        if (row->boxText().contains(QStringLiteral("global")))
+            shown << row->titleText() + QLatin1Char('=') + row->boxText();
+    shown.sort();
+    QStringList expected {
+        "Border radius=default\nglobal 16 dp", "Indicator radius=default\nglobal 16",
+        "Radius=default\nglobal 16",           "Radius=default\nglobal 16",
+        "Radius=default\nglobal 16 dp",        "Radius=default\nglobal 16 dp",
+        "Radius=default\nglobal 16 dp",
+    };
+    expected.sort();
+    EXPECT_EQ(shown, expected);
+}
+
 } // namespace

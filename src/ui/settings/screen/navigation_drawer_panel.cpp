@@ -68,7 +68,8 @@ NavigationDrawerPanel::NavigationDrawerPanel(SettingBinder &binder, QWidget *par
                  setup(0, 50, 50, QStringLiteral("RADIUS"), QStringLiteral(" dp")),
                  get(&C::drawerBorderRadius), set(c, &C::setDrawerBorderRadius), componentThemes,
                  {[](const SettingRules &r) {
-                      return globalOr(ThemeValues::effectiveRadius(r.c), QStringLiteral("16 dp"));
+                      return globalOr(ThemeValues::effectiveRadius(r.c), QStringLiteral("16 dp"), 0,
+                                      QString());
                   },
                   m3m2(QStringLiteral("16 dp"), QStringLiteral("0 dp"))});
     auto *elevation = slider(
@@ -98,7 +99,8 @@ NavigationDrawerPanel::NavigationDrawerPanel(SettingBinder &binder, QWidget *par
                  get(&C::drawerIndicatorBorderRadius), set(c, &C::setDrawerIndicatorBorderRadius),
                  componentThemes,
                  {[](const SettingRules &r) {
-                      return globalOr(ThemeValues::effectiveRadius(r.c), QStringLiteral("stadium"));
+                      return globalOr(ThemeValues::effectiveRadius(r.c), QStringLiteral("stadium"),
+                                      0, QString());
                   },
                   {}});
     auto *indicatorWidth = slider(

@@ -58,7 +58,7 @@ QWidget *divider();
 // A column of widgets without margins or spacing.
 QWidget *column(const QList<QWidget *> &widgets);
 
-// The text "global " + the value with `decimals` decimals + " dp", or `fallback` when unset.
+// The text "global " + the value with `decimals` decimals + `unit`, or `fallback` when unset.
 QString globalOr(std::optional<double> value, const QString &fallback, int decimals = 0,
                  const QString &unit = QStringLiteral(" dp"));
 
