@@ -2,6 +2,7 @@
 
 #include "ui/style/material_kind.h"
 #include "ui/widgets/material/alert_dialog.h"
+#include "ui/widgets/material/license_page.h"
 #include "ui/widgets/material/surface_card.h"
 #include "ui/widgets/material/themed_label.h"
 
@@ -140,7 +141,12 @@ void MenuAnchorShowcase::activate(MenuEntry entry)
     switch (entry) {
     case MenuEntry::about:
         AlertDialog::open(this, QStringLiteral("MenuAnchor Demo"), QStringLiteral("Version 1.0.0"),
-                          {QStringLiteral("View licenses"), QStringLiteral("Close")});
+                          {QStringLiteral("View licenses"), QStringLiteral("Close")},
+                          [window = QPointer<QWidget>(window())](int result) {
+                              if (result == 0 && window)
+                                  LicensePage::open(window, QStringLiteral("MenuAnchor Demo"),
+                                                    QStringLiteral("Version 1.0.0"));
+                          });
         break;
     case MenuEntry::showMessage:
     case MenuEntry::hideMessage:
