@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QLoggingCategory>
 #include <filesystem>
@@ -167,6 +168,13 @@ void registerLicenses()
         return QList<LicenseEntry> {{{AppFonts::licensePackage()}, AppFonts::licenseText()}};
     });
     LicenseRegistry::addLicense(&AppAssets::licenses);
+    // The language menu's flags (the shell's resources).
+    LicenseRegistry::addLicense([] {
+        QFile file(QStringLiteral(":/assets/flags/LICENSE.txt"));
+        const QString text
+            = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return QList<LicenseEntry> {{{QStringLiteral("flag-icons")}, text}};
+    });
 }
 
 namespace {

@@ -161,6 +161,8 @@ TEST(Startup, FontAndPictureLicencesAreRegisteredLazily)
         {"@svg-maps/world", "Attribution 4.0 International"},
         {"@twemoji/svg", "Attribution 4.0 International"},
         {"hero-patterns", "MIT License"},
+        {"material-icons", "Apache License"},
+        {"flag-icons", "MIT License"},
     };
     for (const auto &c : cases)
         EXPECT_TRUE(textOf(QString::fromLatin1(c.package)).contains(QLatin1String(c.licence)))

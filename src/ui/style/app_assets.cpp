@@ -74,6 +74,8 @@ QList<LicenseEntry> licenses()
          resourceText(QStringLiteral(":/assets/licenses/noto-sans-scripts.txt"))},
         {{QStringLiteral("Dancing Script")},
          resourceText(QStringLiteral(":/assets/fonts/OFL-dancing-script.txt"))},
+        {{QStringLiteral("material-icons")},
+         resourceText(QStringLiteral(":/assets/fonts/material-icons-LICENSE.txt"))},
     };
 }
 
