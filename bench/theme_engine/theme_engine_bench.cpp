@@ -96,6 +96,20 @@ BENCHMARK(BM_BuildSchemePairSameSeed)
     ->Arg(int(SchemeVariant::tonalSpot))
     ->Arg(int(SchemeVariant::fidelity));
 
+// The temperature table of a fresh seed (every whole hue at the seed's chroma and tone) with the
+// complement and one analogous step read from it: the part of the content and fidelity variants
+// that solves the most colours.
+void BM_TemperatureCache(benchmark::State &state)
+{
+    std::uint32_t i = 0;
+    for (auto _ : state) {
+        const TemperatureCache cache(Hct::fromArgb(freshSeed(++i)));
+        benchmark::DoNotOptimize(cache.complement());
+        benchmark::DoNotOptimize(cache.analogousStep(12));
+    }
+}
+BENCHMARK(BM_TemperatureCache);
+
 // The two theme extensions harmonise 17 colours toward the source on every rebuild.
 void BM_HarmonizeSeventeen(benchmark::State &state)
 {

@@ -86,7 +86,6 @@ struct RoleRule
     BackgroundFn background = nullptr;
     BackgroundFn secondBackground = nullptr;
     ContrastCurve curve {};
-    bool onContainer = false; // follows the on-container contrast of expressiveOnContainer
     const Pair *pair = nullptr;
 };
 
@@ -94,6 +93,10 @@ constexpr ContrastCurve kMainCurve {3.0, 4.5, 7.0, 7.0};
 constexpr ContrastCurve kOnCurve {4.5, 7.0, 11.0, 21.0};
 constexpr ContrastCurve kContainerCurve {1.0, 1.0, 3.0, 4.5};
 constexpr ContrastCurve kOnVariantCurve {3.0, 4.5, 7.0, 11.0};
+// Text on the containers asks for less than text on the main colours, so that at high contrast it
+// keeps some of its hue instead of turning black or white; the same in light and dark, whichever
+// tone expressiveOnContainer gives it.
+constexpr ContrastCurve kOnContainerCurve = kOnVariantCurve;
 
 constexpr Pair kPrimaryPair {primaryContainer, primary, 10.0, Polarity::nearer, false};
 constexpr Pair kSecondaryPair {secondaryContainer, secondary, 10.0, Polarity::nearer, false};
@@ -129,32 +132,33 @@ double foregroundTone(double bgTone, double ratio)
     return (darkerRatio >= ratio || darkerRatio >= lighterRatio) ? darker : lighter;
 }
 
-// The tone nearest `start` (moving lighter or darker, a whole tone at a time) where the palette's
-// hue reaches its chroma. The start tone counts only when it reaches the chroma fully; a tone
-// stepped to counts when it comes within 0.4, or when its chroma falls below the best seen so far
-// (the peak is behind: the search ends on that tone).
+// The tone nearest `start`, walking a whole tone at a time lighter or darker, where the palette's
+// hue shows its chroma. Every tone on the way is measured; the walk ends on the first tone that
+// - shows at least the chroma and comes nearer to it than every tone before (so the start tone
+//   ends it when it already shows the chroma),
+// - or, past the start, comes within 0.4 of the chroma,
+// - or, past the start, shows less chroma than a tone before (the hue's peak is behind),
+// and otherwise on the last tone of the range.
 double toneReachingChroma(const TonalPalette &p, double start, bool byDecreasingTone)
 {
-    auto chromaAt = [&p](double tone) {
-        return Hct::fromArgb(p.tone(tone)).chroma();
-    };
+    constexpr double kCloseEnough = 0.4;
     const double wanted = p.chroma();
-    double tone = start;
-    double closest = chromaAt(start);
-    double peak = closest;
-    while (closest < wanted) {
-        const double next = tone + (byDecreasingTone ? -1.0 : 1.0);
+    const double step = byDecreasingTone ? -1.0 : 1.0;
+    double highestBefore = -1.0;
+    double nearestGapBefore = std::numeric_limits<double>::infinity();
+    for (double tone = start;; tone += step) {
+        const double shown = Hct::fromArgb(p.tone(tone)).chroma();
+        const double gap = std::abs(shown - wanted);
+        if (shown >= wanted && gap < nearestGapBefore)
+            return tone;
+        if (tone != start && (gap < kCloseEnough || shown < highestBefore))
+            return tone;
+        const double next = tone + step;
         if (next < 0.0 || next > 100.0)
-            break;
-        tone = next;
-        const double chroma = chromaAt(tone);
-        if (chroma < peak || std::abs(chroma - wanted) < 0.4)
-            break;
-        if (std::abs(chroma - wanted) < std::abs(closest - wanted))
-            closest = chroma;
-        peak = std::max(peak, chroma);
+            return tone;
+        highestBefore = std::max(highestBefore, shown);
+        nearestGapBefore = std::min(nearestGapBefore, gap);
     }
-    return tone;
 }
 
 double primaryContainerTone(const Context &c)
@@ -182,6 +186,7 @@ double tertiaryContainerTone(const Context &c)
     return c.pick(90, 30);
 }
 
+// Text on a container: tone 10 in light schemes (30 with expressiveOnContainer), 90 in dark.
 double onContainerTone(const Context &c)
 {
     return c.pick(c.options.expressiveOnContainer ? 30 : 10, 90);
@@ -261,38 +266,38 @@ const std::array<RoleRule, kRoleCount> &roleRules()
         constexpr BackgroundFn hs = highestSurface;
         std::array<RoleRule, kRoleCount> r {};
         // clang-format off
-        r[primary] = {Pal::primary, [](const Context &c) { return c.monochrome() ? c.pick(0, 100) : c.pick(40, 80); }, true, hs, nullptr, kMainCurve, false, &kPrimaryPair};
+        r[primary] = {Pal::primary, [](const Context &c) { return c.monochrome() ? c.pick(0, 100) : c.pick(40, 80); }, true, hs, nullptr, kMainCurve, &kPrimaryPair};
         r[onPrimary] = {Pal::primary, [](const Context &c) { return c.monochrome() ? c.pick(90, 10) : c.pick(100, 20); }, false, on<primary>, nullptr, kOnCurve};
-        r[primaryContainer] = {Pal::primary, primaryContainerTone, true, hs, nullptr, kContainerCurve, false, &kPrimaryPair};
-        r[onPrimaryContainer] = {Pal::primary, onPrimaryContainerTone, false, on<primaryContainer>, nullptr, kOnCurve, true};
+        r[primaryContainer] = {Pal::primary, primaryContainerTone, true, hs, nullptr, kContainerCurve, &kPrimaryPair};
+        r[onPrimaryContainer] = {Pal::primary, onPrimaryContainerTone, false, on<primaryContainer>, nullptr, kOnContainerCurve};
         r[inversePrimary] = {Pal::primary, [](const Context &c) { return c.pick(80, 40); }, false, on<inverseSurface>, nullptr, kMainCurve};
 
-        r[secondary] = {Pal::secondary, light40dark80, true, hs, nullptr, kMainCurve, false, &kSecondaryPair};
+        r[secondary] = {Pal::secondary, light40dark80, true, hs, nullptr, kMainCurve, &kSecondaryPair};
         r[onSecondary] = {Pal::secondary, [](const Context &c) { return c.monochrome() ? c.pick(100, 10) : c.pick(100, 20); }, false, on<secondary>, nullptr, kOnCurve};
-        r[secondaryContainer] = {Pal::secondary, secondaryContainerTone, true, hs, nullptr, kContainerCurve, false, &kSecondaryPair};
-        r[onSecondaryContainer] = {Pal::secondary, onSecondaryContainerTone, false, on<secondaryContainer>, nullptr, kOnCurve, true};
+        r[secondaryContainer] = {Pal::secondary, secondaryContainerTone, true, hs, nullptr, kContainerCurve, &kSecondaryPair};
+        r[onSecondaryContainer] = {Pal::secondary, onSecondaryContainerTone, false, on<secondaryContainer>, nullptr, kOnContainerCurve};
 
-        r[tertiary] = {Pal::tertiary, [](const Context &c) { return c.monochrome() ? c.pick(25, 90) : c.pick(40, 80); }, true, hs, nullptr, kMainCurve, false, &kTertiaryPair};
+        r[tertiary] = {Pal::tertiary, [](const Context &c) { return c.monochrome() ? c.pick(25, 90) : c.pick(40, 80); }, true, hs, nullptr, kMainCurve, &kTertiaryPair};
         r[onTertiary] = {Pal::tertiary, [](const Context &c) { return c.monochrome() ? c.pick(90, 10) : c.pick(100, 20); }, false, on<tertiary>, nullptr, kOnCurve};
-        r[tertiaryContainer] = {Pal::tertiary, tertiaryContainerTone, true, hs, nullptr, kContainerCurve, false, &kTertiaryPair};
-        r[onTertiaryContainer] = {Pal::tertiary, onTertiaryContainerTone, false, on<tertiaryContainer>, nullptr, kOnCurve, true};
+        r[tertiaryContainer] = {Pal::tertiary, tertiaryContainerTone, true, hs, nullptr, kContainerCurve, &kTertiaryPair};
+        r[onTertiaryContainer] = {Pal::tertiary, onTertiaryContainerTone, false, on<tertiaryContainer>, nullptr, kOnContainerCurve};
 
-        r[error] = {Pal::error, light40dark80, true, hs, nullptr, kMainCurve, false, &kErrorPair};
+        r[error] = {Pal::error, light40dark80, true, hs, nullptr, kMainCurve, &kErrorPair};
         r[onError] = {Pal::error, light100dark20, false, on<error>, nullptr, kOnCurve};
-        r[errorContainer] = {Pal::error, light90dark30, true, hs, nullptr, kContainerCurve, false, &kErrorPair};
-        r[onErrorContainer] = {Pal::error, onErrorContainerTone, false, on<errorContainer>, nullptr, kOnCurve, true};
+        r[errorContainer] = {Pal::error, light90dark30, true, hs, nullptr, kContainerCurve, &kErrorPair};
+        r[onErrorContainer] = {Pal::error, onErrorContainerTone, false, on<errorContainer>, nullptr, kOnContainerCurve};
 
         // Fixed colours: the same in light and dark.
-        r[primaryFixed] = {Pal::primary, fixedTone<90, 40>, true, hs, nullptr, kContainerCurve, false, &kPrimaryFixedPair};
-        r[primaryFixedDim] = {Pal::primary, fixedTone<80, 30>, true, hs, nullptr, kContainerCurve, false, &kPrimaryFixedPair};
+        r[primaryFixed] = {Pal::primary, fixedTone<90, 40>, true, hs, nullptr, kContainerCurve, &kPrimaryFixedPair};
+        r[primaryFixedDim] = {Pal::primary, fixedTone<80, 30>, true, hs, nullptr, kContainerCurve, &kPrimaryFixedPair};
         r[onPrimaryFixed] = {Pal::primary, fixedTone<10, 100>, false, on<primaryFixedDim>, on<primaryFixed>, kOnCurve};
         r[onPrimaryFixedVariant] = {Pal::primary, fixedTone<30, 90>, false, on<primaryFixedDim>, on<primaryFixed>, kOnVariantCurve};
-        r[secondaryFixed] = {Pal::secondary, fixedTone<90, 80>, true, hs, nullptr, kContainerCurve, false, &kSecondaryFixedPair};
-        r[secondaryFixedDim] = {Pal::secondary, fixedTone<80, 70>, true, hs, nullptr, kContainerCurve, false, &kSecondaryFixedPair};
+        r[secondaryFixed] = {Pal::secondary, fixedTone<90, 80>, true, hs, nullptr, kContainerCurve, &kSecondaryFixedPair};
+        r[secondaryFixedDim] = {Pal::secondary, fixedTone<80, 70>, true, hs, nullptr, kContainerCurve, &kSecondaryFixedPair};
         r[onSecondaryFixed] = {Pal::secondary, fixedTone<10, 10>, false, on<secondaryFixedDim>, on<secondaryFixed>, kOnCurve};
         r[onSecondaryFixedVariant] = {Pal::secondary, fixedTone<30, 25>, false, on<secondaryFixedDim>, on<secondaryFixed>, kOnVariantCurve};
-        r[tertiaryFixed] = {Pal::tertiary, fixedTone<90, 40>, true, hs, nullptr, kContainerCurve, false, &kTertiaryFixedPair};
-        r[tertiaryFixedDim] = {Pal::tertiary, fixedTone<80, 30>, true, hs, nullptr, kContainerCurve, false, &kTertiaryFixedPair};
+        r[tertiaryFixed] = {Pal::tertiary, fixedTone<90, 40>, true, hs, nullptr, kContainerCurve, &kTertiaryFixedPair};
+        r[tertiaryFixedDim] = {Pal::tertiary, fixedTone<80, 30>, true, hs, nullptr, kContainerCurve, &kTertiaryFixedPair};
         r[onTertiaryFixed] = {Pal::tertiary, fixedTone<10, 100>, false, on<tertiaryFixedDim>, on<tertiaryFixed>, kOnCurve};
         r[onTertiaryFixedVariant] = {Pal::tertiary, fixedTone<30, 90>, false, on<tertiaryFixedDim>, on<tertiaryFixed>, kOnVariantCurve};
 
@@ -342,11 +347,7 @@ public:
 private:
     const RoleRule &rule(Role r) const { return roleRules()[r]; }
 
-    ContrastCurve curve(Role r) const
-    {
-        const RoleRule &s = rule(r);
-        return (s.onContainer && m_c.options.expressiveOnContainer) ? kOnVariantCurve : s.curve;
-    }
+    ContrastCurve curve(Role r) const { return rule(r).curve; }
 
     double compute(Role r)
     {

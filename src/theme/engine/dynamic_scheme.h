@@ -31,10 +31,10 @@ struct DynamicSchemeOptions
     SchemeVariant variant = SchemeVariant::tonalSpot;
     // -1 (reduced) .. 0 (standard) .. 0.5 (medium) .. 1 (high).
     double contrastLevel = 0.0;
-    // The later Material 3 on-container colours: tone 30 instead of 10 in light schemes
-    // (monochrome's error text stays at 10), and in both brightnesses the on-container roles ask
-    // for the lower contrast of the variant roles (3 / 4.5 / 7 / 11 by level instead of
-    // 4.5 / 7 / 11 / 21), so at high contrast they keep their hue instead of turning black.
+    // The later Material 3 on-container colours in light schemes: text on the four containers at
+    // tone 30 instead of 10 (monochrome's error text stays at 10). Dark schemes keep tone 90
+    // either way, and the contrast these roles ask for (3 / 4.5 / 7 / 11 by level) is the same
+    // with and without the option.
     bool expressiveOnContainer = false;
     std::optional<Argb> secondaryKey {};
     std::optional<Argb> tertiaryKey {};

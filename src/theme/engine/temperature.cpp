@@ -3,6 +3,7 @@
 #include "theme/engine/hct_solver.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace quillary::engine {
@@ -20,11 +21,17 @@ int wholeHue(double hue)
     return wrapHue(int(std::lround(hue)));
 }
 
-// Whether `hue` lies on the arc that runs from `from` to `to` by increasing angle, both ends
-// included; equal ends stand for the whole circle.
-bool onArc(double hue, double from, double to)
+// How far `hue` lies past `from` going round by increasing hue, 0 up to 360.
+double degreesPast(double from, double hue)
 {
-    return from < to ? (from <= hue && hue <= to) : (from <= hue || hue <= to);
+    return sanitizeDegrees(hue - from);
+}
+
+// The length of the arc from `from` round to `to` by increasing hue; equal ends stand for the
+// whole circle.
+double arcDegrees(double from, double to)
+{
+    return from == to ? 360.0 : degreesPast(from, to);
 }
 
 } // namespace
@@ -84,27 +91,27 @@ double TemperatureCache::relativeTemperature(const Hct &color) const
 
 Hct TemperatureCache::complement() const
 {
-    // The two arcs between the coldest and the warmest hue; search the one without the input,
-    // whole degree by whole degree from its start.
-    const bool inputOnColdToWarm = onArc(m_input.hue(), m_coldestHue, m_warmestHue);
-    const double from = inputOnColdToWarm ? m_warmestHue : m_coldestHue;
-    const double to = inputOnColdToWarm ? m_coldestHue : m_warmestHue;
-    const double target = 1.0 - relativeTemperature(m_input);
+    // The coldest and the warmest hue cut the hue circle into two arcs. The complement lies on the
+    // arc without the input: walking it a whole degree at a time from its start, the colour
+    // whose relative temperature comes nearest the input's mirrored one (the first such).
+    const double coldToWarm = arcDegrees(m_coldestHue, m_warmestHue);
+    const bool inputIsColdToWarm = degreesPast(m_coldestHue, m_input.hue()) <= coldToWarm;
+    const double arcStart = inputIsColdToWarm ? m_warmestHue : m_coldestHue;
+    const double arcLength
+        = inputIsColdToWarm ? arcDegrees(m_warmestHue, m_coldestHue) : coldToWarm;
+    const double mirrored = 1.0 - relativeTemperature(m_input);
 
-    Argb best = m_byHue[wholeHue(m_input.hue())];
-    double bestError = 1e9;
-    for (int step = 0; step <= 360; ++step) {
-        const double hue = sanitizeDegrees(from + step);
-        if (!onArc(hue, from, to))
-            continue;
-        const int index = wholeHue(hue);
-        const double error = std::abs(relative(m_temps[index]) - target);
-        if (error < bestError) {
-            bestError = error;
-            best = m_byHue[index];
+    int nearest = wholeHue(m_input.hue());
+    double nearestError = std::numeric_limits<double>::infinity();
+    for (int degrees = 0; degrees <= arcLength; ++degrees) {
+        const int hue = wholeHue(arcStart + degrees);
+        const double error = std::abs(relative(m_temps[hue]) - mirrored);
+        if (error < nearestError) {
+            nearestError = error;
+            nearest = hue;
         }
     }
-    return Hct::fromArgb(best);
+    return Hct::fromArgb(m_byHue[nearest]);
 }
 
 Hct TemperatureCache::analogousStep(int divisions) const

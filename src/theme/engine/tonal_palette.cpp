@@ -3,8 +3,6 @@
 #include "theme/engine/hct_solver.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 namespace quillary::engine {
 
@@ -33,39 +31,31 @@ Hct TonalPalette::keyColor() const
     if (m_hasKey)
         return Hct::fromArgb(m_key);
 
-    // The chroma sRGB reaches at a whole tone, as the solved colour measures it.
-    std::array<double, 101> peaks;
-    peaks.fill(-1.0);
-    auto peakAt = [&](int tone) {
-        double &peak = peaks[std::size_t(std::clamp(tone, 0, 100))];
-        if (peak < 0.0)
-            peak = Hct::from(m_hue, 200.0, tone).chroma();
-        return peak;
+    // What the hue can show at a whole tone: the chroma of the colour solved for far more chroma
+    // than sRGB holds. A tone counts as reaching the palette's chroma when it falls short by
+    // rounding at most.
+    constexpr double kBeyondGamut = 200.0;
+    constexpr double kRoundingSlack = 0.01;
+    auto shownAt = [this](int tone) {
+        return Hct::from(m_hue, kBeyondGamut, tone).chroma();
     };
-    constexpr double kTolerance = 0.01;
-    constexpr int kPivot = 50; // the tone where most hues have the most chroma
 
-    // Bisect the whole tones 0..100. Where the middle tone holds the chroma, keep the half nearer
-    // the pivot; where it does not, keep the half toward the chroma peak.
-    int low = 0;
-    int high = 100;
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (peakAt(middle) >= m_chroma - kTolerance) {
-            if (std::abs(low - kPivot) < std::abs(high - kPivot)) {
-                high = middle;
-            } else {
-                if (low == middle)
-                    break;
-                low = middle;
-            }
-        } else if (peakAt(middle) < peakAt(middle + 1)) {
-            low = middle + 1;
-        } else {
-            high = middle;
+    // Tones in order of their distance from 50 (below before above): the first that reaches the
+    // chroma is the key. When none does, the most chromatic one seen is.
+    int mostChromaticTone = 50;
+    double mostChroma = -1.0;
+    for (int i = 0; i <= 100; ++i) {
+        const int distance = (i + 1) / 2;
+        const int tone = i % 2 == 1 ? 50 - distance : 50 + distance;
+        const double shown = shownAt(tone);
+        if (shown >= m_chroma - kRoundingSlack)
+            return Hct::from(m_hue, m_chroma, tone);
+        if (shown > mostChroma) {
+            mostChroma = shown;
+            mostChromaticTone = tone;
         }
     }
-    return Hct::from(m_hue, m_chroma, low);
+    return Hct::from(m_hue, m_chroma, mostChromaticTone);
 }
 
 } // namespace quillary::engine

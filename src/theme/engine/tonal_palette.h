@@ -30,8 +30,8 @@ public:
     Hct hct(double tone) const { return Hct::fromArgb(this->tone(tone)); }
 
     // The colour that best represents the palette, at a whole tone: the palette's chroma at the
-    // tone nearest 50 that reaches it (found by bisecting the tones 0..100), or the most chromatic
-    // tone when none does. A palette made from a colour has that colour as its key.
+    // whole tone nearest 50 where the hue reaches it, or at the tone where the hue is most
+    // chromatic when none does. A palette made from a colour has that colour as its key.
     Hct keyColor() const;
 
     friend bool operator==(const TonalPalette &a, const TonalPalette &b)

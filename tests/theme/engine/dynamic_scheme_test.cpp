@@ -120,20 +120,20 @@ TEST(ThemeEngineExpressiveOnContainer, MonochromeErrorTextStaysAtToneTen)
     EXPECT_EQ(light(SchemeVariant::tonalSpot).onErrorContainer, 0xFF93000Au);
 }
 
-// The later on-container colours also ask for less contrast in dark schemes: at high contrast the
-// dark on-container text keeps its hue (published: vibrant, pure blue, 0xFF00003D) where the
-// earlier rule turns it black.
+// Text on the containers asks for 3 / 4.5 / 7 / 11 by contrast level whatever the option, which
+// only moves the light tone: at high contrast the dark on-container text keeps its hue (published:
+// vibrant, pure blue, 0xFF00003D) with the option off, as the dark theme builds it, and on.
 TEST(ThemeEngineExpressiveOnContainer, DarkOnContainersKeepTheirHueAtHighContrast)
 {
-    auto dark = [](bool expressive) {
-        return dynamicScheme(DynamicSchemeOptions {.sourceColor = 0xFF0000FF,
-                                                   .variant = SchemeVariant::vibrant,
-                                                   .contrastLevel = 1.0,
-                                                   .expressiveOnContainer = expressive},
-                             Brightness::dark);
-    };
-    EXPECT_EQ(dark(true).onPrimaryContainer, 0xFF00003Du);
-    EXPECT_EQ(dark(false).onPrimaryContainer, 0xFF000000u);
+    for (bool expressive : {false, true}) {
+        const ColorScheme dark
+            = dynamicScheme(DynamicSchemeOptions {.sourceColor = 0xFF0000FF,
+                                                  .variant = SchemeVariant::vibrant,
+                                                  .contrastLevel = 1.0,
+                                                  .expressiveOnContainer = expressive},
+                            Brightness::dark);
+        EXPECT_EQ(dark.onPrimaryContainer, 0xFF00003Du) << expressive;
+    }
 }
 
 double ratio(const ColorScheme &s, SchemeColor a, SchemeColor b)
@@ -168,15 +168,17 @@ const std::vector<ContrastRule> &contrastRules()
     constexpr ContrastCurve main {3.0, 4.5, 7.0, 7.0};
     constexpr ContrastCurve container {1.0, 1.0, 3.0, 4.5};
     constexpr ContrastCurve variant {3.0, 4.5, 7.0, 11.0};
+    // Text on the containers asks for the lower curve (current 2021 rules).
+    constexpr ContrastCurve onContainer = variant;
     static const std::vector<ContrastRule> rules = {
         {SchemeColor::onPrimary, SchemeColor::primary, text},
-        {SchemeColor::onPrimaryContainer, SchemeColor::primaryContainer, text},
+        {SchemeColor::onPrimaryContainer, SchemeColor::primaryContainer, onContainer},
         {SchemeColor::onSecondary, SchemeColor::secondary, text},
-        {SchemeColor::onSecondaryContainer, SchemeColor::secondaryContainer, text},
+        {SchemeColor::onSecondaryContainer, SchemeColor::secondaryContainer, onContainer},
         {SchemeColor::onTertiary, SchemeColor::tertiary, text},
-        {SchemeColor::onTertiaryContainer, SchemeColor::tertiaryContainer, text},
+        {SchemeColor::onTertiaryContainer, SchemeColor::tertiaryContainer, onContainer},
         {SchemeColor::onError, SchemeColor::error, text},
-        {SchemeColor::onErrorContainer, SchemeColor::errorContainer, text},
+        {SchemeColor::onErrorContainer, SchemeColor::errorContainer, onContainer},
         {SchemeColor::onPrimaryFixed, SchemeColor::primaryFixedDim, text},
         {SchemeColor::onPrimaryFixedVariant, SchemeColor::primaryFixedDim, variant},
         {SchemeColor::onSecondaryFixed, SchemeColor::secondaryFixedDim, text},

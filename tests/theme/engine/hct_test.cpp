@@ -173,13 +173,15 @@ TEST(ThemeEngineHctSolver, MaxChromaPeaksAtMiddleTonesForBlueAndHighTonesForYell
 }
 
 // Very near white the section of the sRGB cube at a tone is a small triangle that does not reach
-// every hue. Every hue it misses gets the same corner, where the reached hues end: at tone 99.1
-// that is 0xFFFFFBFF, the published onPrimaryContainer and onTertiaryContainer of the light
-// content scheme for 0xFFFA2BEC (hues 337 and 283).
-TEST(ThemeEngineHctSolver, UnreachedHuesNearWhiteGetTheCornerWhereReachedHuesEnd)
+// every hue. The light content scheme for 0xFFFA2BEC publishes 0xFFFFFBFF (tone 99.0) for both
+// onPrimaryContainer and onTertiaryContainer: its primary palette has the seed's hue 337.1 and
+// chroma 99.9, its tertiary palette hue 18.1 and chroma 80.4, and neither hue is reached there.
+TEST(ThemeEngineHctSolver, UnreachedHuesNearWhiteGiveThePublishedColour)
 {
-    for (double hue = 283.0; hue < 360.0 + 110.0; hue += 4.0)
-        EXPECT_EQ(solveHctUncached(hue, 60.0, 99.1), 0xFFFFFBFFu) << hue;
+    constexpr Argb kPublished = 0xFFFFFBFFu;
+    const double tone = lstarFromArgb(kPublished);
+    EXPECT_EQ(solveHctUncached(337.1, 99.9, tone), kPublished);
+    EXPECT_EQ(solveHctUncached(18.1, 80.4, tone), kPublished);
     // Hues the triangle reaches keep their own colour.
     const Hct cyan = Hct::from(200.0, 60.0, 99.1);
     EXPECT_LT(differenceDegrees(cyan.hue(), 200.0), 5.0);

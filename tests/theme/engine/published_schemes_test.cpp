@@ -7,8 +7,8 @@
 
 // The scheme roles and palette key colours that the Material Color Utilities project publishes
 // with its own tests (current revision of the 2021 colour rules: on-container colours at tone 30
-// in light schemes, which the engine calls expressiveOnContainer), one table per variant. The
-// values are the published ones, to the bit.
+// in light schemes, which the engine calls expressiveOnContainer; dark schemes are the same with
+// and without it), one table per variant. The values are the published ones, to the bit.
 
 namespace quillary::engine {
 namespace {
@@ -46,12 +46,12 @@ std::vector<PublishedCase> table(SchemeVariant variant, Argb seed, std::initiali
     return cases;
 }
 
-ColorScheme publishedRevisionScheme(SchemeVariant variant, Argb seed, bool dark, double level)
+ColorScheme scheme(SchemeVariant variant, Argb seed, bool dark, double level, bool expressive)
 {
     return dynamicScheme(DynamicSchemeOptions {.sourceColor = seed,
                                                .variant = variant,
                                                .contrastLevel = level,
-                                               .expressiveOnContainer = true},
+                                               .expressiveOnContainer = expressive},
                          dark ? Brightness::dark : Brightness::light);
 }
 
@@ -59,11 +59,19 @@ class ThemeEnginePublishedScheme : public testing::TestWithParam<PublishedCase>
 {
 };
 
+// A light row needs the later on-container tones (expressiveOnContainer). The option changes
+// nothing in dark schemes: a dark row must come out the same with it off, as the dark theme is
+// built, and on.
 TEST_P(ThemeEnginePublishedScheme, MatchesPublishedRole)
 {
     const PublishedCase c = GetParam();
-    const ColorScheme scheme = publishedRevisionScheme(c.variant, c.seed, c.row.dark, c.row.level);
-    EXPECT_EQ(scheme.color(c.row.role), c.row.argb) << std::hex << scheme.color(c.row.role);
+    const std::vector<bool> options
+        = c.row.dark ? std::vector<bool> {false, true} : std::vector<bool> {true};
+    for (bool expressive : options) {
+        const Argb argb
+            = scheme(c.variant, c.seed, c.row.dark, c.row.level, expressive).color(c.row.role);
+        EXPECT_EQ(argb, c.row.argb) << std::hex << argb << " expressiveOnContainer " << expressive;
+    }
 }
 
 // Content: the primary container is the seed itself; the secondary container searches the tone

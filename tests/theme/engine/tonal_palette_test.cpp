@@ -70,16 +70,19 @@ INSTANTIATE_TEST_SUITE_P(Tones, ThemeEngineBluePalette,
                                          ToneCase {30, 0xFF0000EF}, ToneCase {20, 0xFF0001AC},
                                          ToneCase {10, 0xFF00006E}, ToneCase {0, 0xFF000000}));
 
-// Key colours of palettes built from a hue and a chroma sit at whole tones: the published key of
-// the pure blue seed's chroma is at tone 33, not at the seed's own tone 32.3, and the palette of
-// hue 149 at chroma 200 has its key at the tone where that hue is most chromatic (published
-// bounds: chroma above 89).
+// Key colours of palettes built from a hue and a chroma sit at whole tones. Published: the key of
+// the pure blue seed's hue and chroma is 0xFF080CFF (tone 33, chroma 86.9, where the seed itself
+// has tone 32.3); hue 50 reaches chroma 60 (key within 0.5 of it); hue 149 peaks below chroma 200
+// (key above 89); chroma 3 is reached at tone 50 (key within 0.5 of 3). Hue 166.5 reaches chroma
+// 48.5 first at tone 54 going out from 50: 8-bit rounding makes the chroma dip between tones 52
+// (48.13) and 53 (48.11), and neither reaches it.
 struct KeyCase
 {
     double hue;
     double chroma;
     double wholeTone; // -1: not given
-    double minChroma;
+    double minChroma; // exclusive bounds of the key's chroma
+    double maxChroma;
 };
 
 void PrintTo(const KeyCase &c, std::ostream *os)
@@ -104,15 +107,22 @@ TEST_P(ThemeEngineKeyColor, SitsAtAWholeTone)
         EXPECT_EQ(whole, c.wholeTone);
     }
     EXPECT_GT(key.chroma(), c.minChroma);
+    EXPECT_LT(key.chroma(), c.maxChroma);
     EXPECT_LT(differenceDegrees(key.hue(), c.hue), 10.0);
 }
 
+constexpr double kUnbounded = 1000.0;
+
 INSTANTIATE_TEST_SUITE_P(Published, ThemeEngineKeyColor,
                          testing::Values(KeyCase {Hct::fromArgb(0xFF0000FF).hue(),
-                                                  Hct::fromArgb(0xFF0000FF).chroma(), 33.0, 85.0},
-                                         KeyCase {50.0, 60.0, -1.0, 59.5},
-                                         KeyCase {149.0, 200.0, -1.0, 89.0},
-                                         KeyCase {50.0, 3.0, 50.0, 2.5}));
+                                                  Hct::fromArgb(0xFF0000FF).chroma(), 33.0, 85.0,
+                                                  kUnbounded},
+                                         KeyCase {50.0, 60.0, -1.0, 59.5, 60.5},
+                                         KeyCase {149.0, 200.0, -1.0, 89.0, kUnbounded},
+                                         KeyCase {50.0, 3.0, 50.0, 2.5, 3.5}));
+
+INSTANTIATE_TEST_SUITE_P(UnevenChroma, ThemeEngineKeyColor,
+                         testing::Values(KeyCase {166.5, 48.5, 54.0, 48.0, 49.0}));
 
 // Tone is L*: along a palette the colours get strictly lighter, whatever hue and chroma.
 TEST(ThemeEngineTonalPalette, TonesAreMonotoneInLstar)
