@@ -119,6 +119,9 @@ int main(int argc, char *argv[])
             std::vector<double> plain;
             for (int run = 0; run < runs; ++run) {
                 DataTableOrders orders {.rows = generated};
+                // The app's order list owns its rows; a copy sharing them would be copied on
+                // the first write, which is not part of sorting.
+                orders.rows.detach();
                 DataTableDataSource model(&orders);
                 // Both take the values out of the rows and sort them; the source also reorders
                 // the rows and resets its views.

@@ -1,6 +1,9 @@
 #include "ui/widgets/form/labeled_dropdown.h"
 
+#include "ui/style/input_metrics.h"
+#include "ui/style/input_painter.h"
 #include "ui/style/material_kind.h"
+#include "ui/style/theme.h"
 #include "ui/widgets/form/field_error_line.h"
 #include "ui/widgets/form/form_metrics.h"
 #include "ui/widgets/material/themed_label.h"
@@ -31,7 +34,6 @@ LabeledDropdown::LabeledDropdown(const QString &label, const QStringList &items,
     setFocusProxy(m_combo);
     column->addWidget(m_combo);
     column->addWidget(m_error);
-    m_error->setIndent(16);
     connect(m_combo, &QComboBox::currentIndexChanged, this, [this] {
         valueChanged();
         emit selectedChanged(selected());
@@ -60,5 +62,8 @@ QWidget *LabeledDropdown::focusTarget() const
 
 void LabeledDropdown::showError(const QString &message)
 {
+    // Placed like a text field's message: under the field, in from its text's start.
+    m_error->setIndent(qRound(InputPainter::textMargins(Theme::current(), false).left()));
+    m_error->setContentsMargins(0, int(InputMetrics::supportGap), 0, 0);
     m_error->setMessage(message);
 }

@@ -1,5 +1,7 @@
 #include "ui/widgets/form/step_bar.h"
 
+#include "theme/engine/argb.h"
+#include "theme/engine/contrast.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/form/form_metrics.h"
@@ -13,6 +15,7 @@ constexpr int kPadX = 24;
 constexpr int kPadY = 12;
 constexpr int kAround = 8;
 constexpr qreal kRadius = 8;
+constexpr double kLegibleContrast = 4.5; // for body text
 } // namespace
 
 StepChip::StepChip(const QString &text, QWidget *parent)
@@ -36,6 +39,17 @@ QSize StepChip::minimumSizeHint() const
     return QSize(2 * kPadX, sizeHint().height());
 }
 
+QColor StepChip::currentTextColor(const quillary::ThemeData &theme)
+{
+    // White where it reads on the primary fill (light themes); on a light primary, as in dark
+    // themes, the scheme's own colour for text on primary.
+    const quillary::ThemeColor primary = theme.colorScheme.primary();
+    const double tone = quillary::engine::lstarFromArgb(primary.argb);
+    return quillary::engine::contrastRatioOfTones(100.0, tone) >= kLegibleContrast
+        ? QColor(Qt::white)
+        : theme.colorScheme.onPrimary().toQColor();
+}
+
 void StepChip::paintEvent(QPaintEvent *)
 {
     const quillary::ThemeData &theme = Theme::current();
@@ -52,7 +66,7 @@ void StepChip::paintEvent(QPaintEvent *)
     }
     const QFont font = PaintUtil::font(theme, quillary::TextStyleRole::bodyMedium);
     painter.setFont(font);
-    painter.setPen(current ? QColor(Qt::white) : QColor(Qt::black));
+    painter.setPen(current ? currentTextColor(theme) : QColor(Qt::black));
     const QRect inner = rect().adjusted(kPadX / 2, 0, -kPadX / 2, 0);
     PaintUtil::drawText(painter, inner, Qt::AlignCenter,
                         QFontMetrics(font).elidedText(text(), Qt::ElideRight, inner.width()));

@@ -4,8 +4,13 @@
 #include <QList>
 #include <QWidget>
 
+namespace quillary {
+struct ThemeData;
+}
+
 // One step of a StepBar: a rounded box with the step's label, filled with the theme's primary
-// colour (white text) when it is the current step, light grey (black text) otherwise.
+// colour (white text, or the scheme's text-on-primary colour where white would not read) when
+// it is the current step, light grey (black text) otherwise.
 class StepChip : public QAbstractButton
 {
     Q_OBJECT
@@ -15,6 +20,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // The text colour of the current step's box, on the theme's primary colour.
+    static QColor currentTextColor(const quillary::ThemeData &theme);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -75,12 +75,27 @@ public:
         else
             std::stable_sort(keyed.begin(), keyed.end(),
                              [](const auto &a, const auto &b) { return b.first < a.first; });
-        QList<Row> sortedRows;
-        sortedRows.reserve(m_rows->size());
-        for (const auto &entry : keyed)
-            sortedRows.append(std::move((*m_rows)[entry.second]));
         beginResetModel();
-        *m_rows = std::move(sortedRows);
+        // Row p takes the row that was at keyed[p].second: each cycle of that permutation is
+        // followed once, moving rows in place, so no second list is allocated.
+        Row *data = m_rows->data();
+        std::vector<bool> placed(keyed.size(), false);
+        for (std::size_t start = 0; start < keyed.size(); ++start) {
+            if (placed[start])
+                continue;
+            Row held = std::move(data[start]);
+            std::size_t p = start;
+            for (;;) {
+                placed[p] = true;
+                const auto from = std::size_t(keyed[p].second);
+                if (from == start) {
+                    data[p] = std::move(held);
+                    break;
+                }
+                data[p] = std::move(data[from]);
+                p = from;
+            }
+        }
         endResetModel();
     }
 

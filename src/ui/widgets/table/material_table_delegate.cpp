@@ -5,8 +5,10 @@
 #include "ui/widgets/table/material_table_view.h"
 #include "ui/widgets/table/table_metrics.h"
 
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QToolTip>
 
 using PaintUtil::scheme;
 using PaintUtil::withAlpha;
@@ -66,8 +68,12 @@ void MaterialTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         const QRect content
             = rect.adjusted(TableMetrics::kCellPadding, 0, -TableMetrics::kCellPadding, 0);
         const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        const QString text = painter->fontMetrics().elidedText(index.data().toString(),
-                                                               Qt::ElideRight, content.width());
+        const QString full = index.data().toString();
+        const QString text
+            = painter->fontMetrics().elidedText(full, Qt::ElideRight, content.width());
+        // The cell sits where the table's direction puts it; its text reads in its own
+        // direction, so a shortened text ends in the ellipsis on its own side.
+        painter->setLayoutDirection(full.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         painter->drawText(content, int(QStyle::visualAlignment(option.direction, alignment)), text);
     }
     if ((option.state & QStyle::State_HasFocus) && m_view->hasFocus()) {
@@ -76,6 +82,27 @@ void MaterialTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         painter->drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
     }
     painter->restore();
+}
+
+bool MaterialTableDelegate::isShortened(const QStyleOptionViewItem &option,
+                                        const QModelIndex &index) const
+{
+    const QFontMetrics metrics(
+        PaintUtil::font(Theme::current(), quillary::TextStyleRole::bodyMedium));
+    return metrics.horizontalAdvance(index.data().toString())
+        > option.rect.width() - 2 * TableMetrics::kCellPadding;
+}
+
+bool MaterialTableDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                      const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    // A text too long for its cell shows whole in a tooltip.
+    if (event && event->type() == QEvent::ToolTip && index.isValid()
+        && !m_view->isPersistentEditorOpen(index) && isShortened(option, index)) {
+        QToolTip::showText(event->globalPos(), index.data().toString(), view);
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 QSize MaterialTableDelegate::sizeHint(const QStyleOptionViewItem &option,

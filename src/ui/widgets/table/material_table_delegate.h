@@ -6,7 +6,8 @@ class MaterialTableView;
 
 // Paints the cells of a MaterialTableView after its TableStyle: the row's fill (per row, striped
 // or hovered), the selected cell, the dividers or borders and the text, end-aligned in numeric
-// columns. Editable cells get a text field that writes every keystroke back to the model and
+// columns (a text too long for its cell ends in an ellipsis and shows whole in a tooltip).
+// Editable cells get a text field that writes every keystroke back to the model and
 // is only refilled when the model holds another text, so typing survives any repaint.
 class MaterialTableDelegate : public QStyledItemDelegate
 {
@@ -18,6 +19,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
@@ -31,5 +34,8 @@ public:
     QColor rowFill(int row) const;
 
 private:
+    // Whether the cell's text is wider than the cell leaves it (and so painted shortened).
+    bool isShortened(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+
     MaterialTableView *m_view;
 };

@@ -38,15 +38,24 @@ bool MaterialTableHeader::isSortable(int logicalIndex) const
 
 void MaterialTableHeader::paintEvent(QPaintEvent *event)
 {
-    // The heading row is filled across the whole width, also past the last column.
+    // The heading row is filled across the whole width, also past the last column. Each heading
+    // is painted where the view puts its column's cells: QHeaderView's own painting places the
+    // sections one pixel off in right-to-left layouts and lets the style paint the pixel left
+    // over.
     const TableStyle &style = m_view->tableStyle();
-    const quillary::ThemeData &theme = Theme::current();
-    {
-        QPainter painter(viewport());
-        if (style.headingFilled)
-            painter.fillRect(viewport()->rect(), scheme(theme, SchemeColor::primaryContainer));
+    QPainter painter(viewport());
+    if (style.headingFilled)
+        painter.fillRect(viewport()->rect(),
+                         scheme(Theme::current(), SchemeColor::primaryContainer));
+    for (int visual = 0; visual < count(); ++visual) {
+        const int logical = logicalIndex(visual);
+        if (isSectionHidden(logical))
+            continue;
+        const QRect rect(sectionViewportPosition(logical), 0, sectionSize(logical),
+                         viewport()->height());
+        if (rect.intersects(event->rect()))
+            paintSection(&painter, rect, logical);
     }
-    QHeaderView::paintEvent(event);
 }
 
 void MaterialTableHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const

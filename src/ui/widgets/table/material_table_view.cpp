@@ -32,7 +32,15 @@ MaterialTableView::MaterialTableView(const TableStyle &style, QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The sideways scroll bar lies over the bottom of the rows instead of taking height from
+    // the table's box (which is sized to its rows); it drives the view's own, hidden, bar.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_sidewaysBar = new QScrollBar(Qt::Horizontal, this);
+    m_sidewaysBar->hide();
+    QScrollBar *own = horizontalScrollBar();
+    connect(own, &QScrollBar::rangeChanged, this, [this] { placeSidewaysBar(); });
+    connect(own, &QScrollBar::valueChanged, m_sidewaysBar, &QScrollBar::setValue);
+    connect(m_sidewaysBar, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
     connect(m_header, &QHeaderView::sectionClicked, this, &MaterialTableView::onHeadingClicked);
     setTableStyle(style);
 }
@@ -47,6 +55,7 @@ void MaterialTableView::setTableStyle(const TableStyle &style)
     m_style = style;
     // A bordered table has a one-pixel frame in the outline colour (painted in event()).
     setFrameShape(style.bordered ? QFrame::Box : QFrame::NoFrame);
+    setFrameShadow(QFrame::Plain); // a sunken box would be two pixels wide
     setLineWidth(1);
     verticalHeader()->setMinimumSectionSize(qMin(style.dataRowHeight, 1));
     verticalHeader()->setDefaultSectionSize(style.dataRowHeight);
@@ -117,12 +126,13 @@ void MaterialTableView::layoutColumns()
             ++flexible;
     }
     if (flexible > 0) {
+        // A share never cuts its heading short: the table grows (and scrolls) instead.
         const int share = qMax(0, available - fixed) / flexible;
         int rest = qMax(0, available - fixed) - share * flexible;
         for (int c = 0; c < count; ++c) {
             if (widths[c] > 0)
                 continue;
-            widths[c] = share + (rest > 0 ? 1 : 0);
+            widths[c] = qMax(share + (rest > 0 ? 1 : 0), headingWidth(c));
             rest = qMax(0, rest - 1);
         }
     }
@@ -191,6 +201,33 @@ void MaterialTableView::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
     layoutColumns();
+    placeSidewaysBar();
+}
+
+void MaterialTableView::placeSidewaysBar()
+{
+    const QScrollBar *own = horizontalScrollBar();
+    m_sidewaysBar->setRange(own->minimum(), own->maximum());
+    m_sidewaysBar->setPageStep(own->pageStep());
+    m_sidewaysBar->setSingleStep(own->singleStep());
+    m_sidewaysBar->setValue(own->value());
+    const QRect rows = viewport()->geometry();
+    const int extent = m_sidewaysBar->sizeHint().height();
+    m_sidewaysBar->setGeometry(rows.left(), rows.bottom() - extent + 1, rows.width(), extent);
+    m_sidewaysBar->setVisible(own->maximum() > own->minimum());
+    m_sidewaysBar->raise();
+}
+
+int MaterialTableView::headingWidth(int column) const
+{
+    // The heading's text, its padding and, for a sortable column, room for the arrow.
+    QFont font = PaintUtil::font(Theme::current(), quillary::TextStyleRole::titleSmall);
+    font.setWeight(QFont::Bold);
+    const QString text = model()->headerData(column, Qt::Horizontal).toString();
+    const bool sortable
+        = m_source && column < m_source->columns().size() && m_source->columns()[column].sortable;
+    return QFontMetrics(font).horizontalAdvance(text) + 2 * TableMetrics::kCellPadding
+        + (sortable ? TableMetrics::kSortArrowSize + TableMetrics::kSortArrowGap : 0);
 }
 
 void MaterialTableView::paintEvent(QPaintEvent *event)

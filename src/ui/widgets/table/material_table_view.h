@@ -7,13 +7,15 @@
 #include <QTableView>
 
 class MaterialTableHeader;
+class QScrollBar;
 
 // A table painted in the Material look of the installed theme, after a TableStyle. Columns share
 // the width (fixed-width columns keep theirs); below the style's minimum width the table scrolls
 // sideways. An empty table shows "No data available.". Cells can be selected and their text
 // copied; the keyboard moves between cells. Clicking a sortable heading sorts the data source
 // (the rows, when the view shows a page of them through a proxy) and the heading shows the arrow
-// of the order the source reports.
+// of the order the source reports. The sideways scroll bar lies over the bottom row rather than
+// under it, so a box sized to its rows needs no vertical scrolling.
 class MaterialTableView : public QTableView
 {
     Q_OBJECT
@@ -50,6 +52,8 @@ protected:
 
 private:
     void layoutColumns();
+    void placeSidewaysBar();
+    int headingWidth(int column) const;
     void onHeadingClicked(int column);
     void setHoveredRow(int row);
 
@@ -59,4 +63,5 @@ private:
     QMetaObject::Connection m_sourceConnection;
     QList<QMetaObject::Connection> m_modelConnections;
     int m_hoveredRow = -1;
+    QScrollBar *m_sidewaysBar = nullptr;
 };

@@ -7,27 +7,46 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 TablePaginator::TablePaginator(QWidget *parent)
     : QWidget(parent)
 {
     setFixedHeight(TableMetrics::kPaginatorHeight);
-    auto *row = new QHBoxLayout(this);
+    // Narrower than its controls, the row scrolls sideways and shows its end (the range and the
+    // page buttons) first, rather than squeezing its texts.
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *content = new QWidget(scroll);
+    scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget() turns it on
+    auto *frame = new QHBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(scroll);
+    QScrollBar *bar = scroll->horizontalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, bar, [bar](int, int max) { bar->setValue(max); });
+
+    auto *row = new QHBoxLayout(content);
     row->setContentsMargins(TableMetrics::kCellPadding, 0, 8, 0);
     row->setSpacing(8);
     row->addStretch(1);
-    m_caption = new QLabel(QStringLiteral("Rows per page:"), this);
+    m_caption = new QLabel(QStringLiteral("Rows per page:"), content);
     row->addWidget(m_caption);
-    m_rowsPerPage = new QComboBox(this);
+    m_rowsPerPage = new QComboBox(content);
     m_rowsPerPage->setAccessibleName(m_caption->text());
     row->addWidget(m_rowsPerPage);
     row->addSpacing(24);
-    m_range = new QLabel(this);
+    m_range = new QLabel(content);
     row->addWidget(m_range);
     row->addSpacing(16);
-    const auto button = [this, row](const char *tip) {
-        auto *b = new QToolButton(this);
+    const auto button = [content, row](const char *tip) {
+        auto *b = new QToolButton(content);
         b->setToolTip(QString::fromLatin1(tip));
         b->setAccessibleName(b->toolTip());
         b->setAutoRaise(true);

@@ -3,6 +3,9 @@
 // assistive technology. The step bar flows or shares a row.
 
 #include "tests/ui/style/material_test_support.h"
+#include "theme/engine/argb.h"
+#include "theme/engine/contrast.h"
+#include "ui/style/theme.h"
 #include "ui/widgets/form/check_field.h"
 #include "ui/widgets/form/form_group.h"
 #include "ui/widgets/form/labeled_dropdown.h"
@@ -119,6 +122,20 @@ TEST_F(StepBarLayout, SharesOneRowOrFlowsAtNaturalWidths)
     bar.setCurrent(2);
     EXPECT_TRUE(chips.at(2)->isChecked());
     EXPECT_FALSE(chips.at(0)->isChecked());
+}
+
+TEST_F(StepBarLayout, TheCurrentStepsTextReadsOnPrimaryInBothModes)
+{
+    for (bool dark : {false, true}) {
+        install(dark);
+        const quillary::ThemeData &theme = Theme::current();
+        const QColor text = StepChip::currentTextColor(theme);
+        const double onTone = quillary::engine::lstarFromArgb(text.rgba());
+        const double fillTone = quillary::engine::lstarFromArgb(theme.colorScheme.primary().argb);
+        EXPECT_GE(quillary::engine::contrastRatioOfTones(onTone, fillTone), 4.5) << dark;
+        if (!dark)
+            EXPECT_EQ(text, QColor(Qt::white)) << "white on the light theme's primary";
+    }
 }
 
 } // namespace

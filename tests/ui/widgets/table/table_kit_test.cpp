@@ -5,6 +5,7 @@
 // and the heading and row fills of the style.
 
 #include "tests/ui/style/material_test_support.h"
+#include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/table/list_table_data_source.h"
 #include "ui/widgets/table/material_table_delegate.h"
@@ -14,10 +15,12 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -278,6 +281,151 @@ TEST_F(TableKitTest, HeadingAndRowFillsFollowTheStyleAndTheTheme)
                 << dark;
         }
     }
+}
+
+TEST_F(TableKitTest, HeadingRowReachesBothEdgesInEitherDirection)
+{
+    install();
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        for (bool filled : {true, false}) {
+            ItemSource source(mixedItems());
+            MaterialTableView view({.headingFilled = filled});
+            view.setLayoutDirection(direction);
+            view.setModel(&source);
+            showOffscreen(&view, 700);
+            view.resize(700, 300);
+            QCoreApplication::processEvents();
+            const QImage image = render(&view);
+            const int y = view.tableStyle().headingRowHeight / 2;
+            const QColor middle = image.pixelColor(view.width() / 2 + 40, y);
+            EXPECT_EQ(image.pixelColor(0, y), middle) << direction << filled;
+            EXPECT_EQ(image.pixelColor(view.width() - 1, y), middle) << direction << filled;
+        }
+    }
+}
+
+TEST_F(TableKitTest, BorderedTableOfItsRowsHeightDoesNotScroll)
+{
+    install();
+    ItemSource source(mixedItems());
+    const TableStyle style {.bordered = true};
+    MaterialTableView view(style);
+    view.setModel(&source);
+    showOffscreen(&view, 700);
+    // The one-pixel border around the table and the heading and four rows.
+    view.resize(700, style.headingRowHeight + 4 * style.dataRowHeight + 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.frameWidth(), 1);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(view.verticalScrollBar()->isVisible());
+}
+
+TEST_F(TableKitTest, NarrowPaginatorKeepsItsTextsWholeAndShowsThePageButtons)
+{
+    install();
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        ItemSource source(numberedItems(57));
+        PaginatedTable table;
+        table.setLayoutDirection(direction);
+        table.setRowsPerPageOptions({5, 10, 20, 50});
+        table.setDataSource(&source);
+        showOffscreen(&table, 300);
+        table.resize(300, 400);
+        QCoreApplication::processEvents();
+        TablePaginator *paginator = table.paginator();
+        QLabel *caption = nullptr;
+        for (QLabel *label : paginator->findChildren<QLabel *>()) {
+            if (label->text() == QStringLiteral("Rows per page:"))
+                caption = label;
+        }
+        ASSERT_NE(caption, nullptr);
+        for (QLabel *label : {paginator->rangeLabel(), caption})
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        // The end of the row, with the range and the page buttons, is the part in view.
+        for (QWidget *shown : {static_cast<QWidget *>(paginator->rangeLabel()),
+                               static_cast<QWidget *>(paginator->lastButton())}) {
+            const QRect inPaginator(shown->mapTo(paginator, QPoint(0, 0)), shown->size());
+            EXPECT_TRUE(paginator->rect().contains(inPaginator)) << direction;
+        }
+    }
+}
+
+TEST_F(TableKitTest, ACellTooNarrowForItsTextShowsItWholeInATooltip)
+{
+    install();
+    QList<Item> items {{QStringLiteral("short"), 1, {}},
+                       {QStringLiteral("a.rather.long.address@somewhere.example"), 2, {}}};
+    ItemSource source(items);
+    MaterialTableView view({.minimumWidth = 300});
+    view.setModel(&source);
+    showOffscreen(&view, 300);
+    view.resize(300, 200);
+    QCoreApplication::processEvents();
+    for (int row : {0, 1}) {
+        QToolTip::hideText();
+        const QPoint at = view.visualRect(source.index(row, 0)).center();
+        QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(view.viewport(), &help);
+        EXPECT_EQ(QToolTip::text(), row == 1 ? items[1].name : QString()) << row;
+    }
+    QToolTip::hideText();
+}
+
+TEST_F(TableKitTest, NarrowTableScrollsSidewaysWithoutTakingHeightFromItsRows)
+{
+    install();
+    ItemSource source(mixedItems());
+    const TableStyle style {.minimumWidth = 800};
+    MaterialTableView view(style);
+    view.setModel(&source);
+    showOffscreen(&view, 300);
+    // A box of exactly the heading and the four rows.
+    view.resize(300, style.headingRowHeight + 4 * style.dataRowHeight);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
+    QScrollBar *sideways = nullptr;
+    for (QScrollBar *bar : view.findChildren<QScrollBar *>()) {
+        if (bar->orientation() == Qt::Horizontal && bar->isVisible())
+            sideways = bar;
+    }
+    ASSERT_NE(sideways, nullptr);
+    EXPECT_EQ(sideways->geometry().bottom(), view.viewport()->geometry().bottom());
+    sideways->setValue(sideways->maximum());
+    EXPECT_EQ(view.horizontalScrollBar()->value(), view.horizontalScrollBar()->maximum());
+}
+
+TEST_F(TableKitTest, SqueezedColumnsStillShowTheirHeadings)
+{
+    install();
+    using Row = Item;
+    ListTableDataSource<Item> source(
+        {
+            {.column = {.label = QStringLiteral("ID")},
+             .text = [](const Row &r) { return QString::number(r.count); },
+             .sortKey = {}},
+            {.column = {.label = QStringLiteral("Name"), .fixedWidth = 360},
+             .text = [](const Row &r) { return r.name; },
+             .sortKey = {}},
+            {.column = {.label = QStringLiteral("Note"), .fixedWidth = 360},
+             .text = [](const Row &r) { return r.note; },
+             .sortKey = {}},
+            {.column = {.label = QStringLiteral("Edit")},
+             .text = [](const Row &) { return QString(); },
+             .sortKey = {}},
+        },
+        mixedItems());
+    MaterialTableView view({.minimumWidth = 800});
+    view.setModel(&source);
+    showOffscreen(&view, 400);
+    QFont font = PaintUtil::font(Theme::current(), quillary::TextStyleRole::titleSmall);
+    font.setWeight(QFont::Bold);
+    for (int column : {0, 3}) {
+        const int text = QFontMetrics(font).horizontalAdvance(
+            source.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        EXPECT_GE(view.horizontalHeader()->sectionSize(column), text + 32) << column;
+    }
+    EXPECT_EQ(view.horizontalHeader()->sectionSize(1), 360);
 }
 
 } // namespace
