@@ -109,11 +109,13 @@ void paintFrame(const QStyleOptionComboBox &option, QPainter &painter, const QWi
         if (state.enabled)
             StateLayer::paint(painter, shape, theme.colorScheme.onSurface(),
                               InkController::levelsFor(widget, &option));
+        // A combo without a frame is a dropdown button without its underline.
         const QColor line = state.focused && state.enabled ? theme.colorScheme.primary().toQColor()
                                                            : theme.dividerColor.toQColor();
-        painter.fillRect(QRectF(r.left(), r.bottom() - (state.focused ? 1.5 : 0.5), r.width(),
-                                state.focused ? 2 : 1),
-                         line);
+        if (option.frame)
+            painter.fillRect(QRectF(r.left(), r.bottom() - (state.focused ? 1.5 : 0.5), r.width(),
+                                    state.focused ? 2 : 1),
+                             line);
         if (FocusRing::isVisible(&option, widget))
             FocusRing::paint(painter, r.adjusted(2, 2, -2, -2), 4, r,
                              theme.colorScheme.secondary());

@@ -7,7 +7,8 @@ class QPainter;
 class QStyleOptionComboBox;
 class QWidget;
 
-// Combo boxes as dropdown buttons (text, arrow and a thin underline) or as dropdown form fields
+// Combo boxes as dropdown buttons (text, arrow and a thin underline unless the combo has no
+// frame) or as dropdown form fields
 // (the text-field container with the theme's decoration), for MaterialStyle.
 namespace ComboPainter {
 

@@ -6,12 +6,14 @@
 #include "ui/screens/project/project_grid_geometry.h"
 #include "ui/screens/project/project_grid_view_screen.h"
 #include "ui/screens/project/project_grid_widget.h"
+#include "ui/screens/project/project_screen.h"
 #include "ui/widgets/pager/pager.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -75,6 +77,23 @@ TEST_F(ProjectGrid, CardsKeepAtMost450WideAndTheirWindowsAspectRatio)
     const QList<ProjectGridCard *> cards = screen->grid()->cards();
     EXPECT_EQ(cards[0]->y(), cards[1]->y());
     EXPECT_NEAR(cards[1]->x() - cards[0]->geometry().right() - 1, 16, 1);
+}
+
+TEST_F(ProjectGrid, BothProjectPagesFitAPhoneWidthWithoutCuttingTheirContent)
+{
+    // 390 wide less the menu rail: the content must not be wider than the page shows.
+    const std::function<QWidget *()> pages[] = {
+        [] { return static_cast<QWidget *>(new ProjectGridViewScreen); },
+        [] { return static_cast<QWidget *>(new ProjectScreen); },
+    };
+    for (const auto &make : pages) {
+        QWidget *screen = make();
+        host(screen, {338, 844});
+        auto *page = screen->findChild<QScrollArea *>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_LE(page->widget()->width(), page->viewport()->width())
+            << screen->metaObject()->className();
+    }
 }
 
 TEST_F(ProjectGrid, HeightNeverNegativeInAShortWindow)

@@ -5,6 +5,7 @@
 #include "ui/screens/calendar/calender_header.h"
 #include "ui/screens/calendar/side_panel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@ CalanderWidget::CalanderWidget(ScreenType screenType, QWidget *parent)
     m_column->addWidget(m_card);
     m_column->addStretch(1);
     m_main->setWidget(page);
+    page->installEventFilter(this);
     row->addWidget(m_main, 1);
 
     connect(m_header, &CalenderHeader::menuRequested, this, &CalanderWidget::openDrawer);
@@ -67,14 +69,32 @@ SidePanel *CalanderWidget::drawerPanel() const
 
 void CalanderWidget::openDrawer()
 {
-    if (!m_drawer)
+    if (!m_drawer) {
         m_drawer = new SidePanel(this);
+        m_drawer->setTopInset(topInset());
+    }
     m_drawer->openOver(this);
+}
+
+int CalanderWidget::topInset() const
+{
+    return m_main->widget()->contentsMargins().top();
+}
+
+bool CalanderWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_main->widget() && event->type() == QEvent::ContentsRectChange) {
+        m_sidePanel->setTopInset(topInset());
+        if (m_drawer)
+            m_drawer->setTopInset(topInset());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CalanderWidget::rebuildSidePanels()
 {
     auto *fresh = new SidePanel(this);
+    fresh->setTopInset(topInset());
     fresh->setVisible(m_screenType == ScreenType::desktop);
     delete layout()->replaceWidget(m_sidePanel, fresh);
     m_sidePanel->hide();

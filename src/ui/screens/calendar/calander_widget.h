@@ -14,7 +14,8 @@ class SidePanel;
 // The calendar page's content: on desktop the side panel stands at the start, always visible;
 // the main area scrolls, padded by the page padding, holding the title row, a gap as high as
 // the padding and the calendar card. Below desktop the title row's menu button opens the side
-// panel as a drawer.
+// panel as a drawer. When the frame gives the main area's content a top inset (a bar lying over
+// the page), the side panels start their lists as much lower.
 class CalanderWidget : public QWidget
 {
     Q_OBJECT
@@ -33,7 +34,11 @@ public:
     SidePanel *drawerPanel() const;
     void openDrawer();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    int topInset() const;
     // The side panel takes its texts when it is built: a language change builds it anew.
     void rebuildSidePanels();
 

@@ -54,14 +54,16 @@ void buildAppointment(QPainter &painter, const CalendarAppointmentDetails &detai
     font.setPixelSize(10);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    const QRectF text = details.bounds.adjusted(4, 4, -4, -4);
+    const QFontMetricsF metrics(font);
+    // A box too low for a line of text and its padding (a month cell's) centres the line in
+    // the whole box, so that the text is not cut at the padding.
+    const bool low = details.bounds.height() < metrics.height() + 8;
+    const QRectF text
+        = low ? details.bounds.adjusted(4, 0, -4, 0) : details.bounds.adjusted(4, 4, -4, -4);
     const bool rtl = painter.layoutDirection() == Qt::RightToLeft;
-    // A box too low for a line of text centres it over the padding.
-    painter.drawText(text,
-                     int((rtl ? Qt::AlignRight : Qt::AlignLeft)
-                         | (text.height() < 14 ? Qt::AlignVCenter : Qt::AlignTop)),
-                     QFontMetrics(font).elidedText(details.source->getSubject(index),
-                                                   Qt::ElideRight, int(text.width())));
+    painter.drawText(
+        text, int((rtl ? Qt::AlignRight : Qt::AlignLeft) | (low ? Qt::AlignVCenter : Qt::AlignTop)),
+        metrics.elidedText(details.source->getSubject(index), Qt::ElideRight, text.width()));
 }
 } // namespace
 
@@ -98,6 +100,7 @@ CalendarWidget::CalendarWidget(ScreenType screenType, QWidget *parent)
     nav->addWidget(m_todayGap);
     m_viewChooser = new QComboBox(body);
     Material::setComboKind(m_viewChooser, Material::ComboKind::dropdownButton);
+    m_viewChooser->setFrame(false); // no underline
     for (const ViewChoice &choice : kViewChoices)
         m_viewChooser->addItem(trKey(choice.key), int(choice.view));
     nav->addWidget(m_viewChooser);

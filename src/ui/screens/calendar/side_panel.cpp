@@ -55,7 +55,7 @@ SidePanel::SidePanel(QWidget *parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     auto *list = new QWidget;
-    list->setAutoFillBackground(false);
+    m_list = list;
     auto *column = new QVBoxLayout(list);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(0);
@@ -108,7 +108,15 @@ SidePanel::SidePanel(QWidget *parent)
     }
     column->addStretch(1);
     scroll->setWidget(list);
+    list->setAutoFillBackground(false); // setWidget turns it on: keep the drawer's surface
     contentLayout()->addWidget(scroll);
+}
+
+void SidePanel::setTopInset(int inset)
+{
+    QMargins margins = m_list->contentsMargins();
+    margins.setTop(std::max(0, inset));
+    m_list->setContentsMargins(margins);
 }
 
 DraggableEventChip *SidePanel::_buildDraggableEvent(const QColor &color, const Event &event,

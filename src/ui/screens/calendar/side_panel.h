@@ -18,6 +18,8 @@ public:
 
     QList<DraggableEventChip *> chips() const { return m_chips; }
     QPushButton *createButton() const { return m_create; }
+    // Starts the list `inset` lower (clear of a bar that lies over the panel's top).
+    void setTopInset(int inset);
 
 private:
     DraggableEventChip *_buildDraggableEvent(const QColor &color, const Event &event,
@@ -26,4 +28,5 @@ private:
 
     QList<DraggableEventChip *> m_chips;
     QPushButton *m_create;
+    QWidget *m_list;
 };

@@ -23,6 +23,7 @@ FilterDropdown::FilterDropdown(const QString &icon, const QString &hint, const Q
     row->setContentsMargins(kPadH * 2, kPadV * 2, kPadH * 2, kPadV * 2);
     m_combo = new QComboBox(this);
     Material::setComboKind(m_combo, Material::ComboKind::dropdownButton);
+    m_combo->setFrame(false); // no underline
     // The hint is what the box shows; the entries are only offered.
     m_combo->addItem(
         MaterialIcon::icon(icon, MaterialIcon::Variant::filled, QColor::fromRgba(kGrey600)), hint);

@@ -42,7 +42,6 @@ ProjectBoardScreen::ProjectBoardScreen(int availableHeight, QWidget *parent)
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
     auto *row = new QWidget;
-    row->setAutoFillBackground(false);
     auto *rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(0);
@@ -59,6 +58,7 @@ ProjectBoardScreen::ProjectBoardScreen(int availableHeight, QWidget *parent)
     }
     rowLayout->addStretch(1);
     m_scroll->setWidget(row);
+    row->setAutoFillBackground(false); // setWidget turns it on: keep the card's surface
     layout->addWidget(m_scroll);
     setAvailableHeight(availableHeight);
 }

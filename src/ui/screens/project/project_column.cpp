@@ -47,12 +47,12 @@ ProjectColumn::ProjectColumn(const ProjectColumnData &data, DropCallback onDrop,
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     m_list = new QWidget;
-    m_list->setAutoFillBackground(false);
     m_listLayout = new QVBoxLayout(m_list);
     m_listLayout->setContentsMargins(0, 0, 0, 0);
     m_listLayout->setSpacing(0);
     m_listLayout->addStretch(1);
     scroll->setWidget(m_list);
+    m_list->setAutoFillBackground(false); // setWidget turns it on: keep the card's surface
     column->addWidget(scroll, 1);
     setTasks(data.tasks);
 }

@@ -33,11 +33,18 @@ ThemedLabel *greyText(const QString &text, QWidget *parent)
     return label;
 }
 
-// The card's title: one line, cut with an ellipsis when the card is too narrow for it.
-class ElidedTitle : public ThemedLabel
+// One line of the card's header, cut with an ellipsis when the card is too narrow for it. The
+// line keeps its own direction (an English title in an Arabic page ends in the ellipsis on the
+// right) and stands at the page's start.
+class ElidedLine : public ThemedLabel
 {
 public:
-    using ThemedLabel::ThemedLabel;
+    ElidedLine(const QString &text, TextStyleRole role, QWidget *parent)
+        : ThemedLabel(text, role, parent)
+    {
+        setMinimumWidth(0);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -45,8 +52,12 @@ protected:
         QPainter painter(this);
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
+        painter.setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        const Qt::Alignment start
+            = (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft)
+            | Qt::AlignAbsolute;
         const QRect area = contentsRect();
-        painter.drawText(area, int(alignment()),
+        painter.drawText(area, int(start | (alignment() & Qt::AlignVertical_Mask)),
                          fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
     }
 };
@@ -107,11 +118,8 @@ QWidget *ProjectGridCard::_buildHeader()
     row->addWidget(box, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto *title = new ElidedTitle(m_item.title, TextStyleRole::titleMedium, header);
-    title->setMinimumWidth(0);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    texts->addWidget(title);
-    texts->addWidget(new ThemedLabel(m_item.updateNote, TextStyleRole::bodySmall, header));
+    texts->addWidget(new ElidedLine(m_item.title, TextStyleRole::titleMedium, header));
+    texts->addWidget(new ElidedLine(m_item.updateNote, TextStyleRole::bodySmall, header));
     row->addLayout(texts, 1);
     row->addWidget(iconLabel(QStringLiteral("more_horiz"), 24, QColor::fromRgba(kGrey), header), 0,
                    Qt::AlignTop);

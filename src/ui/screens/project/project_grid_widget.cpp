@@ -172,13 +172,13 @@ ProjectGridWidget::ProjectGridWidget(int availableHeight, QWidget *parent)
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
     auto *area = new ProjectGridArea;
-    area->setAutoFillBackground(false);
     for (const ProjectGridItem &item : std::as_const(m_projects)) {
         auto *card = new ProjectGridCard(item);
         area->addCard(card);
         m_cards << card;
     }
     m_scroll->setWidget(area);
+    area->setAutoFillBackground(false); // setWidget turns it on: keep the card's surface
     column->addWidget(m_scroll, 1);
     m_pager = _buildPagination();
     column->addWidget(m_pager);

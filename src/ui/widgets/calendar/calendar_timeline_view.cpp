@@ -3,6 +3,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/calendar/calendar_data_source.h"
+#include "ui/widgets/calendar/calendar_day_names.h"
 #include "ui/widgets/calendar/calendar_metrics.h"
 #include "ui/widgets/calendar/calendar_time_slots.h"
 #include "ui/widgets/calendar/event_calendar.h"
@@ -74,13 +75,17 @@ void CalendarTimelineView::paintEvent(QPaintEvent *)
     const QList<QDate> dates = m_calendar->visibleDates();
     const QDate today = QDate::currentDate();
     const CalendarDataSource *source = m_calendar->dataSource();
+    const QFont nameFont = PaintUtil::font(theme, quillary::TextStyleRole::labelMedium);
+    const QLocale::FormatType nameFormat = dates.isEmpty()
+        ? QLocale::ShortFormat
+        : CalendarDayNames::fittingFormat(QFontMetricsF(nameFont), locale,
+                                          m_slots->dayColumn(0).width());
     for (int d = 0; d < dates.size(); ++d) {
         const QRectF column = m_slots->dayColumn(d);
         const QRectF name(column.left(), 4, column.width(), 16);
         painter.setPen(PaintUtil::scheme(theme, SchemeColor::onSurfaceVariant));
-        painter.setFont(PaintUtil::font(theme, quillary::TextStyleRole::labelMedium));
-        painter.drawText(name, Qt::AlignCenter,
-                         locale.dayName(dates[d].dayOfWeek(), QLocale::ShortFormat));
+        painter.setFont(nameFont);
+        painter.drawText(name, Qt::AlignCenter, locale.dayName(dates[d].dayOfWeek(), nameFormat));
         const QRectF badge(column.center().x() - 14, 22, 28, 28);
         painter.setFont(PaintUtil::font(theme, quillary::TextStyleRole::titleMedium));
         if (dates[d] == today) {

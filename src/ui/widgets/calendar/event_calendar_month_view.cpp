@@ -3,6 +3,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/calendar/calendar_dates.h"
+#include "ui/widgets/calendar/calendar_day_names.h"
 #include "ui/widgets/calendar/calendar_metrics.h"
 #include "ui/widgets/calendar/event_calendar.h"
 
@@ -99,12 +100,13 @@ void EventCalendarMonthView::paintEvent(QPaintEvent *)
     // Weekday names, from the first day of the week.
     painter.setFont(PaintUtil::font(theme, quillary::TextStyleRole::labelMedium));
     painter.setPen(muted);
+    const QLocale::FormatType format = CalendarDayNames::fittingFormat(
+        QFontMetricsF(painter.font()), locale, cellRect(0).width());
     for (int c = 0; c < kDaysPerWeek; ++c) {
         QRectF r = cellRect(c);
         r.setTop(0);
         r.setHeight(kDayNamesHeight);
-        painter.drawText(r, Qt::AlignCenter,
-                         locale.dayName(dates[c].dayOfWeek(), QLocale::ShortFormat));
+        painter.drawText(r, Qt::AlignCenter, locale.dayName(dates[c].dayOfWeek(), format));
     }
 
     const int month = dates[dates.size() / 2].month();

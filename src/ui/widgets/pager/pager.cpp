@@ -9,6 +9,8 @@
 
 namespace {
 constexpr int kNumberMargin = 4;
+constexpr int kPadH = 16;
+constexpr int kPadV = 8;
 
 QToolButton *chevron(const QString &name, QWidget *parent)
 {
@@ -23,7 +25,10 @@ Pager::Pager(int pageCount, QWidget *parent)
     : QWidget(parent)
 {
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 8, 16, 8);
+    m_row = row;
+    // The widget's minimum comes from minimumSizeHint(), which leaves the end padding out.
+    row->setSizeConstraint(QLayout::SetNoConstraint);
+    row->setContentsMargins(kPadH, kPadV, kPadH, kPadV);
     row->setSpacing(0);
     row->addStretch(1);
     // The chevrons point the way the pages run, so they turn with the reading direction.
@@ -52,6 +57,25 @@ Pager::Pager(int pageCount, QWidget *parent)
 QAbstractButton *Pager::numberButton(int page) const
 {
     return m_numbers.value(page - 1, nullptr);
+}
+
+int Pager::buttonsWidth() const
+{
+    const QMargins m = m_row->contentsMargins();
+    return m_row->minimumSize().width() - m.left() - m.right();
+}
+
+QSize Pager::minimumSizeHint() const
+{
+    return {buttonsWidth(), m_row->minimumSize().height()};
+}
+
+void Pager::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int pad = std::clamp((width() - buttonsWidth()) / 2, 0, kPadH);
+    if (pad != m_row->contentsMargins().left())
+        m_row->setContentsMargins(pad, kPadV, pad, kPadV);
 }
 
 void Pager::setCurrentPage(int page)

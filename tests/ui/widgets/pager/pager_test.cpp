@@ -1,10 +1,11 @@
-// The page-number bar: which page is current, when previous and next act, and that numbers
-// can be reached and pressed with the keyboard.
+// The page-number bar: which page is current, when previous and next act, that numbers can be
+// reached and pressed with the keyboard, and that a narrow place takes its end padding first.
 
 #include "tests/ui/style/material_test_support.h"
 #include "ui/widgets/pager/pager.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -59,6 +60,31 @@ TEST_F(PagerTest, ANumberBecomesCurrentByPointerOrKeyboard)
     EXPECT_EQ(pager.currentPage(), 5);
     pager.setCurrentPage(0);
     EXPECT_EQ(pager.currentPage(), 1);
+}
+
+TEST_F(PagerTest, ANarrowPlaceTakesTheEndPaddingButKeepsEveryButtonWhole)
+{
+    Pager pager(5);
+    showOffscreen(&pager, 480);
+    const int full = pager.sizeHint().width();
+    const int least = pager.minimumSizeHint().width();
+    EXPECT_EQ(full - least, 2 * 16);
+    // Roomy, padded 16; at the least width the buttons touch the ends; in between the padding
+    // shrinks evenly.
+    for (const auto &[width, pad] : {std::pair {full, 16}, {least, 0}, {least + 10, 5}}) {
+        pager.resize(width, pager.height());
+        QCoreApplication::processEvents();
+        QList<QWidget *> buttons {pager.previousButton()};
+        for (int page = 1; page <= 5; ++page)
+            buttons << pager.numberButton(page);
+        buttons << pager.nextButton();
+        EXPECT_EQ(pager.previousButton()->x(), pad) << width;
+        EXPECT_EQ(pager.width() - 1 - pager.nextButton()->geometry().right(), pad) << width;
+        for (int i = 1; i < buttons.size(); ++i)
+            EXPECT_GT(buttons[i]->x(), buttons[i - 1]->geometry().right()) << width << " " << i;
+        for (QWidget *button : buttons)
+            EXPECT_EQ(button->width(), button->sizeHint().width()) << width;
+    }
 }
 
 } // namespace
