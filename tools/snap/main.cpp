@@ -13,6 +13,7 @@
 #include "theme/theme_service_vessa.h"
 #include "theme/theme_setting_catalogue.h"
 #include "ui/shell/shell_dialogs.h"
+#include "ui/style/animation_driver.h"
 #include "ui/widgets/router_outlet.h"
 
 #include <QApplication>
@@ -30,13 +31,20 @@ int fail(const QString &message, int code = 2)
     return code;
 }
 
+// Longest time the page is given, after the asked wait, to finish its animations.
+constexpr int kMaxAnimationWaitMs = 4000;
+
 void waitFor(int ms)
 {
     // Palette and layout changes land on the next pass of the event loop: always run a few.
+    // Then fades, turns and charts growing in are let finish, so that a shot shows the page at
+    // rest and two runs of the same page give the same picture.
     QElapsedTimer timer;
     timer.start();
     int passes = 0;
-    while (passes < 3 || timer.elapsed() < ms) {
+    while (
+        passes < 3 || timer.elapsed() < ms
+        || (AnimationDriver::instance().isActive() && timer.elapsed() < ms + kMaxAnimationWaitMs)) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ++passes;

@@ -145,6 +145,33 @@ TEST_F(CryptoDashboard, FallingCoinsShowARedDownArrowBesideAPlusChange)
     }
 }
 
+// In right-to-left languages the card's row is mirrored once: the accent tile at the right with
+// the symbol just left of it (not pushed to the far end over the change text).
+TEST_F(CryptoDashboard, CoinCardMirrorsItsRowOnceInRightToLeft)
+{
+    install(false);
+    const CryptoDashboardCard btc = CryptoData::coinCards().first();
+    const int width = 320;
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        CoinCard card(btc);
+        card.setLayoutDirection(direction);
+        card.resize(width, card.sizeHint().height());
+        const QImage image = render(&card);
+        const bool rtl = direction == Qt::RightToLeft;
+        // Inside the tile, clear of its rounded corner and of the white glyph.
+        const int tileX = rtl ? width - 16 - 5 : 16 + 4;
+        const int rowY = 16 + 20;
+        EXPECT_EQ(image.pixelColor(tileX, rowY), btc.accent) << rtl;
+        // Dark text pixels in the band beside the tile, where the symbol stands.
+        const int bandStart = rtl ? width - 16 - 40 - 8 - 30 : 16 + 40 + 8;
+        int ink = 0;
+        for (int x = bandStart; x < bandStart + 30; ++x)
+            for (int y = 16; y < 16 + 40; ++y)
+                ink += qGray(image.pixel(x, y)) < 100;
+        EXPECT_GT(ink, 20) << rtl;
+    }
+}
+
 TEST_F(CryptoDashboard, SwapExchangesTheCurrenciesAndSwappingTwiceRestoresThem)
 {
     auto *screen = open<CryptoDashboardScreen>({1440, 900});

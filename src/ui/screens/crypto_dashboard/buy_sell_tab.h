@@ -38,6 +38,9 @@ public:
 
     explicit BuySellTab(QWidget *parent = nullptr);
 
+    // As wide as it may be: where it is centred it takes all the room up to that.
+    QSize sizeHint() const override { return {kMaxWidth, kHeight}; }
+
     QTabBar *tabs() const { return m_tabs; }
     BuySellForm *form(bool buy) const { return buy ? m_buy : m_sell; }
     QStackedWidget *pages() const { return m_pages; }

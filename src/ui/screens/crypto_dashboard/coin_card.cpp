@@ -85,6 +85,10 @@ void CoinCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
+    // The card's texts are Latin demonstration texts ("+2.20%", "@mayalind") that read left to
+    // right in every language; only the arrangement is mirrored (by place() and the alignments,
+    // which the painter must not flip a second time).
+    painter.setLayoutDirection(Qt::LeftToRight);
     // Rectangles are laid out left to right, then mirrored for right-to-left languages.
     auto place = [&](const QRectF &r) {
         return rtl ? QRectF(width() - r.right(), r.y(), r.width(), r.height()) : r;

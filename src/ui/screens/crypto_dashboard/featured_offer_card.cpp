@@ -65,6 +65,10 @@ void FeaturedOfferCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
+    // The card's texts are Latin demonstration texts ("+2.20%", "@mayalind") that read left to
+    // right in every language; only the arrangement is mirrored (by place() and the alignments,
+    // which the painter must not flip a second time).
+    painter.setLayoutDirection(Qt::LeftToRight);
     auto place = [&](const QRectF &r) {
         return rtl ? QRectF(width() - r.right(), r.y(), r.width(), r.height()) : r;
     };

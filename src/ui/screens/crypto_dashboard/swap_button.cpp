@@ -31,8 +31,11 @@ void SwapButton::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawRoundedRect(QRectF(rect()), 8, 8);
+    // White on the light theme's primary; on the dark theme's light primary the matching dark
+    // colour, so the icon stays readable.
     MaterialIcon::paint(painter, QRectF(rect()).adjusted(6, 6, -6, -6),
-                        QStringLiteral("swap_horiz"), Qt::white);
+                        QStringLiteral("swap_horiz"),
+                        PaintUtil::scheme(Theme::current(), quillary::SchemeColor::onPrimary));
     if (hasFocus()) {
         painter.setPen(
             QPen(PaintUtil::scheme(Theme::current(), quillary::SchemeColor::onSurface), 1.5));

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kPickerIcon = 20;
 constexpr int kAspect = 4;
+constexpr int kPickerMinWidth = 100;
 
 QList<double> valuesOf(const QList<InvestmentChartData> &points)
 {
@@ -97,6 +98,8 @@ QComboBox *YourInvestmentGraph::makePicker(const QString &currency)
     auto *picker = new QComboBox(m_selector);
     Material::setComboKind(picker, Material::ComboKind::dropdownButton);
     picker->setIconSize(QSize(kPickerIcon, kPickerIcon));
+    // May narrow below its full width, so that the selector fits the width of a phone.
+    picker->setMinimumWidth(kPickerMinWidth);
     for (const QString &item : CryptoData::currencies()) {
         const QPixmap icon = AppAssets::pixmap(
             CryptoData::currencyIcon(item), QSize(kPickerIcon, kPickerIcon), devicePixelRatioF());

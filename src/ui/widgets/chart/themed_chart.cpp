@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QStackedBarSeries>
 #include <QValueAxis>
+#include <cmath>
 
 using quillary::TextStyleRole;
 using quillary::ThemeData;
@@ -32,6 +33,10 @@ constexpr qreal kGridWidth = 0.7;
 constexpr qreal kAxisWidth = 1;
 constexpr qreal kMarkerSize = 8;
 constexpr int kTipReach = 16;
+// Room the library keeps around each axis label, above and below (or at each side).
+constexpr qreal kLabelPadding = 4;
+// Lowest chart that turns crowded category labels upright rather than leaving them out.
+constexpr qreal kUprightLabelsMinHeight = 160;
 
 QString number(double value)
 {
@@ -90,6 +95,7 @@ ThemedChart::ThemedChart(QWidget *parent)
     m_tooltip = new ChartTooltip(this);
     m_revealed.setOnFinished([this] { viewport()->update(); });
     connect(Theme::notifier(), &ThemeNotifier::changed, this, &ThemedChart::applyTheme);
+    connect(c, &QChart::plotAreaChanged, this, &ThemedChart::fitLabels);
     applyTheme();
 }
 
@@ -226,6 +232,11 @@ QList<QPointF> ThemedChart::indexed(const QList<double> &values) const
 void ThemedChart::attach(QAbstractSeries *series)
 {
     chart()->addSeries(series);
+    // The library grows each new series in on its own timer; the same run on the shared
+    // animation driver lets the application know the chart is still moving (and holds the
+    // column labels back until the columns stand).
+    if (chart()->animationOptions().testFlag(QChart::SeriesAnimations))
+        m_revealed.run(0.0, 1.0, kAnimationMs, QEasingCurve::Linear);
     for (QAbstractAxis *axis : std::as_const(m_axes))
         series->attachAxis(axis);
     // Value axes without a fixed range round theirs to readable steps.
@@ -420,8 +431,6 @@ QAbstractBarSeries *ThemedChart::addColumns(const QList<double> &values,
     attach(series);
     // The library would label the empty parts of each column too; the kit draws the labels.
     if (labels) {
-        if (chart()->animationOptions().testFlag(QChart::SeriesAnimations))
-            m_revealed.run(0.0, 1.0, kAnimationMs, QEasingCurve::Linear);
         for (qsizetype i = 0; i < values.size(); ++i)
             m_columnLabels << ColumnLabel {series, QPointF(double(i), values[i] / 2),
                                            number(values[i])};
@@ -490,6 +499,62 @@ void ThemedChart::styleAxes(const ThemeData &theme)
         axis->setTitleFont(titleFont);
         axis->setLinePen(QPen(colors.axisLine, kAxisWidth));
         axis->setGridLinePen(QPen(colors.grid, kGridWidth));
+    }
+}
+
+void ThemedChart::fitLabels(const QRectF &plot)
+{
+    // The library cuts a label that does not fit its share of the axis down to "...". Rather
+    // than that, a crowded value axis labels every second (fourth, ...) step of its interval,
+    // and shows no numbers where even its two ends do not fit; a crowded category axis turns
+    // its labels upright.
+    for (qsizetype i = 0; i < m_valueAxes.size(); ++i) {
+        const ValueAxis &spec = m_valueSpecs[i];
+        QValueAxis *axis = m_valueAxes[i];
+        if (!spec.interval || !spec.min || !spec.max || *spec.interval <= 0)
+            continue;
+        const bool vertical = spec.orientation == Qt::Vertical;
+        const QFontMetricsF metrics(axis->labelsFont());
+        const qreal need = (vertical ? metrics.height()
+                                     : metrics.horizontalAdvance(number(*spec.max) + spec.suffix))
+            + 2 * kLabelPadding + 2;
+        const qreal length = vertical ? plot.height() : plot.width();
+        const qreal range = *spec.max - *spec.min;
+        double interval = *spec.interval;
+        // At the least the two ends of the range (or a step that reaches across it) stay.
+        while (interval * 2 <= range && length / (std::floor(range / interval) + 1) < need)
+            interval *= 2;
+        const bool fits = length / (std::floor(range / interval) + 1) >= need;
+        if (!qFuzzyCompare(axis->tickInterval(), interval))
+            axis->setTickInterval(interval);
+        if (axis->labelsVisible() != fits)
+            axis->setLabelsVisible(fits);
+    }
+    if (m_categoryAxis && m_categoryAxis->orientation() == Qt::Horizontal
+        && m_categoryAxis->count() > 0) {
+        // Judged on the chart's own width (less the room of the value labels), not on the
+        // plot's, which the value labels' own fitting changes.
+        const QFontMetricsF metrics(m_categoryAxis->labelsFont());
+        qreal widest = 0;
+        for (const QString &category : m_categoryAxis->categories())
+            widest = std::max(widest, metrics.horizontalAdvance(category));
+        qreal across = chart()->size().width() - 2 * kInnerMargin;
+        for (qsizetype i = 0; i < m_valueAxes.size(); ++i) {
+            if (m_valueSpecs[i].orientation == Qt::Vertical) {
+                const QFontMetricsF values(m_valueAxes[i]->labelsFont());
+                across -= values.horizontalAdvance(number(m_valueAxes[i]->max())
+                                                   + m_valueSpecs[i].suffix)
+                    + 2 * kLabelPadding;
+            }
+        }
+        const bool crowded = across / m_categoryAxis->count() < widest + 2 * kLabelPadding;
+        // Upright labels need height; a low chart shows none instead.
+        const bool upright = crowded && chart()->size().height() >= kUprightLabelsMinHeight;
+        const int angle = upright ? -90 : 0;
+        if (m_categoryAxis->labelsAngle() != angle)
+            m_categoryAxis->setLabelsAngle(angle);
+        if (m_categoryAxis->labelsVisible() != (!crowded || upright))
+            m_categoryAxis->setLabelsVisible(!crowded || upright);
     }
 }
 

@@ -171,6 +171,8 @@ private:
     void styleAxes(const quillary::ThemeData &theme);
     // Sets the height to the width divided by the aspect ratio.
     void followWidth();
+    // Thins out or turns axis labels that would not fit the plot's size.
+    void fitLabels(const QRectF &plot);
 
     Legend m_legend = Legend::bottom;
     bool m_plotBorder = true;
@@ -182,7 +184,8 @@ private:
     QList<Styled> m_styled;
     QList<TipPoint> m_tips;
     QList<ColumnLabel> m_columnLabels;
-    // Runs while the series animate in (column labels show once it ends).
+    // Runs on the shared animation driver while the series animate in (column labels show once
+    // it ends).
     ValueAnimator m_revealed;
     ChartTooltip *m_tooltip;
     QPoint m_lastPress;
