@@ -468,6 +468,8 @@ TEST_F(EditableTableTest, EditAndSaveABirthDate)
     QLineEdit *birth = field(table, 1, 2);
     ASSERT_NE(birth, nullptr);
     EXPECT_EQ(birth->text(), QStringLiteral("02/04/2000"));
+    for (int k = 0; k < EditableTableDataSource::kFieldCount; ++k)
+        EXPECT_FALSE(field(table, 1, k)->hasSelectedText()) << "fields open with nothing selected";
     EXPECT_EQ(MaterialIcon::nameOf(table->editButton(1)->icon()), QStringLiteral("save"));
     type(birth, QStringLiteral("03/05/2001"));
     EXPECT_EQ(shown(table, 1, 2), QStringLiteral("02/04/2000")); // not stored before saving

@@ -118,8 +118,9 @@ QWidget *MaterialTableDelegate::createEditor(QWidget *parent, const QStyleOption
 {
     auto *editor = new QLineEdit(parent);
     editor->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
-    // Every change goes back to the model at once, so nothing typed waits in the editor.
-    connect(editor, &QLineEdit::textChanged, this,
+    // Every edit goes back to the model at once, so nothing typed waits in the editor (filling
+    // the editor from the model is no edit).
+    connect(editor, &QLineEdit::textEdited, this,
             [this, editor] { emit const_cast<MaterialTableDelegate *>(this)->commitData(editor); });
     return editor;
 }
