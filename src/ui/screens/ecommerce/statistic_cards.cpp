@@ -7,6 +7,7 @@
 #include "ui/widgets/page/themed_icon.h"
 
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 using quillary::SchemeColor;
@@ -15,7 +16,65 @@ using quillary::TextStyleRole;
 namespace {
 constexpr int kPadding = 25;
 constexpr int kIconSize = 60;
+constexpr int kValueGap = 12;
 } // namespace
+
+// The value with what stands beside it, in a row where the width allows, else stacked (a card
+// a quarter of a page wide has no room for the pending-orders chip beside "302").
+class StatisticCard::ValueRow : public QWidget
+{
+public:
+    explicit ValueRow(QWidget *value)
+        : m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    {
+        // Takes the column's width whatever it holds, and arranges itself for that width.
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        m_layout->setContentsMargins(0, 0, 0, 0);
+        m_layout->setSpacing(kValueGap);
+        m_layout->addWidget(value);
+        m_layout->addStretch(1);
+    }
+
+    void add(QWidget *widget)
+    {
+        m_layout->insertWidget(m_layout->count() - 1, widget);
+        m_extras << widget;
+        arrange(width());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        arrange(event->size().width());
+    }
+
+private:
+    void arrange(int width)
+    {
+        int needed = 0;
+        for (int i = 0; i < m_layout->count(); ++i) {
+            if (QWidget *w = m_layout->itemAt(i)->widget())
+                needed += w->sizeHint().width() + (needed ? kValueGap : 0);
+        }
+        const bool row = width >= needed;
+        const auto direction = row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_layout->direction() == direction)
+            return;
+        m_layout->setDirection(direction);
+        m_layout->setSpacing(row ? kValueGap : 4);
+        for (QWidget *extra : std::as_const(m_extras))
+            m_layout->setAlignment(extra, row ? Qt::AlignVCenter : Qt::AlignLeading);
+    }
+
+    QBoxLayout *m_layout;
+    QList<QWidget *> m_extras;
+};
+
+void StatisticCard::addBesideValue(QWidget *widget)
+{
+    m_valueRow->add(widget);
+}
 
 StatisticCard::StatisticCard(const Content &content, QWidget *parent)
     : DashboardCard(content.title, kPadding, parent)
@@ -25,12 +84,8 @@ StatisticCard::StatisticCard(const Content &content, QWidget *parent)
     auto *column = new QVBoxLayout;
     column->setSpacing(6);
 
-    auto *valueRow = new QHBoxLayout;
-    valueRow->setSpacing(12);
-    valueRow->addWidget(new ThemedLabel(content.value, TextStyleRole::headlineLarge));
-    valueRow->addStretch(1);
-    m_valueRow = valueRow;
-    column->addLayout(valueRow);
+    m_valueRow = new ValueRow(new ThemedLabel(content.value, TextStyleRole::headlineLarge));
+    column->addWidget(m_valueRow);
 
     auto *compare = new QHBoxLayout;
     compare->setSpacing(8);
@@ -82,6 +137,5 @@ TotalOrdersCard::TotalOrdersCard(QWidget *parent)
                                    QColor::fromRgba(MaterialColors::orange), 0.1);
     pending->setIcon(QStringLiteral("warning_amber"));
     pending->setObjectName(QStringLiteral("pendingChip"));
-    auto *row = static_cast<QHBoxLayout *>(valueRow());
-    row->insertWidget(1, pending, 0, Qt::AlignVCenter);
+    addBesideValue(pending);
 }

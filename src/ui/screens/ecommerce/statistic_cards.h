@@ -24,11 +24,12 @@ public:
     explicit StatisticCard(const Content &content, QWidget *parent = nullptr);
 
 protected:
-    // Where a card puts what sits right of its value.
-    QLayout *valueRow() const { return m_valueRow; }
+    // Puts `widget` beside the value; where the card is too narrow for both, under it.
+    void addBesideValue(QWidget *widget);
 
 private:
-    QLayout *m_valueRow;
+    class ValueRow;
+    ValueRow *m_valueRow;
 };
 
 class NewUserCard : public StatisticCard

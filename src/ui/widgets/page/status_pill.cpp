@@ -4,6 +4,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -80,6 +81,13 @@ QSize StatusPill::sizeHint() const
         height = std::max(height, kIconSize);
     }
     return QSize(width, height).grownBy(m_padding);
+}
+
+void StatusPill::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        updateGeometry();
 }
 
 void StatusPill::paintEvent(QPaintEvent *)

@@ -37,6 +37,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // A new theme may bring other fonts: the size is asked for again.
+    void changeEvent(QEvent *event) override;
 
 private:
     QFont textFont() const;
