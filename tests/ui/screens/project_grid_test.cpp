@@ -94,6 +94,11 @@ TEST_F(ProjectGrid, BothProjectPagesFitAPhoneWidthWithoutCuttingTheirContent)
         EXPECT_LE(page->widget()->width(), page->viewport()->width())
             << screen->metaObject()->className();
     }
+    // There the ratio would make cards lower than their rows: they grow instead.
+    auto *grid = open<ProjectGridViewScreen>({338, 844})->grid();
+    for (ProjectGridCard *card : grid->cards())
+        EXPECT_GE(card->height(), card->minimumSizeHint().height())
+            << card->item().title.toStdString();
 }
 
 TEST_F(ProjectGrid, HeightNeverNegativeInAShortWindow)

@@ -84,6 +84,8 @@ CalendarWidget::CalendarWidget(ScreenType screenType, QWidget *parent)
         rtl ? QStringLiteral("arrow_forward_ios") : QStringLiteral("arrow_back_ios"), body);
     m_forward = iconButton(
         rtl ? QStringLiteral("arrow_back_ios") : QStringLiteral("arrow_forward_ios"), body);
+    m_back->setAccessibleName(QStringLiteral("Back"));
+    m_forward->setAccessibleName(QStringLiteral("Forward"));
     nav->addWidget(m_back);
     nav->addWidget(m_forward);
     nav->addSpacing(20);

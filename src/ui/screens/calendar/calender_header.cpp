@@ -19,6 +19,7 @@ CalenderHeader::CalenderHeader(ScreenType screenType, QWidget *parent)
     m_menu = new QToolButton(this);
     m_menu->setIcon(MaterialIcon::icon(QStringLiteral("menu")));
     m_menu->setAutoRaise(true);
+    m_menu->setAccessibleName(QStringLiteral("Menu"));
     row->addWidget(m_menu);
     m_placeholder = new QWidget(this);
     m_placeholder->setFixedSize(0, 0);

@@ -34,8 +34,9 @@ ProjectColumn::ProjectColumn(const ProjectColumnData &data, DropCallback onDrop,
     header->addWidget(m_header);
     header->addStretch(1);
     m_add = new QToolButton(this);
-    m_add->setIcon(
-        MaterialIcon::icon(QStringLiteral("add"), MaterialIcon::Variant::filled, Qt::white));
+    // The filled button's content colour: white on the light theme's primary, and still
+    // readable on the dark theme's light primary.
+    m_add->setIcon(MaterialIcon::icon(QStringLiteral("add")));
     Material::setIconButtonKind(m_add, Material::IconButtonKind::filled);
     m_add->setFixedSize(32, 32);
     header->addWidget(m_add);

@@ -29,9 +29,21 @@ double ProjectGridArea::windowWidth() const
     return window() ? window()->width() : width();
 }
 
+ProjectGridGeometry ProjectGridArea::geometryFor(int width) const
+{
+    auto g = ProjectGridGeometry::of(width - 2 * kPadding, windowWidth());
+    // In a narrow window the ratio would leave a card lower than its content: it grows instead
+    // of cutting its rows off.
+    int least = 0;
+    for (const QWidget *card : m_cards)
+        least = std::max(least, card->minimumSizeHint().height());
+    g.cardHeight = std::max(g.cardHeight, double(least));
+    return g;
+}
+
 int ProjectGridArea::heightForWidth(int width) const
 {
-    const auto g = ProjectGridGeometry::of(width - 2 * kPadding, windowWidth());
+    const auto g = geometryFor(width);
     const int rows = (int(m_cards.size()) + g.columns - 1) / g.columns;
     return 2 * kPadding
         + int(std::ceil(rows * g.cardHeight
@@ -46,7 +58,7 @@ QSize ProjectGridArea::sizeHint() const
 void ProjectGridArea::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const auto g = ProjectGridGeometry::of(width() - 2 * kPadding, windowWidth());
+    const auto g = geometryFor(width());
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     for (int i = 0; i < m_cards.size(); ++i) {
         const int row = i / g.columns;

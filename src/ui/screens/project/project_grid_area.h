@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/screens/project/project_grid_geometry.h"
+
 #include <QList>
 #include <QWidget>
 
-// Places its cards in the grid of ProjectGridGeometry (padded 16), as high as the rows need.
+// Places its cards in the grid of ProjectGridGeometry (padded 16), as high as the rows need. A
+// card is never placed lower than its content needs.
 class ProjectGridArea : public QWidget
 {
     Q_OBJECT
@@ -22,6 +25,7 @@ protected:
 
 private:
     double windowWidth() const;
+    ProjectGridGeometry geometryFor(int width) const;
 
     QList<QWidget *> m_cards;
 };

@@ -25,25 +25,19 @@ QLabel *iconLabel(const QString &name, int size, const QColor &color, QWidget *p
     return label;
 }
 
-ThemedLabel *greyText(const QString &text, QWidget *parent)
-{
-    auto *label = new ThemedLabel(text, TextStyleRole::bodySmall, parent);
-    label->setPixelSize(12);
-    label->setColor([](const quillary::ThemeData &) { return QColor::fromRgba(kGrey); });
-    return label;
-}
-
-// One line of the card's header, cut with an ellipsis when the card is too narrow for it. The
+// One line of the card, cut with an ellipsis when the card is too narrow for it. The
 // line keeps its own direction (an English title in an Arabic page ends in the ellipsis on the
 // right) and stands at the page's start.
 class ElidedLine : public ThemedLabel
 {
 public:
-    ElidedLine(const QString &text, TextStyleRole role, QWidget *parent)
-        : ThemedLabel(text, role, parent)
+    using ThemedLabel::ThemedLabel;
+
+    // Whole where there is room; down to an ellipsis where there is not.
+    QSize minimumSizeHint() const override
     {
-        setMinimumWidth(0);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        return {fontMetrics().horizontalAdvance(QStringLiteral("\u2026")),
+                ThemedLabel::minimumSizeHint().height()};
     }
 
 protected:
@@ -61,6 +55,14 @@ protected:
                          fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
     }
 };
+
+ThemedLabel *greyText(const QString &text, QWidget *parent)
+{
+    auto *label = new ElidedLine(text, TextStyleRole::bodySmall, parent);
+    label->setPixelSize(12);
+    label->setColor([](const quillary::ThemeData &) { return QColor::fromRgba(kGrey); });
+    return label;
+}
 
 // A rounded box behind a child: the icon box and the status chip.
 class TintBox : public QWidget

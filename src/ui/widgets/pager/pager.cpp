@@ -49,6 +49,8 @@ Pager::Pager(int pageCount, QWidget *parent)
                      this);
     row->addWidget(m_next);
     row->addStretch(1);
+    m_previous->setAccessibleName(QStringLiteral("Previous page"));
+    m_next->setAccessibleName(QStringLiteral("Next page"));
     connect(m_previous, &QToolButton::clicked, this, [this] { setCurrentPage(m_current - 1); });
     connect(m_next, &QToolButton::clicked, this, [this] { setCurrentPage(m_current + 1); });
     sync();
