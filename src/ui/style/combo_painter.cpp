@@ -40,6 +40,7 @@ InputPainter::FieldState fieldState(const QStyleOptionComboBox &option, const QW
     s.enabled = option.state & QStyle::State_Enabled;
     s.focused = (option.state & QStyle::State_HasFocus) || popupOpen(widget);
     s.hovered = option.state & QStyle::State_MouseOver;
+    s.error = Material::comboError(widget);
     return s;
 }
 

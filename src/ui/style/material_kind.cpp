@@ -12,6 +12,7 @@ const char *const kButtonKind = "materialButtonKind";
 const char *const kIconButtonKind = "materialIconButtonKind";
 const char *const kMenuKind = "materialMenuKind";
 const char *const kComboKind = "materialComboKind";
+const char *const kComboError = "materialComboError";
 const char *const kItemTextColor = "materialItemTextColor";
 
 void setKind(QWidget *w, const char *property, int kind)
@@ -82,6 +83,19 @@ void setComboKind(QWidget *combo, ComboKind kind)
 ComboKind comboKind(const QWidget *combo)
 {
     return ComboKind(kindOf(combo, kComboKind, int(ComboKind::dropdownButton)));
+}
+
+void setComboError(QWidget *combo, bool error)
+{
+    if (!combo || combo->property(kComboError).toBool() == error)
+        return;
+    combo->setProperty(kComboError, error);
+    combo->update();
+}
+
+bool comboError(const QWidget *combo)
+{
+    return combo && combo->property(kComboError).toBool();
 }
 
 void setItemTextColor(QAction *action, const QColor &color)

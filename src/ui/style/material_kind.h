@@ -25,6 +25,10 @@ void setMenuKind(QWidget *menu, MenuKind kind);
 MenuKind menuKind(const QWidget *menu);
 void setComboKind(QWidget *combo, ComboKind kind);
 ComboKind comboKind(const QWidget *combo);
+// A form-field combo whose form shows an error under it: drawn in the error colour like a text
+// field in error. Repaints the combo.
+void setComboError(QWidget *combo, bool error);
+bool comboError(const QWidget *combo);
 // A menu entry's own text colour (invalid: the menu's); its own font is the action's font.
 void setItemTextColor(QAction *action, const QColor &color);
 QColor itemTextColor(const QAction *action);

@@ -66,4 +66,5 @@ void LabeledDropdown::showError(const QString &message)
     m_error->setIndent(qRound(InputPainter::textMargins(Theme::current(), false).left()));
     m_error->setContentsMargins(0, int(InputMetrics::supportGap), 0, 0);
     m_error->setMessage(message);
+    Material::setComboError(m_combo, !message.isEmpty());
 }

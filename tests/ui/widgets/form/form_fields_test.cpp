@@ -84,6 +84,30 @@ TEST_F(FormFields, MessagesBecomeTheControlsDescription)
     EXPECT_TRUE(name->lineEdit()->accessibleDescription().isEmpty());
 }
 
+TEST_F(FormFields, ADropdownInErrorIsOutlinedInTheErrorColourLikeATextField)
+{
+    const QColor error = Theme::current().inputDecorationTheme.errorBorderColor;
+    const auto errorPixels = [&error](QWidget *w) {
+        const QImage image = w->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += std::abs(c.red() - error.red()) + std::abs(c.green() - error.green())
+                        + std::abs(c.blue() - error.blue())
+                    < 30;
+            }
+        return count;
+    };
+    EXPECT_EQ(errorPixels(state->comboBox()), 0);
+    form.validate();
+    EXPECT_GT(errorPixels(state->comboBox()), state->comboBox()->width())
+        << "an outline in the error colour";
+    EXPECT_GT(errorPixels(name->field()), 0) << "as the text field shows its error";
+    state->select(QStringLiteral("Texas"));
+    EXPECT_EQ(errorPixels(state->comboBox()), 0);
+}
+
 TEST_F(FormFields, ADeletedFieldLeavesItsGroup)
 {
     delete state;
