@@ -13,10 +13,10 @@
 #include "ui/screens/calendar/event_data_source.h"
 #include "ui/screens/calendar/side_panel.h"
 #include "ui/widgets/calendar/calendar_controller.h"
-#include "ui/widgets/calendar/event_calendar_month_view.h"
 #include "ui/widgets/calendar/calendar_time_slots.h"
 #include "ui/widgets/calendar/calendar_timeline_view.h"
 #include "ui/widgets/calendar/event_calendar.h"
+#include "ui/widgets/calendar/event_calendar_month_view.h"
 #include "ui/widgets/drag/drag_launcher.h"
 
 #include <QComboBox>
@@ -25,6 +25,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -156,6 +157,38 @@ TEST_F(CalendarScreen, ArrangesItselfByWidth)
     ASSERT_NE(screen->inside()->drawerPanel(), nullptr);
     EXPECT_TRUE(screen->inside()->drawerPanel()->isOpen());
     EXPECT_EQ(screen->inside()->drawerPanel()->chips().size(), 4);
+}
+
+TEST_F(CalendarScreen, SidePanelsStartAsLowAsTheMainAreaUnderABar)
+{
+    // The frame's bar lies over the page and insets the main area's content; the panels' lists
+    // must start as low, or the bar hides "Create Eveny".
+    openCard({1440, 900});
+    CalanderWidget *inside = screen->inside();
+    QScrollArea *main = nullptr;
+    for (QScrollArea *area : inside->findChildren<QScrollArea *>()) {
+        if (area->widget() && area->widget()->isAncestorOf(inside->calendarCard()))
+            main = area;
+    }
+    ASSERT_NE(main, nullptr);
+    auto listTop = [](SidePanel *panel) {
+        return panel->createButton()->mapTo(panel, QPoint(0, 0)).y();
+    };
+    const int before = listTop(inside->sidePanel());
+    main->widget()->setContentsMargins(0, 64, 0, 0);
+    UiTest::pump(5);
+    EXPECT_EQ(listTop(inside->sidePanel()), before + 64);
+
+    // A drawer opened later starts as low, and follows the inset as it changes.
+    resizeWindow({390, 844});
+    UiTest::pump(5);
+    inside->openDrawer();
+    settle(400);
+    ASSERT_NE(inside->drawerPanel(), nullptr);
+    EXPECT_GE(listTop(inside->drawerPanel()), 64);
+    main->widget()->setContentsMargins(0, 0, 0, 0);
+    UiTest::pump(5);
+    EXPECT_LT(listTop(inside->drawerPanel()), 64);
 }
 
 TEST_F(CalendarScreen, ALongPressedChipIsDraggedButTheCalendarDoesNotTakeIt)
