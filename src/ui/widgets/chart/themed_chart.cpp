@@ -35,8 +35,6 @@ constexpr qreal kMarkerSize = 8;
 constexpr int kTipReach = 16;
 // Room the library keeps around each axis label, above and below (or at each side).
 constexpr qreal kLabelPadding = 4;
-// Lowest chart that turns crowded category labels upright rather than leaving them out.
-constexpr qreal kUprightLabelsMinHeight = 160;
 
 QString number(double value)
 {
@@ -506,8 +504,8 @@ void ThemedChart::fitLabels(const QRectF &plot)
 {
     // The library cuts a label that does not fit its share of the axis down to "...". Rather
     // than that, a crowded value axis labels every second (fourth, ...) step of its interval,
-    // and shows no numbers where even its two ends do not fit; a crowded category axis turns
-    // its labels upright.
+    // and shows no numbers where even its two ends do not fit; a crowded category axis shows
+    // no labels.
     for (qsizetype i = 0; i < m_valueAxes.size(); ++i) {
         const ValueAxis &spec = m_valueSpecs[i];
         QValueAxis *axis = m_valueAxes[i];
@@ -548,13 +546,8 @@ void ThemedChart::fitLabels(const QRectF &plot)
             }
         }
         const bool crowded = across / m_categoryAxis->count() < widest + 2 * kLabelPadding;
-        // Upright labels need height; a low chart shows none instead.
-        const bool upright = crowded && chart()->size().height() >= kUprightLabelsMinHeight;
-        const int angle = upright ? -90 : 0;
-        if (m_categoryAxis->labelsAngle() != angle)
-            m_categoryAxis->setLabelsAngle(angle);
-        if (m_categoryAxis->labelsVisible() != (!crowded || upright))
-            m_categoryAxis->setLabelsVisible(!crowded || upright);
+        if (m_categoryAxis->labelsVisible() == crowded)
+            m_categoryAxis->setLabelsVisible(!crowded);
     }
 }
 

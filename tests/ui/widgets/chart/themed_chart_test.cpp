@@ -20,6 +20,7 @@
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <cmath>
 
 using quillary::SchemeColor;
 using quillary::ThemeData;
@@ -239,5 +240,40 @@ TEST_F(ThemedChartTest, AspectRatioChartFollowsItsWidthAndFillsItsView)
         EXPECT_EQ(chart->chart()->size().toSize(), chart->size()) << width;
         // The plot is not squeezed into a strip.
         EXPECT_GT(chart->chart()->plotArea().height(), chart->height() / 3) << width;
+    }
+}
+
+// Labels that would be cut down to dots are not: a crowded category axis leaves its labels out,
+// a crowded value axis labels fewer steps (every second, fourth, ... one), or none.
+TEST_F(ThemedChartTest, CrowdedAxisLabelsAreNeverCutToDots)
+{
+    ThemedChart chart;
+    chart.setAnimated(false);
+    QBarCategoryAxis *years
+        = chart.setCategoryAxis({"2005", "2006", "2007", "2008", "2009", "2010", "2011"});
+    QValueAxis *values = chart.setValueAxis(
+        {.min = 0, .max = 6000, .interval = 1000, .suffix = QStringLiteral("%")});
+    chart.addLine(QString(), {1000, 2000, 3000, 4000, 5000, 6000, 500});
+    struct Case
+    {
+        QSize size;
+        bool categoryLabels;
+    };
+    for (const Case &c : {Case {{900, 400}, true}, Case {{250, 330}, false},
+                          Case {{250, 100}, false}, Case {{900, 160}, true}}) {
+        chart.resize(c.size);
+        showOffscreen(&chart, c.size.width());
+        chart.resize(c.size);
+        settle(50);
+        const std::string at
+            = std::to_string(c.size.width()) + "x" + std::to_string(c.size.height());
+        EXPECT_EQ(years->labelsVisible(), c.categoryLabels) << at;
+        // A step of the given interval doubled some times.
+        const double steps = values->tickInterval() / 1000;
+        EXPECT_DOUBLE_EQ(steps, std::exp2(std::round(std::log2(steps)))) << at;
+        if (c.size == QSize(900, 400))
+            EXPECT_DOUBLE_EQ(values->tickInterval(), 1000);
+        for (const QString &text : drawnTexts(chart))
+            EXPECT_FALSE(text.endsWith(QStringLiteral("..."))) << at << " " << text.toStdString();
     }
 }
