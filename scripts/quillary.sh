@@ -16,6 +16,7 @@ packages=(
   zlib1g-dev nlohmann-json3-dev libqrencode-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libleveldb-dev libsqlite3-dev libclang-rt-14-dev
   xvfb xauth fonts-noto-core fonts-noto-cjk unzip
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64
 )
 
 install_missing() {
@@ -88,6 +89,101 @@ run_tests() {
       "$f" -max_total_time="${QUILLARY_FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 3
     done
   fi
+
+  run_windows_tests
+}
+
+# The Wine loader: Debian's wine64 package installs it outside PATH.
+wine_loader() {
+  command -v wine64 2>/dev/null && return
+  [[ -x /usr/lib/wine/wine64 ]] && echo /usr/lib/wine/wine64
+}
+
+# A Windows program's view of a host path (Wine maps the host's root to drive Z:).
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+# The same settings box written and compacted by the Linux and by the Windows build of the box
+# tool, each reading what the other wrote: the files must be byte for byte the same.
+box_round_trip() {
+  local wine="$1" linux_tool="${2:-build/test/tools/vessa/vessa}"
+  local windows_tool="build/windows-cross/tools/vessa/vessa.exe"
+  local from_linux from_windows
+  from_linux="$(mktemp -d)"
+  from_windows="$(mktemp -d)"
+  local puts=(
+    "blendLevelLight --int 12" "usedScheme --int 3" "schemeName --string Zoë's_scheme"
+    "useSubThemes --bool true" "appBarOpacityLight --double 0.95" "surfaceTint --null"
+    "blendLevelLight --int 18" "usedScheme --int 5" "useSubThemes --bool false" "7 --int -1"
+  )
+  local box=corvello_dashboard.vessa status=0 put
+  # An empty file is an empty box; the tool writes only into a box that exists.
+  : >"$from_linux/$box"
+  : >"$from_windows/$box"
+  for put in "${puts[@]}"; do
+    # shellcheck disable=SC2086
+    "$linux_tool" put "$from_linux" corvello_dashboard $put >/dev/null
+    # shellcheck disable=SC2086
+    "$wine" "$windows_tool" put "$(windows_path "$from_windows")" corvello_dashboard $put >/dev/null
+  done
+  cmp -s "$from_linux/$box" "$from_windows/$box" || { echo "Box files written on Linux and on Windows differ."; status=1; }
+  # Each side reads and compacts the other's file.
+  diff <("$linux_tool" dump "$from_windows" corvello_dashboard) \
+       <("$wine" "$windows_tool" dump "$(windows_path "$from_linux")" corvello_dashboard | tr -d '\r') \
+    || { echo "The Linux and the Windows box tool read the other's box differently."; status=1; }
+  "$wine" "$windows_tool" compact "$(windows_path "$from_linux")" corvello_dashboard >/dev/null
+  "$linux_tool" compact "$from_windows" corvello_dashboard >/dev/null
+  cmp -s "$from_linux/$box" "$from_windows/$box" || { echo "Box files compacted on Windows and on Linux differ."; status=1; }
+  "$linux_tool" verify "$from_linux" corvello_dashboard >/dev/null || { echo "The box compacted on Windows does not verify on Linux."; status=1; }
+  rm -rf "$from_linux" "$from_windows"
+  if ((status == 0)); then
+    echo "Box written on Linux read and compacted on Windows and the other way round: byte-identical."
+  fi
+  return "$status"
+}
+
+# The layers without Qt built for Windows with MinGW-w64 and their tests run under Wine, in a
+# Wine prefix of its own that is thrown away afterwards; no display is needed. Where Wine cannot
+# run here, one line says so and the step is skipped. QUILLARY_WINDOWS_TESTS=0 skips it too.
+run_windows_tests() {
+  echo "== Windows build of the box store, colour engine and adapters; tests under Wine"
+  if [[ "${QUILLARY_WINDOWS_TESTS:-1}" == 0 ]]; then
+    echo "Windows tests skipped: QUILLARY_WINDOWS_TESTS=0."
+    return 0
+  fi
+  local wine
+  wine="$(wine_loader || true)"
+  if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+    echo "Windows tests skipped: the MinGW-w64 compiler (g++-mingw-w64-x86-64-posix) is not installed."
+    return 0
+  fi
+  if [[ -z "$wine" ]]; then
+    echo "Windows tests skipped: wine64 is not installed."
+    return 0
+  fi
+  local prefix status=0
+  prefix="$(mktemp -d)"
+  export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if ! timeout 180 "$wine" cmd /c exit >/dev/null 2>&1; then
+    echo "Windows tests skipped: Wine cannot run here ('wine64 cmd /c exit' failed)."
+    timeout 10 "${wine%/*}/wineserver" -k >/dev/null 2>&1 || true
+    rm -rf "$prefix"
+    unset WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+    return 0
+  fi
+  build windows-cross
+  # One Wine process per test program (CTest would start one per test case, about 15 times
+  # slower under Wine); `ctest --preset windows-cross` runs them case by case when wanted.
+  "${wine%/*}/wineserver" -p >/dev/null 2>&1 || true
+  local program
+  while IFS= read -r program; do
+    echo "-- ${program#build/windows-cross/} under Wine"
+    "$wine" "$program" --gtest_brief=1 || status=1
+  done < <(find build/windows-cross/tests -name '*_tests.exe' | sort)
+  box_round_trip "$wine" || status=1
+  "${wine%/*}/wineserver" -k >/dev/null 2>&1 || true
+  rm -rf "$prefix"
+  unset WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+  return "$status"
 }
 
 case "${1:-}" in

@@ -1,5 +1,6 @@
 #include "backend_manager.h"
 
+#include "path_text.h"
 #include "vessa/vessa_error.h"
 
 #include <system_error>
@@ -20,7 +21,8 @@ std::filesystem::path withoutTrailingSeparator(const std::filesystem::path &dire
 [[noreturn]] void ioFailure(const std::string &what, const std::filesystem::path &path,
                             const std::error_code &error)
 {
-    throw VessaError(VessaError::Kind::Io, what + " \"" + path.string() + "\": " + error.message());
+    throw VessaError(VessaError::Kind::Io,
+                     what + " \"" + pathText(path) + "\": " + error.message());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #ifndef _WIN32
 
 #include "file_handle.h"
+#include "path_text.h"
 #include "vessa/vessa_error.h"
 
 #include <cerrno>
@@ -17,7 +18,7 @@ namespace {
 [[noreturn]] void fail(const std::string &what, const std::filesystem::path &path, int error)
 {
     throw VessaError(VessaError::Kind::Io,
-                     what + " \"" + path.string() + "\": " + std::strerror(error));
+                     what + " \"" + pathText(path) + "\": " + std::strerror(error));
 }
 
 } // namespace

@@ -1,25 +1,38 @@
 #ifdef _WIN32
 
 #include "file_handle.h"
+#include "path_text.h"
 #include "vessa/vessa_error.h"
 
 #include <algorithm>
 
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 namespace vessa::platform {
 
 namespace {
 
+std::string utf8(const wchar_t *text, int length)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(std::max(size, 0)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
+    return out;
+}
+
 std::string errorText(DWORD error)
 {
-    char *buffer = nullptr;
-    const DWORD size = FormatMessageA(
+    // The system's text in UTF-8, like every other message of the box store.
+    wchar_t *buffer = nullptr;
+    const DWORD size = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<char *>(&buffer), 0, nullptr);
-    std::string text = size ? std::string(buffer, size) : "error " + std::to_string(error);
+        nullptr, error, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+    std::string text
+        = size ? utf8(buffer, static_cast<int>(size)) : "error " + std::to_string(error);
     LocalFree(buffer);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == '.'))
         text.pop_back();
@@ -29,7 +42,7 @@ std::string errorText(DWORD error)
 [[noreturn]] void fail(const std::string &what, const std::filesystem::path &path, DWORD error)
 {
     throw VessaError(VessaError::Kind::Io,
-                     what + " \"" + path.string() + "\": " + errorText(error));
+                     what + " \"" + pathText(path) + "\": " + errorText(error));
 }
 
 HANDLE asHandle(void *handle)

@@ -1,6 +1,7 @@
 #include "storage_backend_vm.h"
 
 #include "lock_props.h"
+#include "path_text.h"
 #include "vessa/frame_codec.h"
 #include "vessa/keystore.h"
 #include "vessa/vessa_error.h"
@@ -16,7 +17,8 @@ namespace {
 [[noreturn]] void ioFailure(const std::string &what, const std::filesystem::path &path,
                             const std::error_code &error)
 {
-    throw VessaError(VessaError::Kind::Io, what + " \"" + path.string() + "\": " + error.message());
+    throw VessaError(VessaError::Kind::Io,
+                     what + " \"" + pathText(path) + "\": " + error.message());
 }
 
 // Sequential reads of a file through a buffer that holds at least the bytes asked for.
@@ -94,7 +96,7 @@ void StorageBackendVm::acquireLock()
             m_lockFile.close();
             throw VessaError(VessaError::Kind::Locked,
                              "Box \"" + m_boxName + "\" is locked by another process (lock file \""
-                                 + m_lockFilePath.string() + "\": " + reason + ").");
+                                 + pathText(m_lockFilePath) + "\": " + reason + ").");
         }
         // The previous owner may have deleted the file between our open and our lock; a lock
         // on a deleted file protects nothing.
@@ -103,7 +105,7 @@ void StorageBackendVm::acquireLock()
         m_lockFile.close();
         if (attempt == 7)
             throw VessaError(VessaError::Kind::Io,
-                             "Could not lock \"" + m_lockFilePath.string()
+                             "Could not lock \"" + pathText(m_lockFilePath)
                                  + "\": the file keeps being replaced.");
     }
     m_lockHeld = true;

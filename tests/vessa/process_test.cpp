@@ -1,72 +1,28 @@
+#include "tests/vessa/child_process.h"
 #include "tests/vessa/test_support.h"
 #include "vessa/vessa_error.h"
 
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <random>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-
-extern char **environ;
 
 namespace vessa::test {
 namespace {
 
-// A child process running vessa_test_child, with its standard output on a pipe.
-class Child
+// vessa_test_child MODE DIR NAME
+class Child : public ChildProcess
 {
 public:
     Child(const std::string &mode, const std::filesystem::path &dir, const std::string &box)
-    {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            throw std::runtime_error("pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        const std::string path = VESSA_TEST_CHILD;
-        const std::string dirText = dir.string();
-        char *argv[]
-            = {const_cast<char *>(path.c_str()), const_cast<char *>(mode.c_str()),
-               const_cast<char *>(dirText.c_str()), const_cast<char *>(box.c_str()), nullptr};
-        if (posix_spawn(&m_pid, path.c_str(), &actions, nullptr, argv, environ) != 0)
-            throw std::runtime_error("spawn");
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        m_out = ::fdopen(fds[0], "r");
-    }
-    ~Child()
-    {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            wait();
-        }
-        if (m_out)
-            std::fclose(m_out);
-    }
-    std::string readLine()
-    {
-        char line[1024] = {};
-        if (!std::fgets(line, sizeof line, m_out))
-            return {};
-        return line;
-    }
-    int wait()
-    {
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
-        m_pid = -1;
-        return status;
-    }
-    void kill() { ::kill(m_pid, SIGKILL); }
+        : ChildProcess(testChild(), {mode, pathUtf8(dir), box})
+    { }
 
 private:
-    pid_t m_pid = -1;
-    std::FILE *m_out = nullptr;
+    static std::string pathUtf8(const std::filesystem::path &path)
+    {
+        const std::u8string text = path.u8string();
+        return std::string(text.begin(), text.end());
+    }
 };
 
 using VessaProcess = BoxTest;
@@ -76,9 +32,9 @@ TEST_F(VessaProcess, SecondProcessIsRefusedTheLock)
     auto box = open("corvello_dashboard");
     Child child("lock", dir, "corvello_dashboard");
     const std::string line = child.readLine();
-    const int status = child.wait();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3) << line;
+    const ChildProcess::Exit exit = child.wait();
+    ASSERT_FALSE(exit.killed);
+    EXPECT_EQ(exit.code, 3) << line;
     EXPECT_EQ(line.rfind("VessaError: Box \"corvello_dashboard\" is locked by another process", 0),
               0u)
         << line;
@@ -87,9 +43,9 @@ TEST_F(VessaProcess, SecondProcessIsRefusedTheLock)
     // Once the owner is gone, the other process gets the box.
     engine.reset();
     Child again("lock", dir, "corvello_dashboard");
-    const int second = again.wait();
-    ASSERT_TRUE(WIFEXITED(second));
-    EXPECT_EQ(WEXITSTATUS(second), 0);
+    const ChildProcess::Exit second = again.wait();
+    ASSERT_FALSE(second.killed);
+    EXPECT_EQ(second.code, 0);
 }
 
 TEST_F(VessaProcess, LeftoverLockFileDoesNotBlock)
@@ -125,9 +81,10 @@ TEST_F(VessaProcess, WriterKilledMidStreamLeavesAPrefixOfItsWrites)
             ASSERT_EQ(writer.readLine(), "ready\n");
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
             writer.kill();
-            const int status = writer.wait();
-            ASSERT_TRUE(WIFSIGNALED(status));
+            ASSERT_TRUE(writer.wait().killed) << "the writer ended before it was killed";
         }
+        EXPECT_TRUE(std::filesystem::exists(dir / "testbox.lock"))
+            << "a process that ends without closing leaves its lock file";
         VessaImpl reader;
         reader.init(dir);
         BoxPtr box;

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 namespace vessa::test {
 namespace {
@@ -17,7 +19,7 @@ struct ToolResult
     std::string err;
 };
 
-std::string slurp(const std::filesystem::path &path)
+[[maybe_unused]] std::string slurp(const std::filesystem::path &path)
 {
     std::ifstream in(path);
     std::stringstream text;
@@ -45,12 +47,20 @@ class VessaTool : public TempDirTest
 protected:
     void SetUp() override
     {
+#ifdef _WIN32
+        GTEST_SKIP() << "the tool's command lines are written for a POSIX shell; the test "
+                        "command runs the Windows tool against the Linux one instead";
+#endif
         TempDirTest::SetUp();
         std::filesystem::create_directories(dir);
     }
 
     ToolResult run(const std::string &arguments)
     {
+#ifdef _WIN32
+        ADD_FAILURE() << "not on Windows: " << arguments;
+        return {};
+#else
         const auto out = dir / "out.txt";
         const auto err = dir / "err.txt";
         const std::string command = std::string("'") + VESSA_TOOL + "' " + arguments + " >'"
@@ -61,6 +71,7 @@ protected:
         result.out = slurp(out);
         result.err = slurp(err);
         return result;
+#endif
     }
 
     std::string box() const { return "'" + dir.string() + "' Settings"; }

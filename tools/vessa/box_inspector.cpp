@@ -38,8 +38,10 @@ BoxInspection inspectBoxFile(const std::filesystem::path &file,
 {
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw vessa::VessaError(vessa::VessaError::Kind::Io,
-                                "Could not open file \"" + file.string() + "\".");
+        throw vessa::VessaError(
+            vessa::VessaError::Kind::Io,
+            "Could not open file \""
+                + std::string(reinterpret_cast<const char *>(file.u8string().c_str())) + "\".");
     const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
 
     BoxInspection result;

@@ -18,6 +18,14 @@ constexpr int exitOk = 0;
 constexpr int exitNotFoundOrDamaged = 1;
 constexpr int exitError = 2;
 
+// Arguments and messages are UTF-8 on every platform (on Windows path::string() would give the
+// ANSI code page).
+std::string utf8(const std::filesystem::path &path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 const char *const helpText = R"(Usage: vessa COMMAND DIR NAME [ARGUMENTS]
 
 Inspects and repairs the box files of the box store. DIR is the directory that holds the box,
@@ -171,7 +179,7 @@ public:
         if (args.size() != expected)
             return fail(
                 {exitError, "wrong number of arguments for " + command + " (see vessa --help)"});
-        m_dir = args[1];
+        m_dir = std::filesystem::path(std::u8string(args[1].begin(), args[1].end()));
         m_name = vessa::lowerCaseBoxName(args[2]);
         m_file = vessa::boxFilePath(m_dir, m_name);
         m_inspected = m_file;
@@ -183,9 +191,9 @@ public:
                 copy.replace_extension(".vessac");
                 if (!std::filesystem::exists(copy))
                     return fail({exitError,
-                                 "no box \"" + m_name + "\" in " + m_dir.string() + " (no file "
-                                     + m_file.string() + ")"});
-                m_err << "vessa: " << m_file.string() << " is missing; reading " << copy.string()
+                                 "no box \"" + m_name + "\" in " + utf8(m_dir) + " (no file "
+                                     + utf8(m_file) + ")"});
+                m_err << "vessa: " << utf8(m_file) << " is missing; reading " << utf8(copy)
                       << ", left by a compaction that was cut short, which "
                       << "opening the box makes the box file\n";
                 m_inspected = copy;
@@ -239,7 +247,7 @@ private:
     int verify()
     {
         const BoxInspection box = inspect();
-        m_out << "file: " << m_inspected.string() << " (" << box.fileSize << " bytes)\n"
+        m_out << "file: " << utf8(m_inspected) << " (" << box.fileSize << " bytes)\n"
               << "frames: " << box.frameCount << "\n"
               << "live keys: " << box.live.length() << "\n"
               << "superseded frames: " << box.frameCount - box.live.length()
@@ -271,7 +279,7 @@ private:
         box->compact().get();
         const std::size_t keys = box->length();
         box->close().get();
-        m_out << "compacted " << m_file.string() << ": " << before << " -> "
+        m_out << "compacted " << utf8(m_file) << ": " << before << " -> "
               << std::filesystem::file_size(m_file) << " bytes, " << keys << " live keys\n";
         return exitOk;
     }

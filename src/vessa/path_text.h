@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace vessa {
+
+// A path as UTF-8 text for messages, the same on every platform. On Windows the native path is
+// UTF-16 and path::string() would convert it to the ANSI code page, which cannot hold every
+// user name (and throws on the characters it lacks).
+inline std::string pathText(const std::filesystem::path &path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+} // namespace vessa
