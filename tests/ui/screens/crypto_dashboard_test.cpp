@@ -18,6 +18,7 @@
 #include "ui/screens/crypto_dashboard/trade_type_pill.h"
 #include "ui/screens/crypto_dashboard/your_investment_graph.h"
 #include "ui/style/material_colors.h"
+#include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/widgets/chart/themed_chart.h"
 #include "ui/widgets/material/themed_label.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
@@ -170,6 +172,21 @@ TEST_F(CryptoDashboard, CoinCardMirrorsItsRowOnceInRightToLeft)
                 ink += qGray(image.pixel(x, y)) < 100;
         EXPECT_GT(ink, 20) << rtl;
     }
+}
+
+// "Transfer" carries a forward arrow that turns with the reading direction.
+TEST_F(CryptoDashboard, TransferArrowPointsTheWayTheTextReads)
+{
+    QuickTransfer transfer;
+    const auto looksLike = [&transfer](const char *name) {
+        return transfer.transferButton()->icon().pixmap(24).toImage()
+            == MaterialIcon::icon(QString::fromLatin1(name)).pixmap(24).toImage();
+    };
+    EXPECT_TRUE(looksLike("arrow_forward"));
+    transfer.setLayoutDirection(Qt::RightToLeft);
+    EXPECT_TRUE(looksLike("arrow_back"));
+    transfer.setLayoutDirection(Qt::LeftToRight);
+    EXPECT_TRUE(looksLike("arrow_forward"));
 }
 
 TEST_F(CryptoDashboard, SwapExchangesTheCurrenciesAndSwappingTwiceRestoresThem)

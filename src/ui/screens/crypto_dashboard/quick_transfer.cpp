@@ -9,6 +9,7 @@
 #include "ui/style/theme.h"
 #include "ui/widgets/material/themed_label.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -128,6 +129,12 @@ protected:
     }
 };
 
+QString forwardArrow(Qt::LayoutDirection direction)
+{
+    return direction == Qt::RightToLeft ? QStringLiteral("arrow_back")
+                                        : QStringLiteral("arrow_forward");
+}
+
 } // namespace
 
 QuickTransfer::QuickTransfer(QWidget *parent)
@@ -164,8 +171,15 @@ QuickTransfer::QuickTransfer(QWidget *parent)
     amountRow->addWidget(m_amount, 1);
     m_transfer = new QPushButton(QStringLiteral("Transfer"), body);
     Material::setButtonKind(m_transfer, Material::ButtonKind::filled);
-    m_transfer->setIcon(MaterialIcon::icon(QStringLiteral("arrow_forward")));
+    m_transfer->setIcon(MaterialIcon::icon(forwardArrow(layoutDirection())));
     amountRow->addWidget(m_transfer);
     column->addLayout(amountRow);
     setChild(body);
+}
+
+void QuickTransfer::changeEvent(QEvent *event)
+{
+    HeaderCard::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        m_transfer->setIcon(MaterialIcon::icon(forwardArrow(layoutDirection())));
 }

@@ -18,6 +18,10 @@ public:
     QLineEdit *amount() const { return m_amount; }
     QPushButton *transferButton() const { return m_transfer; }
 
+protected:
+    // The arrow of "Transfer" points the way the text reads.
+    void changeEvent(QEvent *event) override;
+
 private:
     QLineEdit *m_amount;
     QPushButton *m_transfer;
