@@ -112,5 +112,7 @@ void StatusPill::paintEvent(QPaintEvent *)
     }
     painter.setPen(foreground);
     painter.setFont(textFont());
+    // The text reads in its own direction: "+0%" stays "+0%" on a right-to-left page.
+    painter.setLayoutDirection(m_text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     painter.drawText(content, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), m_text);
 }

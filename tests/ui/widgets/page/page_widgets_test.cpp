@@ -14,6 +14,7 @@
 #include "ui/widgets/page/header_card.h"
 #include "ui/widgets/page/screen_top_header.h"
 #include "ui/widgets/page/search_widget.h"
+#include "ui/widgets/page/status_pill.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,22 @@ namespace {
 class PageWidgetsTest : public MaterialStyleTest
 {
 };
+
+TEST_F(PageWidgetsTest, StatusPillKeepsASignedNumberInReadingOrderOnRightToLeftPages)
+{
+    // A number has no direction of its own: on an Arabic page it must not become "0%+".
+    const auto shot = [](const QString &text, Qt::LayoutDirection direction) {
+        StatusPill pill(text, QColor(Qt::darkGreen), 0.2);
+        pill.setLayoutDirection(direction);
+        pill.resize(pill.sizeHint());
+        return pill.grab().toImage();
+    };
+    EXPECT_EQ(shot(QStringLiteral("+0%"), Qt::RightToLeft),
+              shot(QStringLiteral("+0%"), Qt::LeftToRight));
+    EXPECT_NE(shot(QStringLiteral("+0%"), Qt::LeftToRight),
+              shot(QStringLiteral("0%+"), Qt::LeftToRight))
+        << "the order of the signs shows in the picture";
+}
 
 TEST_F(PageWidgetsTest, BreadcrumbShowsExceptOnMobile)
 {
