@@ -80,7 +80,7 @@ TEST_F(VessaPlatform, ReadOnlyBoxFileFailsTheOpenAndStaysUntouched)
         }
     } restore {file};
     if (std::ofstream(file, std::ios::binary | std::ios::app).is_open())
-        GTEST_SKIP() << "this user may write files marked read-only (e.g. root on POSIX)";
+        GTEST_SKIP() << "this user may write files marked read-only (root, also under Wine)";
 
     VessaImpl engine;
     engine.init(dir);
