@@ -171,8 +171,9 @@ run_windows_tests() {
     return 0
   fi
   build windows-cross
-  # One Wine process per test program (CTest would start one per test case, about 15 times
-  # slower under Wine); `ctest --preset windows-cross` runs them case by case when wanted.
+  # One Wine process per test program. CTest (`ctest --preset windows-cross`, Wine as the
+  # emulator) starts one per test case: about 15 times slower, and its test discovery through
+  # Wine sometimes times out, so the test command does not use it.
   "${wine%/*}/wineserver" -p >/dev/null 2>&1 || true
   local program
   while IFS= read -r program; do
