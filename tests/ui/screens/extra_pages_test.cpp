@@ -9,6 +9,7 @@
 #include "core/localization.h"
 #include "tests/ui/screens/screen_test_support.h"
 #include "ui/screens/coming_soon/coming_soon_screen.h"
+#include "ui/screens/coming_soon/countdown_card.h"
 #include "ui/screens/error_404/error_404_screen.h"
 #include "ui/screens/error_500/error_500_screen.h"
 #include "ui/screens/faq/faq_screen.h"
@@ -20,6 +21,7 @@
 #include "ui/screens/screen_factory.h"
 #include "ui/style/app_assets.h"
 #include "ui/widgets/extra/back_to_dashboard_button.h"
+#include "ui/widgets/extra/centred_page.h"
 #include "ui/widgets/extra/error_page_content.h"
 #include "ui/widgets/material/material_switch.h"
 #include "ui/widgets/page/asset_picture.h"
@@ -322,5 +324,18 @@ TEST_F(ExtraPages, StandAlonePagesShowPicturesOfTheAssetSet)
         for (const AssetPicture *picture : pictures)
             EXPECT_TRUE(AppAssets::exists(picture->name()))
                 << route.pageName.toStdString() << ": " << picture->name().toStdString();
+    }
+}
+
+TEST_F(ExtraPages, TheCountdownCardsGoTwoByTwoWhereTheRowDoesNotFit)
+{
+    for (const auto &[width, twoRows] : {std::pair {390, true}, std::pair {1440, false}}) {
+        auto *screen = open<ComingSoonScreen>({width, 900});
+        EXPECT_EQ(screen->cardsInTwoRows(), twoRows) << width;
+        auto *cards = screen->findChild<CountdownCard *>()->parentWidget();
+        EXPECT_LE(cards->minimumSizeHint().width(), width - 2 * CentredPage::kPadding) << width;
+        for (QPushButton *button : screen->findChildren<QPushButton *>())
+            EXPECT_LE(button->mapTo(screen, QPoint(button->width(), 0)).x(), width)
+                << width << " " << button->text().toStdString();
     }
 }

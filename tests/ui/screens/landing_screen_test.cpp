@@ -6,6 +6,7 @@
 #include "core/app_routes.h"
 #include "tests/ui/screens/screen_test_support.h"
 #include "ui/screens/landing/landing_app_bar.h"
+#include "ui/screens/landing/landing_hero.h"
 #include "ui/screens/landing/landing_screen.h"
 #include "ui/screens/landing/landing_section.h"
 #include "ui/style/app_assets.h"
@@ -114,4 +115,18 @@ TEST_F(LandingPage, HeroAndCallToActionLieOnTheirPatterns)
         EXPECT_EQ(found->pattern(), QLatin1String(pattern)) << className;
         EXPECT_TRUE(AppAssets::exists(found->pattern())) << className;
     }
+}
+
+TEST_F(LandingPage, TheHeroShowsTheRenderedDashboardOfTheThemesMode)
+{
+    auto *screen = open<LandingScreen>({1440, 900});
+    auto *hero = screen->findChild<LandingHero *>();
+    ASSERT_NE(hero, nullptr);
+    for (const bool dark : {false, true, false}) {
+        install(dark);
+        EXPECT_EQ(hero->screenshotName(), LandingHero::screenshotFor(dark)) << dark;
+        EXPECT_TRUE(AppAssets::path(hero->screenshotName()).endsWith(QLatin1String(".png")))
+            << "rendered by tools/landing/make_screenshots.sh: " << dark;
+    }
+    EXPECT_NE(LandingHero::screenshotFor(false), LandingHero::screenshotFor(true));
 }

@@ -207,3 +207,18 @@ TEST_F(PortfolioPage, TextsFollowTheLanguage)
             EXPECT_NE(expected, english) << "Arabic has its own text";
     }
 }
+
+TEST_F(PortfolioPage, EverySectionFitsANarrowWindow)
+{
+    for (const int width : {390, 799, 1440}) {
+        auto *screen = open<PortfolioScreen>({width, 900});
+        SectionScrollArea *sections = screen->sections();
+        const int room = sections->viewport()->width();
+        EXPECT_LE(sections->widget()->width(), room) << width;
+        const QList<QWidget *> parts
+            = sections->widget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (int i = 0; i < parts.size(); ++i)
+            EXPECT_LE(parts[i]->minimumSizeHint().width(), room)
+                << "section " << i << " at " << width;
+    }
+}

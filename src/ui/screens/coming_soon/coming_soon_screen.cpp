@@ -11,6 +11,7 @@
 #include "ui/widgets/material/text_field.h"
 #include "ui/widgets/material/themed_label.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTimer>
@@ -47,13 +48,12 @@ ComingSoonScreen::ComingSoonScreen(Clock clock, QWidget *parent)
     page->addWidget(m_description, 8, {});
 
     auto *cards = new QWidget(content);
-    auto *cardRow = new QHBoxLayout(cards);
-    cardRow->setContentsMargins(0, 0, 0, 0);
-    cardRow->setSpacing(16 - 2 * CountdownCard::kShadowRoom);
-    for (CountdownCard *&card : m_cards) {
+    m_cardGrid = new QGridLayout(cards);
+    m_cardGrid->setContentsMargins(0, 0, 0, 0);
+    m_cardGrid->setSpacing(16 - 2 * CountdownCard::kShadowRoom);
+    for (CountdownCard *&card : m_cards)
         card = new CountdownCard(cards);
-        cardRow->addWidget(card);
-    }
+    placeCards(false);
     page->addWidget(cards, 48);
 
     auto *form = new QWidget(content);
@@ -63,6 +63,8 @@ ComingSoonScreen::ComingSoonScreen(Clock clock, QWidget *parent)
     formRow->setSpacing(16);
     m_email = new TextField(form);
     m_email->setFilled(true);
+    // "Subscribe" keeps its room on a narrow window.
+    m_email->setMinimumWidth(80);
     formRow->addWidget(m_email, 1);
     m_subscribe = new QPushButton(form);
     Material::setButtonKind(m_subscribe, Material::ButtonKind::elevated);
@@ -84,6 +86,28 @@ ComingSoonScreen::ComingSoonScreen(Clock clock, QWidget *parent)
     connect(m_timer, &QTimer::timeout, this, &ComingSoonScreen::tick);
     m_timer->start();
     tick();
+}
+
+void ComingSoonScreen::placeCards(bool twoRows)
+{
+    m_twoRows = twoRows;
+    for (std::size_t i = 0; i < m_cards.size(); ++i) {
+        m_cardGrid->removeWidget(m_cards[i]);
+        const int index = int(i);
+        m_cardGrid->addWidget(m_cards[i], twoRows ? index / 2 : 0, twoRows ? index % 2 : index);
+    }
+}
+
+void ComingSoonScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The four cards stand in one row where it fits the page inside its padding, else two by two.
+    int row = 3 * m_cardGrid->spacing();
+    for (const CountdownCard *card : m_cards)
+        row += card->sizeHint().width();
+    const bool twoRows = row > width() - 2 * CentredPage::kPadding;
+    if (twoRows != m_twoRows)
+        placeCards(twoRows);
 }
 
 bool ComingSoonScreen::isCounting() const

@@ -8,6 +8,7 @@
 #include <functional>
 
 class CountdownCard;
+class QGridLayout;
 class QTimer;
 class ThemedLabel;
 class QPushButton;
@@ -40,14 +41,23 @@ public:
     // One tick of the countdown (what the timer does every second).
     void tick();
 
+    // Whether the cards stand two by two (a narrow page) rather than in one row.
+    bool cardsInTwoRows() const { return m_twoRows; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void refreshTexts();
+    void placeCards(bool twoRows);
 
     Clock m_clock;
     QDateTime m_launch;
     CountdownParts m_remaining;
     QTimer *m_timer;
     std::array<CountdownCard *, 4> m_cards {};
+    QGridLayout *m_cardGrid;
+    bool m_twoRows = false;
     ThemedLabel *m_title;
     ThemedLabel *m_subtitle;
     ThemedLabel *m_description;

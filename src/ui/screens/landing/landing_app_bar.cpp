@@ -12,6 +12,7 @@
 #include "ui/style/theme_notifier.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/responsive/window_size_watcher.h"
+#include "ui/widgets/single_page/solid_button.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -55,9 +56,10 @@ LandingAppBar::LandingAppBar(const QStringList &anchors, QWidget *parent)
     row->addWidget(title);
     row->addStretch(1);
     for (const QString &anchor : anchors) {
-        auto *link = new QPushButton(anchor, this);
-        Material::setButtonKind(link, Material::ButtonKind::text);
-        link->setFont(PaintUtil::font(quillary::TextStyleRole::titleMedium));
+        auto *link = new SolidButton(anchor, this);
+        link->setColors({}, &onPrimary);
+        link->setTextStyle(quillary::TextStyleRole::titleMedium);
+        link->setPadding(12, 8);
         connect(link, &QPushButton::clicked, this, [this, anchor] { emit anchorChosen(anchor); });
         row->addWidget(link);
         m_links << link;
@@ -99,11 +101,6 @@ void LandingAppBar::refreshTheme()
                                        MaterialIcon::Variant::filled, on));
     m_menu->setIcon(MaterialIcon::icon(QStringLiteral("menu"), MaterialIcon::Variant::filled, on));
     m_theme->setIcon(MaterialIcon::icon(themeIconName(), MaterialIcon::Variant::filled, on));
-    for (QPushButton *link : std::as_const(m_links)) {
-        QPalette p = link->palette();
-        p.setColor(QPalette::ButtonText, on);
-        link->setPalette(p);
-    }
     update();
 }
 

@@ -44,7 +44,10 @@ QWidget *articleCard(const Article &a, QWidget *parent)
 {
     auto *card = new HeaderCard(parent);
     auto *body = new QWidget;
-    body->setFixedWidth(350);
+    // 350 wide, or the window's width where that is less.
+    body->setMaximumWidth(350);
+    body->setMinimumWidth(200);
+    body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -2,8 +2,8 @@
 
 #include "ui/style/paint_util.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/single_page/solid_button.h"
 
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using quillary::TextStyleRole;
@@ -27,13 +27,10 @@ LandingCallToAction::LandingCallToAction(QWidget *parent)
         [](const quillary::ThemeData &) { return PaintUtil::withAlpha(Qt::white, 0.7); });
     column()->addWidget(line);
     column()->addSpacing(40);
-    auto *buy = new QPushButton(QStringLiteral("Buy Our Template"), this);
-    QFont font = buy->font();
-    font.setPixelSize(18);
-    font.setBold(true);
-    buy->setFont(font);
-    buy->setMinimumHeight(60);
-    buy->setStyleSheet(QStringLiteral("QPushButton{background:white;color:black;border:none;"
-                                      "border-radius:8px;padding:0 40px;}"));
+    auto *buy = new SolidButton(QStringLiteral("Buy Our Template"), this);
+    buy->setColors([] { return QColor(Qt::white); }, [] { return QColor(Qt::black); });
+    buy->setTextStyle(TextStyleRole::bodyLarge, 18, QFont::Bold);
+    buy->setPadding(40, 20);
+    buy->setRadius(8);
     column()->addWidget(buy, 0, Qt::AlignHCenter);
 }

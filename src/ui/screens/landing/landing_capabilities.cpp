@@ -92,6 +92,7 @@ LandingCapabilities::LandingCapabilities(QWidget *parent)
     cards->setMaximumWidth(1200);
     cards->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *wrap = new WrapLayout(cards, 16, 16);
+    wrap->setRowAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     for (const Capability &c : kCapabilities)
         wrap->addWidget(capabilityCard(c, cards));
     column()->addWidget(cards, 0, Qt::AlignHCenter);

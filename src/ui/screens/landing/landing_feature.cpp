@@ -3,6 +3,7 @@
 #include "ui/style/material_kind.h"
 #include "ui/style/paint_util.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/material/wrap_layout.h"
 #include "ui/widgets/page/asset_picture.h"
 
 #include <QBoxLayout>
@@ -70,9 +71,14 @@ LandingFeature::LandingFeature(const Content &content, Background background, bo
     Material::setButtonKind(button, Material::ButtonKind::filled);
     texts->addWidget(button, 0, Qt::AlignLeading);
     texts->addSpacing(40);
-    auto *stats = new QHBoxLayout;
+    // The three figures share a row where it holds them and wrap (centred) where it does not.
+    auto *statBox = new QWidget(m_texts);
+    auto *stats = new WrapLayout(statBox, 40, 20);
+    stats->setRowAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (const Stat &stat : content.stats) {
-        auto *cell = new QVBoxLayout;
+        auto *cellBox = new QWidget(statBox);
+        auto *cell = new QVBoxLayout(cellBox);
+        cell->setContentsMargins(0, 0, 0, 0);
         cell->setSpacing(5);
         auto *value = new ThemedLabel(stat.value, TextStyleRole::headlineLarge, m_texts);
         value->setPixelSize(32);
@@ -85,9 +91,9 @@ LandingFeature::LandingFeature(const Content &content, Background background, bo
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         cell->addWidget(label);
-        stats->addLayout(cell, 1);
+        stats->addWidget(cellBox);
     }
-    texts->addLayout(stats);
+    texts->addWidget(statBox);
 
     m_row = new QBoxLayout(QBoxLayout::TopToBottom);
     column()->addLayout(m_row);

@@ -18,7 +18,7 @@ namespace {
 
 QColor darkPrimary()
 {
-    return PaintUtil::scheme(Theme::current(), quillary::SchemeColor::primary).darker(140);
+    return LandingSection::primaryDark();
 }
 
 ThemedLabel *white(const QString &text, qreal opacity, QWidget *parent, int pixelSize = 0,

@@ -5,6 +5,7 @@
 #include "ui/style/theme_notifier.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/page/asset_picture.h"
+#include "ui/widgets/single_page/solid_button.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -43,9 +44,9 @@ LandingHero::LandingHero(QWidget *parent)
     column()->addWidget(intro);
     column()->addSpacing(40);
 
-    auto *contact = new QPushButton(QStringLiteral("Contact Us"), this);
-    Material::setButtonKind(contact, Material::ButtonKind::filled);
-    contact->setMinimumHeight(56);
+    auto *contact = new SolidButton(QStringLiteral("Contact Us"), this);
+    contact->setColors(&LandingSection::primaryDark, [] { return QColor(Qt::white); });
+    contact->setPadding(40, 20);
     column()->addWidget(contact, 0, Qt::AlignHCenter);
     column()->addSpacing(60);
 

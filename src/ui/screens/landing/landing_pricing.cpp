@@ -81,7 +81,10 @@ QWidget *licenseCard(const License &l, QWidget *parent)
     auto *card = new HeaderCard(parent);
     card->setElevation(l.highlighted ? 8 : 2);
     auto *body = new QWidget;
-    body->setFixedWidth(350);
+    // 350 wide, or the window's width where that is less.
+    body->setMaximumWidth(350);
+    body->setMinimumWidth(200);
+    body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(30, 30, 30, 30);
     column->setSpacing(0);

@@ -65,3 +65,8 @@ void LandingSection::paintEvent(QPaintEvent *)
     painter.setOpacity(m_patternOpacity);
     AppAssets::paintCover(&painter, QRectF(rect()), m_pattern);
 }
+
+QColor LandingSection::primaryDark()
+{
+    return PaintUtil::scheme(Theme::current(), quillary::SchemeColor::primary).darker(140);
+}

@@ -34,6 +34,8 @@ public:
     static ThemedLabel *heading(const QString &text, QWidget *parent);
     // The theme's colour of a scheme role.
     static Background scheme(quillary::SchemeColor role);
+    // The page's darker primary: the theme's primary colour darkened, for accents and the footer.
+    static QColor primaryDark();
 
 signals:
     void wideChanged(bool wide);

@@ -39,7 +39,10 @@ QWidget *testimonialCard(const Testimonial &t, QWidget *parent)
 {
     auto *card = new HeaderCard(parent);
     auto *body = new QWidget;
-    body->setFixedWidth(350);
+    // 350 wide, or the window's width where that is less.
+    body->setMaximumWidth(350);
+    body->setMinimumWidth(200);
+    body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(30, 30, 30, 30);
     column->setSpacing(0);
@@ -99,10 +102,10 @@ LandingTestimonials::LandingTestimonials(QWidget *parent)
     column()->addSpacing(50);
     auto *logos = new QWidget(this);
     auto *wrap = new WrapLayout(logos, 60, 20);
+    wrap->setRowAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     for (int i = 0; i < 4; ++i) {
-        auto *logo = new AssetPicture(i == 0 ? QStringLiteral("logos/logo-1")
-                                             : QStringLiteral("logos/logo-2"),
-                                      30, logos);
+        auto *logo = new AssetPicture(
+            i == 0 ? QStringLiteral("logos/logo-1") : QStringLiteral("logos/logo-2"), 30, logos);
         logo->setFixedWidth(120);
         wrap->addWidget(logo);
     }

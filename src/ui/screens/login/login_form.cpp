@@ -4,9 +4,9 @@
 #include "ui/widgets/auth/auth_navigation.h"
 #include "ui/widgets/auth/password_field.h"
 #include "ui/widgets/auth/social_sign_in_block.h"
+#include "ui/widgets/auth/spread_row.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace login {
@@ -19,17 +19,11 @@ LoginForm::LoginForm(QWidget *parent)
     m_password = addPasswordField(QStringLiteral("Password"),
                                   QStringLiteral("Enter your Password here."), 16);
 
-    auto *options = new QWidget(this);
-    auto *row = new QHBoxLayout(options);
-    row->setContentsMargins(0, 0, 0, 0);
-    m_rememberBox = new QCheckBox(QStringLiteral("Remember this Device"), options);
+    m_rememberBox = new QCheckBox(QStringLiteral("Remember this Device"));
     connect(m_rememberBox, &QCheckBox::toggled, this, [this](bool on) { m_remember = on; });
-    row->addWidget(m_rememberBox);
-    row->addStretch(1);
-    m_forgot = new QPushButton(QStringLiteral("Forgot Password?"), options);
+    m_forgot = new QPushButton(QStringLiteral("Forgot Password?"));
     Material::setButtonKind(m_forgot, Material::ButtonKind::text);
-    row->addWidget(m_forgot);
-    addWidget(options, 8);
+    addWidget(new SpreadRow(m_rememberBox, m_forgot, this), 8);
 
     m_signIn = addMainButton(QStringLiteral("Sign In"), 16);
     AuthNavigation::leadTo(m_signIn, DashboardRoute());

@@ -4,6 +4,7 @@
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
 #include "ui/widgets/responsive/window_size_watcher.h"
+#include "ui/widgets/single_page/solid_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,13 +15,6 @@
 namespace {
 constexpr int kLinkCount = 6;
 
-void whiteText(QWidget *widget)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::ButtonText, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::white);
-    widget->setPalette(p);
-}
 } // namespace
 
 PortfolioAppBar::PortfolioAppBar(QWidget *parent)
@@ -42,16 +36,15 @@ PortfolioAppBar::PortfolioAppBar(QWidget *parent)
     row->addWidget(m_title);
     row->addStretch(1);
     for (int i = 0; i < kLinkCount; ++i) {
-        auto *link = new QPushButton(this);
-        Material::setButtonKind(link, Material::ButtonKind::text);
-        whiteText(link);
+        auto *link = new SolidButton(QString(), this);
+        link->setColors({}, [] { return QColor(Qt::white); });
+        link->setPadding(12, 8);
         connect(link, &QPushButton::clicked, this, [this, i] { emit linkChosen(i); });
         row->addWidget(link);
         m_links << link;
     }
     row->addSpacing(20);
-    m_callNow = new QPushButton(this);
-    Material::setButtonKind(m_callNow, Material::ButtonKind::elevated);
+    m_callNow = PortfolioStyle::callNowButton(this);
     row->addWidget(m_callNow);
     row->addSpacing(20);
 

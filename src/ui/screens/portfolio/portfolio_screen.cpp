@@ -54,9 +54,8 @@ PortfolioScreen::PortfolioScreen(QWidget *parent)
         m_drawer->contentLayout()->addWidget(entry);
         m_drawerEntries << entry;
     }
-    auto *callNow = new QPushButton(m_drawer->content());
+    QPushButton *callNow = PortfolioStyle::callNowButton(m_drawer->content());
     callNow->setObjectName(QStringLiteral("drawerCallNow"));
-    Material::setButtonKind(callNow, Material::ButtonKind::elevated);
     m_drawer->contentLayout()->addSpacing(16);
     m_drawer->contentLayout()->addWidget(callNow);
     m_drawer->contentLayout()->addStretch(1);

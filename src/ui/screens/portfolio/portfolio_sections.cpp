@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+using PortfolioStyle::darkButton;
 using PortfolioStyle::text;
 using PortfolioStyle::tr;
 
@@ -124,14 +125,6 @@ QWidget *customProject()
     return box;
 }
 
-QPushButton *darkButton(const QString &label)
-{
-    auto *button = new QPushButton(label);
-    Material::setButtonKind(button, Material::ButtonKind::filled);
-    button->setMinimumHeight(52);
-    return button;
-}
-
 QBoxLayout *pair(bool wide, int spacing)
 {
     auto *layout = new QBoxLayout(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
@@ -153,17 +146,27 @@ QWidget *hero(bool wide)
     texts->addSpacing(10);
     auto *title = new PortfolioTitle(QString(), tr("heroTitle1") + tr("heroTitle2"));
     title->setPixelSize(50);
+    title->setAlignment(Qt::AlignLeading);
     texts->addWidget(title);
     texts->addSpacing(20);
     texts->addWidget(text(tr("heroSubtitle"), nullptr, 0.7, 16));
     texts->addSpacing(30);
+    // The button and the three icons in a row; on a narrow window the icons go below the button,
+    // where the row would not fit.
     auto *actions = new QHBoxLayout;
     actions->setSpacing(20);
     actions->addWidget(darkButton(tr("downloadCv")));
+    auto *icons = wide ? actions : new QHBoxLayout;
+    icons->setSpacing(20);
     for (const char *icon : {"facebook", "link", "ac_unit"})
-        actions->addWidget(roundIcon(QString::fromLatin1(icon), PortfolioStyle::white(0.1)));
+        icons->addWidget(roundIcon(QString::fromLatin1(icon), PortfolioStyle::white(0.1)));
     actions->addStretch(1);
     texts->addLayout(actions);
+    if (!wide) {
+        icons->addStretch(1);
+        texts->addSpacing(20);
+        texts->addLayout(icons);
+    }
     row->addLayout(texts, 1);
     auto *picture = new AssetPicture(QStringLiteral("avatars/avatar-1"), 360);
     row->addWidget(picture, 1);
@@ -228,9 +231,9 @@ QWidget *works(bool wide)
     QWidget *section = band(&column);
     column->addWidget(new PortfolioTitle(tr("worksTitle1"), tr("worksTitle2")));
     column->addSpacing(20);
-    auto *chips = new QHBoxLayout;
-    chips->setSpacing(10);
-    chips->addStretch(1);
+    auto *chipBox = new QWidget;
+    auto *chips = new WrapLayout(chipBox, 10, 10);
+    chips->setRowAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     QList<QPushButton *> group;
     for (const char *key : {"worksFilterAll", "worksFilterApps", "worksFilterBranding",
                             "worksFilterContent", "worksFilterUiUx"}) {
@@ -248,8 +251,7 @@ QWidget *works(bool wide)
                 group[i]->setChecked(i == 0);
         });
     group[0]->setChecked(true);
-    chips->addStretch(1);
-    column->addLayout(chips);
+    column->addWidget(chipBox);
     column->addSpacing(40);
     auto *grid = new QGridLayout;
     grid->setSpacing(20);
@@ -373,6 +375,7 @@ QWidget *trusted()
     addTitle(column, "trustedTitle1", "trustedTitle2", "trustedSubtitle");
     auto *marks = new QWidget(section);
     auto *wrap = new WrapLayout(marks, 40, 40);
+    wrap->setRowAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     for (int i = 0; i < ClientMark::kShapeCount; ++i)
         wrap->addWidget(new ClientMark(ClientMark::Shape(i), marks));
     column->addWidget(marks, 0, Qt::AlignHCenter);
@@ -394,6 +397,8 @@ QWidget *contact(bool wide)
         auto *field = new TextField(card);
         field->setHintText(tr(key));
         field->setFilled(true);
+        // Two fields share a row even on a narrow window.
+        field->setMinimumWidth(80);
         return field;
     };
     // First and last name side by side, then e-mail and phone, then the full-width fields.

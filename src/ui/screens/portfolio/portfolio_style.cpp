@@ -3,6 +3,7 @@
 #include "core/localization.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/single_page/solid_button.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -32,7 +33,12 @@ namespace PortfolioStyle {
 
 QColor primary()
 {
-    return PaintUtil::scheme(Theme::current(), quillary::SchemeColor::primary);
+    // A dark theme's primary is a light tone that white text cannot stand on; its primary
+    // container is the dark tone of the same hue.
+    const quillary::ThemeData &theme = Theme::current();
+    return PaintUtil::scheme(theme,
+                             theme.colorScheme.isDark() ? quillary::SchemeColor::primaryContainer
+                                                        : quillary::SchemeColor::primary);
 }
 
 QColor primaryDark()
@@ -73,6 +79,26 @@ QWidget *card(QWidget *parent)
 QString tr(const char *key)
 {
     return trKey(QStringLiteral("portfolioScreen.") + QLatin1String(key));
+}
+
+QPushButton *callNowButton(QWidget *parent)
+{
+    auto *button = new SolidButton(QString(), parent);
+    button->setColors(
+        [] { return PaintUtil::scheme(Theme::current(), quillary::SchemeColor::secondary); },
+        [] { return QColor(Qt::white); });
+    button->setPadding(30, 15);
+    button->setElevation(2);
+    return button;
+}
+
+QPushButton *darkButton(const QString &label, QWidget *parent)
+{
+    auto *button = new SolidButton(label, parent);
+    button->setColors(&primaryDark, [] { return QColor(Qt::white); });
+    button->setPadding(40, 20);
+    button->setElevation(2);
+    return button;
 }
 
 } // namespace PortfolioStyle

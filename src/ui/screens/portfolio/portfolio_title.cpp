@@ -5,19 +5,29 @@
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTextLayout>
+#include <cmath>
 
 PortfolioTitle::PortfolioTitle(const QString &plain, const QString &gradient, QWidget *parent)
     : QWidget(parent)
     , m_plain(plain)
     , m_gradient(gradient)
 {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void PortfolioTitle::setPixelSize(int pixelSize)
 {
     m_pixelSize = pixelSize;
     updateGeometry();
+    update();
+}
+
+void PortfolioTitle::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
     update();
 }
 
@@ -29,57 +39,80 @@ QFont PortfolioTitle::titleFont() const
     return f;
 }
 
+qreal PortfolioTitle::layOut(QTextLayout &layout, int width,
+                             const QList<QTextLayout::FormatRange> &formats) const
+{
+    layout.setText(text());
+    layout.setFont(titleFont());
+    layout.setFormats(formats);
+    QTextOption option(m_alignment);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
 QSize PortfolioTitle::sizeHint() const
 {
     const QFontMetrics fm(titleFont());
     return {fm.horizontalAdvance(text()), fm.height()};
 }
 
+QSize PortfolioTitle::minimumSizeHint() const
+{
+    return {0, QFontMetrics(titleFont()).height()};
+}
+
 int PortfolioTitle::heightForWidth(int width) const
 {
-    const QFontMetrics fm(titleFont());
-    return fm.horizontalAdvance(text()) <= width ? fm.height() : 2 * fm.height();
+    QTextLayout layout;
+    return int(std::ceil(layOut(layout, width)));
+}
+
+int PortfolioTitle::lineCount() const
+{
+    QTextLayout layout;
+    layOut(layout, width());
+    return layout.lineCount();
 }
 
 void PortfolioTitle::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(titleFont());
-    const QFontMetrics fm(painter.font());
-    const QString first = plainPart();
-    const int firstWidth = fm.horizontalAdvance(first);
-    const int secondWidth = fm.horizontalAdvance(m_gradient);
-    const bool oneLine = firstWidth + secondWidth <= width();
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    // The gradient spans a 300 × 70 area from the start of its text.
-    auto gradientPen = [&](QPointF origin) {
-        QLinearGradient gradient(origin, origin + QPointF(300, 70));
-        const QList<QColor> colors = GradientText::gradientColors();
-        for (int i = 0; i < colors.size(); ++i)
-            gradient.setColorAt(qreal(i) / (colors.size() - 1), colors[i]);
-        return QPen(QBrush(gradient), 1);
-    };
-    if (oneLine) {
-        const int x0 = (width() - firstWidth - secondWidth) / 2;
-        const int plainX = rtl ? x0 + secondWidth : x0;
-        const int gradientX = rtl ? x0 : x0 + firstWidth;
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(plainX, 0, firstWidth, fm.height()), Qt::AlignLeft, first);
-        painter.setPen(gradientPen(QPointF(gradientX, 0)));
-        painter.drawText(QRect(gradientX, 0, secondWidth, fm.height()), Qt::AlignLeft, m_gradient);
+    QTextLayout layout;
+    layOut(layout, width());
+    if (layout.lineCount() == 0)
         return;
-    }
-    if (m_plain.isEmpty()) {
-        // Only the gradient part, too long for one line: it wraps over the two lines.
-        painter.setPen(gradientPen(QPointF(0, 0)));
-        painter.drawText(QRect(0, 0, width(), 2 * fm.height()), Qt::AlignHCenter | Qt::TextWordWrap,
-                         m_gradient);
-        return;
-    }
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, width(), fm.height()), Qt::AlignHCenter, m_plain);
-    const int gradientX = (width() - secondWidth) / 2;
-    painter.setPen(gradientPen(QPointF(gradientX, fm.height())));
-    painter.drawText(QRect(0, fm.height(), width(), fm.height()), Qt::AlignHCenter, m_gradient);
+
+    // The gradient spans a 300 × 70 area from the top left of the gradient part's first line.
+    const int start = int(plainPart().size());
+    const QTextLine first = layout.lineForTextPosition(std::min(start, int(text().size()) - 1));
+    const qreal x1 = first.cursorToX(start);
+    const qreal x2 = first.cursorToX(first.textStart() + first.textLength());
+    const QPointF origin(std::min(x1, x2), first.y());
+    QLinearGradient gradient(origin, origin + QPointF(300, 70));
+    const QList<QColor> colors = GradientText::gradientColors();
+    for (int i = 0; i < colors.size(); ++i)
+        gradient.setColorAt(qreal(i) / (colors.size() - 1), colors[i]);
+
+    QTextLayout::FormatRange plain;
+    plain.start = 0;
+    plain.length = start;
+    plain.format.setForeground(QColor(Qt::white));
+    QTextLayout::FormatRange painted;
+    painted.start = start;
+    painted.length = int(m_gradient.size());
+    painted.format.setForeground(QBrush(gradient));
+    QTextLayout coloured;
+    layOut(coloured, width(), {plain, painted});
+    coloured.draw(&painter, QPointF(0, 0));
 }

@@ -43,7 +43,7 @@ PricingWidget::PricingWidget(QWidget *parent)
 
     m_wrap = new QWidget(this);
     auto *wrap = new WrapLayout(m_wrap, kSpacing, kSpacing);
-    wrap->setRowAlignment(Qt::AlignTop);
+    wrap->setRowAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (const PricingPlan &plan : PricingPlan::plans()) {
         auto *card = new PlanCard(plan, m_wrap);
         card->setFixedWidth(PlanCard::kMaxWidth);

@@ -97,14 +97,17 @@ int WrapLayout::doLayout(const QRect &rect, bool apply) const
     int x = 0;
     int rowHeight = 0;
     auto flush = [&] {
-        if (apply) {
+        if (apply && !row.isEmpty()) {
+            const int used = row.last().x + row.last().size.width();
+            const int shift = m_rowAlignment & Qt::AlignHCenter ? (area.width() - used) / 2 : 0;
             for (const Placed &p : row) {
                 int top = y;
                 if (m_rowAlignment & Qt::AlignVCenter)
                     top = y + (rowHeight - p.size.height()) / 2;
                 else if (m_rowAlignment & Qt::AlignBottom)
                     top = y + rowHeight - p.size.height();
-                const int left = rtl ? area.right() + 1 - p.x - p.size.width() : area.left() + p.x;
+                const int left = rtl ? area.right() + 1 - shift - p.x - p.size.width()
+                                     : area.left() + shift + p.x;
                 p.item->setGeometry(QRect(QPoint(left, top), p.size));
             }
         }

@@ -22,7 +22,8 @@ public:
     QSize sizeHint() const override;
     void setGeometry(const QRect &rect) override;
 
-    // Items of each row are centred vertically on the row.
+    // How items sit in their row: vertically (centred by default), and with Qt::AlignHCenter
+    // each row centred in the width.
     void setRowAlignment(Qt::Alignment alignment) { m_rowAlignment = alignment; }
 
 private:

@@ -1,0 +1,162 @@
+#include "ui/widgets/single_page/solid_button.h"
+
+#include "ui/style/elevation.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/shape.h"
+#include "ui/style/state_layer.h"
+#include "ui/style/theme.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kIconSize = 18;
+constexpr int kIconGap = 8;
+} // namespace
+
+SolidButton::SolidButton(const QString &text, QWidget *parent)
+    : QPushButton(text, parent)
+{
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void SolidButton::setColors(Color background, Color foreground)
+{
+    m_background = std::move(background);
+    m_foreground = std::move(foreground);
+    update();
+}
+
+void SolidButton::setPadding(int horizontal, int vertical)
+{
+    m_padH = horizontal;
+    m_padV = vertical;
+    updateGeometry();
+}
+
+void SolidButton::setRadius(qreal radius)
+{
+    m_radius = radius;
+    update();
+}
+
+void SolidButton::setElevation(qreal elevation)
+{
+    m_elevation = elevation;
+    update();
+}
+
+void SolidButton::setTextStyle(quillary::TextStyleRole role, int pixelSize, QFont::Weight weight)
+{
+    m_role = role;
+    m_pixelSize = pixelSize;
+    m_weight = weight;
+    updateGeometry();
+}
+
+QColor SolidButton::background() const
+{
+    return m_background ? m_background() : QColor(Qt::transparent);
+}
+
+QColor SolidButton::foreground() const
+{
+    return m_foreground ? m_foreground()
+                        : PaintUtil::scheme(Theme::current(), quillary::SchemeColor::primary);
+}
+
+QFont SolidButton::textFont() const
+{
+    QFont f = PaintUtil::font(m_role);
+    if (m_pixelSize > 0)
+        f.setPixelSize(m_pixelSize);
+    f.setWeight(m_weight);
+    return f;
+}
+
+QSize SolidButton::sizeHint() const
+{
+    const QFontMetrics fm(textFont());
+    int width = fm.horizontalAdvance(text());
+    if (!icon().isNull())
+        width += kIconSize + (text().isEmpty() ? 0 : kIconGap);
+    const int height = std::max(fm.height(), icon().isNull() ? 0 : kIconSize);
+    const int shadow = m_elevation > 0 ? 4 : 0;
+    return {width + 2 * m_padH, std::max(40, height + 2 * m_padV) + shadow};
+}
+
+QSize SolidButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+bool SolidButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
+        update();
+    return QPushButton::event(event);
+}
+
+void SolidButton::focusInEvent(QFocusEvent *event)
+{
+    m_keyboardFocus = event->reason() == Qt::TabFocusReason
+        || event->reason() == Qt::BacktabFocusReason || event->reason() == Qt::ShortcutFocusReason;
+    QPushButton::focusInEvent(event);
+}
+
+void SolidButton::focusOutEvent(QFocusEvent *event)
+{
+    m_keyboardFocus = false;
+    QPushButton::focusOutEvent(event);
+}
+
+void SolidButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Room for the shadow above and below keeps the shape centred in the widget.
+    const qreal room = m_elevation > 0 ? 2 : 0;
+    const QRectF shape = QRectF(rect()).adjusted(0, room, 0, -room);
+    const qreal radius = m_radius < 0 ? shape.height() / 2 : m_radius;
+    QPainterPath path;
+    path.addRoundedRect(shape, radius, radius);
+    const QColor bg = background();
+    const QColor fg = foreground();
+    if (m_elevation > 0 && bg.alpha() > 0)
+        Elevation::paintShadow(painter, shape, radius, m_elevation,
+                               Theme::current().shadowColor.toQColor());
+    painter.fillPath(path, bg);
+    if (isEnabled()) {
+        StateLayerLevels levels;
+        levels.hovered = underMouse() ? 1 : 0;
+        levels.pressed = isDown() ? 1 : 0;
+        levels.focused = hasFocus() && m_keyboardFocus ? 1 : 0;
+        StateLayer::paint(painter, path, fg, levels);
+    }
+
+    // Content: [icon][gap][text], centred; the icon on the reading direction's start.
+    const QFont font = textFont();
+    const QFontMetricsF fm(font);
+    const bool hasIcon = !icon().isNull();
+    const qreal textWidth = fm.horizontalAdvance(text());
+    const qreal content = textWidth + (hasIcon ? kIconSize + (text().isEmpty() ? 0 : kIconGap) : 0);
+    const qreal left = shape.center().x() - content / 2;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    qreal textLeft = left;
+    if (hasIcon) {
+        const qreal iconLeft = rtl ? left + content - kIconSize : left;
+        PaintUtil::drawIcon(
+            painter, QRectF(iconLeft, shape.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
+            icon(), fg, isEnabled());
+        if (!rtl)
+            textLeft = left + kIconSize + kIconGap;
+    }
+    painter.setFont(font);
+    painter.setPen(fg);
+    PaintUtil::drawText(painter, QRectF(textLeft, shape.top(), textWidth + 1, shape.height()),
+                        Qt::AlignCenter | Qt::TextSingleLine, text());
+}
