@@ -62,15 +62,16 @@ TEST_F(LicenseView, ViewLicensesInTheAboutDialogOpensTheLicenceView)
     EXPECT_EQ(page->geometry(), window->rect()) << "the view covers the window";
     // Fonts, icons, the map and the pictures, each with its licence text.
     const QStringList packages = page->packageLines();
-    for (const QString &name :
-         {AppFonts::licensePackage(), QStringLiteral("cryptocurrency-icons"),
-          QStringLiteral("@svg-maps/world"), QStringLiteral("@dicebear/lorelei"),
-          QStringLiteral("@twemoji/svg"), QStringLiteral("hero-patterns")})
+    for (const QString &name : {AppFonts::licensePackage(), QStringLiteral("cryptocurrency-icons"),
+                                QStringLiteral("@svg-maps/world"),
+                                QStringLiteral("@dicebear/lorelei"), QStringLiteral("@twemoji/svg"),
+                                QStringLiteral("hero-patterns"), QStringLiteral("material-icons")})
         EXPECT_TRUE(packages.contains(name)) << name.toStdString();
     QStringList texts;
     for (QLabel *label : page->findChildren<QLabel *>())
         texts << label->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("MenuAnchor Demo")));
+    EXPECT_FALSE(texts.contains(QString())) << "no empty line where a version would be";
     QString mapText;
     for (const LicenseEntry &entry : AppAssets::licenses())
         if (entry.packages.contains(QStringLiteral("@svg-maps/world")))

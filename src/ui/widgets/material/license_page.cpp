@@ -79,9 +79,11 @@ LicensePage::LicensePage(QWidget *window, const QString &applicationName, const 
     auto *name = licenseLabel(applicationName, TextStyleRole::headlineSmall, content);
     name->setAlignment(Qt::AlignHCenter);
     column->addWidget(name);
-    auto *versionLabel = licenseLabel(version, TextStyleRole::bodyMedium, content);
-    versionLabel->setAlignment(Qt::AlignHCenter);
-    column->addWidget(versionLabel);
+    if (!version.isEmpty()) {
+        auto *versionLabel = licenseLabel(version, TextStyleRole::bodyMedium, content);
+        versionLabel->setAlignment(Qt::AlignHCenter);
+        column->addWidget(versionLabel);
+    }
     column->addSpacing(16);
     addEntries(column);
     column->addStretch(1);

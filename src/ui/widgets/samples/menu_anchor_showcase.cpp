@@ -140,12 +140,12 @@ void MenuAnchorShowcase::activate(MenuEntry entry)
     m_lastSelection = menuEntryLabel(entry);
     switch (entry) {
     case MenuEntry::about:
-        AlertDialog::open(this, QStringLiteral("MenuAnchor Demo"), QStringLiteral("Version 1.0.0"),
+        AlertDialog::open(this, QStringLiteral("MenuAnchor Demo"), QString(),
                           {QStringLiteral("View licenses"), QStringLiteral("Close")},
                           [window = QPointer<QWidget>(window())](int result) {
                               if (result == 0 && window)
                                   LicensePage::open(window, QStringLiteral("MenuAnchor Demo"),
-                                                    QStringLiteral("Version 1.0.0"));
+                                                    QString());
                           });
         break;
     case MenuEntry::showMessage:
