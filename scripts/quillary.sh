@@ -121,17 +121,20 @@ box_round_trip() {
   : >"$from_windows/$box"
   for put in "${puts[@]}"; do
     # shellcheck disable=SC2086
-    "$linux_tool" put "$from_linux" corvello_dashboard $put >/dev/null
+    "$linux_tool" put "$from_linux" corvello_dashboard $put >/dev/null || status=1
     # shellcheck disable=SC2086
-    "$wine" "$windows_tool" put "$(windows_path "$from_windows")" corvello_dashboard $put >/dev/null
+    timeout 120 "$wine" "$windows_tool" put "$(windows_path "$from_windows")" corvello_dashboard \
+      $put </dev/null >/dev/null || status=1
   done
   cmp -s "$from_linux/$box" "$from_windows/$box" || { echo "Box files written on Linux and on Windows differ."; status=1; }
   # Each side reads and compacts the other's file.
   diff <("$linux_tool" dump "$from_windows" corvello_dashboard) \
-       <("$wine" "$windows_tool" dump "$(windows_path "$from_linux")" corvello_dashboard | tr -d '\r') \
+       <(timeout 120 "$wine" "$windows_tool" dump "$(windows_path "$from_linux")" corvello_dashboard \
+           </dev/null | tr -d '\r') \
     || { echo "The Linux and the Windows box tool read the other's box differently."; status=1; }
-  "$wine" "$windows_tool" compact "$(windows_path "$from_linux")" corvello_dashboard >/dev/null
-  "$linux_tool" compact "$from_windows" corvello_dashboard >/dev/null
+  timeout 120 "$wine" "$windows_tool" compact "$(windows_path "$from_linux")" corvello_dashboard \
+    </dev/null >/dev/null || status=1
+  "$linux_tool" compact "$from_windows" corvello_dashboard >/dev/null || status=1
   cmp -s "$from_linux/$box" "$from_windows/$box" || { echo "Box files compacted on Windows and on Linux differ."; status=1; }
   "$linux_tool" verify "$from_linux" corvello_dashboard >/dev/null || { echo "The box compacted on Windows does not verify on Linux."; status=1; }
   rm -rf "$from_linux" "$from_windows"
@@ -162,28 +165,36 @@ run_windows_tests() {
   fi
   local prefix status=0
   prefix="$(mktemp -d)"
-  export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # Wine converts names and arguments with the locale's character set: UTF-8, whatever the
+  # machine's own locale is (a bare CI machine has none, and "Zoë" would not survive ASCII).
+  export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
   if ! timeout 180 "$wine" cmd /c exit >/dev/null 2>&1; then
     echo "Windows tests skipped: Wine cannot run here ('wine64 cmd /c exit' failed)."
     timeout 10 "${wine%/*}/wineserver" -k >/dev/null 2>&1 || true
     rm -rf "$prefix"
-    unset WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+    unset WINEPREFIX WINEDEBUG WINEDLLOVERRIDES LC_ALL
     return 0
   fi
   build windows-cross
   # One Wine process per test program. CTest (`ctest --preset windows-cross`, Wine as the
   # emulator) starts one per test case: about 15 times slower, and its test discovery through
   # Wine sometimes times out, so the test command does not use it.
-  "${wine%/*}/wineserver" -p >/dev/null 2>&1 || true
-  local program
+  # The Wine server stays up between the programs (and goes 60 s after the last one).
+  "${wine%/*}/wineserver" -p60 >/dev/null 2>&1 || true
+  local program programs=0
   while IFS= read -r program; do
     echo "-- ${program#build/windows-cross/} under Wine"
-    "$wine" "$program" --gtest_brief=1 || status=1
+    programs=$((programs + 1))
+    timeout 600 "$wine" "$program" --gtest_brief=1 </dev/null || status=1
   done < <(find build/windows-cross/tests -name '*_tests.exe' | sort)
+  if ((programs == 0)); then
+    echo "No Windows test program was built."
+    status=1
+  fi
   box_round_trip "$wine" || status=1
   "${wine%/*}/wineserver" -k >/dev/null 2>&1 || true
   rm -rf "$prefix"
-  unset WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+  unset WINEPREFIX WINEDEBUG WINEDLLOVERRIDES LC_ALL
   return "$status"
 }
 
