@@ -25,17 +25,6 @@ VessaError errorOf(const Completion<> &completion)
     return VessaError("none");
 }
 
-template<typename F> VessaError thrownBy(F &&f)
-{
-    try {
-        f();
-    } catch (const VessaError &e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error";
-    return VessaError("none");
-}
-
 using VessaBox = BoxTest;
 
 TEST_F(VessaBox, OpeningCreatesDirectoryEmptyBoxFileAndLockFile)

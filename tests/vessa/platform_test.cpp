@@ -12,17 +12,6 @@ std::string utf8(const std::filesystem::path &path)
     return std::string(text.begin(), text.end());
 }
 
-template<typename F> VessaError thrownBy(F &&f)
-{
-    try {
-        f();
-    } catch (const VessaError &e) {
-        return e;
-    }
-    ADD_FAILURE() << "no error";
-    return VessaError("none");
-}
-
 // Behaviour the box store keeps the same on every platform it is built for: homes whose path
 // leaves ASCII and a box file the user may not write.
 using VessaPlatform = TempDirTest;

@@ -5,6 +5,7 @@
 #include "vessa/type_registry.h"
 #include "vessa/value.h"
 #include "vessa/vessa.h"
+#include "vessa/vessa_error.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -53,5 +54,17 @@ protected:
     }
     std::unique_ptr<VessaImpl> engine;
 };
+
+// The box-store error `f` throws; a test failure when it throws none.
+template<typename F> VessaError thrownBy(F &&f)
+{
+    try {
+        f();
+    } catch (const VessaError &e) {
+        return e;
+    }
+    ADD_FAILURE() << "no error";
+    return VessaError("none");
+}
 
 } // namespace vessa::test
