@@ -16,6 +16,7 @@
 #include "ui/widgets/auth/code_box.h"
 #include "ui/widgets/auth/code_boxes.h"
 #include "ui/widgets/auth/password_field.h"
+#include "ui/widgets/auth/social_sign_in_block.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -294,6 +295,24 @@ TEST_F(AuthPages, PastingASixDigitCodeFillsEveryBox)
         } else {
             EXPECT_EQ(row->code(), c.code);
             EXPECT_EQ(QApplication::focusWidget(), form->verifyButton());
+        }
+    }
+}
+
+TEST_F(AuthPages, SocialButtonsShowTheirWholeTextsAtEveryWidth)
+{
+    for (const int width : {390, 600, 1440}) {
+        for (const bool login : {true, false}) {
+            QWidget *screen = login ? static_cast<QWidget *>(open<LoginScreen>({width, 900}))
+                                    : open<RegisterScreen>({width, 900});
+            settle(50);
+            auto *block = screen->findChild<SocialSignInBlock *>();
+            ASSERT_NE(block, nullptr) << width;
+            for (QPushButton *button : {block->googleButton(), block->facebookButton()}) {
+                EXPECT_GE(button->width(), button->sizeHint().width())
+                    << button->text().toStdString() << " at " << width << (login ? " login" : "");
+                EXPECT_LE(button->geometry().right(), block->width() - 1) << width;
+            }
         }
     }
 }

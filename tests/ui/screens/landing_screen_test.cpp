@@ -130,3 +130,26 @@ TEST_F(LandingPage, TheHeroShowsTheRenderedDashboardOfTheThemesMode)
     }
     EXPECT_NE(LandingHero::screenshotFor(false), LandingHero::screenshotFor(true));
 }
+
+TEST_F(LandingPage, EverySectionFitsANarrowWindow)
+{
+    for (const int width : {390, 799, 1440}) {
+        auto *screen = open<LandingScreen>({width, 900});
+        SectionScrollArea *sections = screen->sections();
+        QWidget *page = sections->widget();
+        const int room = sections->viewport()->width();
+        EXPECT_LE(page->width(), room) << width;
+        for (QWidget *child : page->findChildren<QWidget *>()) {
+            if (!child->isVisibleTo(page))
+                continue;
+            const QRect onPage(child->mapTo(page, QPoint(0, 0)), child->size());
+            EXPECT_GE(onPage.left(), 0) << child->metaObject()->className() << " at " << width;
+            EXPECT_LE(onPage.right(), room - 1)
+                << child->metaObject()->className() << " " << child->objectName().toStdString()
+                << " ends at " << onPage.right() + 1 << " of " << room << " at " << width;
+            if (auto *button = qobject_cast<QPushButton *>(child))
+                EXPECT_GE(button->width(), button->sizeHint().width())
+                    << "whole text of " << button->text().toStdString() << " at " << width;
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include "ui/screens/landing/landing_articles.h"
 
+#include "ui/screens/landing/landing_card_body.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
 #include "ui/style/paint_util.h"
@@ -43,11 +44,7 @@ constexpr Article kArticles[] = {
 QWidget *articleCard(const Article &a, QWidget *parent)
 {
     auto *card = new HeaderCard(parent);
-    auto *body = new QWidget;
-    // 350 wide, or the window's width where that is less.
-    body->setMaximumWidth(350);
-    body->setMinimumWidth(200);
-    body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *body = new LandingCardBody;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -75,7 +72,10 @@ QWidget *articleCard(const Article &a, QWidget *parent)
     avatar->setFixedWidth(40);
     byline->addWidget(avatar);
     auto *who = new QVBoxLayout;
-    who->addWidget(new ThemedLabel(QString::fromLatin1(a.author), TextStyleRole::titleSmall, body));
+    auto *author = new ThemedLabel(QString::fromLatin1(a.author), TextStyleRole::titleSmall, body);
+    // On a narrow card the name wraps and the link keeps its whole text.
+    author->setWordWrap(true);
+    who->addWidget(author);
     auto *date = new ThemedLabel(QStringLiteral("Jan 12, 2025"), TextStyleRole::bodySmall, body);
     date->setColor([](const quillary::ThemeData &) { return QColor(0xFF9E9E9E); });
     who->addWidget(date);
@@ -84,11 +84,13 @@ QWidget *articleCard(const Article &a, QWidget *parent)
                                  QStringLiteral("Read more"), body);
     Material::setButtonKind(more, Material::ButtonKind::text);
     more->setLayoutDirection(Qt::RightToLeft);
+    more->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     byline->addWidget(more);
     texts->addLayout(byline);
     column->addLayout(texts);
     card->setChild(body);
-    card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // As wide as its body asks, narrower where the window is.
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     return card;
 }
 

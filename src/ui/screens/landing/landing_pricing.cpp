@@ -1,5 +1,6 @@
 #include "ui/screens/landing/landing_pricing.h"
 
+#include "ui/screens/landing/landing_card_body.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
 #include "ui/style/paint_util.h"
@@ -80,11 +81,7 @@ QWidget *licenseCard(const License &l, QWidget *parent)
 {
     auto *card = new HeaderCard(parent);
     card->setElevation(l.highlighted ? 8 : 2);
-    auto *body = new QWidget;
-    // 350 wide, or the window's width where that is less.
-    body->setMaximumWidth(350);
-    body->setMinimumWidth(200);
-    body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *body = new LandingCardBody;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(30, 30, 30, 30);
     column->setSpacing(0);
@@ -109,8 +106,8 @@ QWidget *licenseCard(const License &l, QWidget *parent)
     column->addWidget(buy);
     column->addStretch(1);
     card->setChild(body);
-    // The card is as wide as its column.
-    card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // As wide as its body asks, narrower where the window is.
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     return card;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/screens/landing/landing_testimonials.h"
 
+#include "ui/screens/landing/landing_card_body.h"
 #include "ui/style/material_icon.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/material/wrap_layout.h"
@@ -38,11 +39,7 @@ constexpr Testimonial kTestimonials[] = {
 QWidget *testimonialCard(const Testimonial &t, QWidget *parent)
 {
     auto *card = new HeaderCard(parent);
-    auto *body = new QWidget;
-    // 350 wide, or the window's width where that is less.
-    body->setMaximumWidth(350);
-    body->setMinimumWidth(200);
-    body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *body = new LandingCardBody;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(30, 30, 30, 30);
     column->setSpacing(0);
@@ -73,7 +70,8 @@ QWidget *testimonialCard(const Testimonial &t, QWidget *parent)
     quote->setWordWrap(true);
     column->addWidget(quote);
     card->setChild(body);
-    card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // As wide as its body asks, narrower where the window is.
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     return card;
 }
 

@@ -5,12 +5,14 @@
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/surfaces/material_divider.h"
 
+#include <QBoxLayout>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -55,8 +57,9 @@ SocialSignInBlock::SocialSignInBlock(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *buttons = new QHBoxLayout;
+    auto *buttons = new QBoxLayout(QBoxLayout::LeftToRight);
     buttons->setSpacing(16);
+    m_buttons = buttons;
     m_google = socialButton(letterIcon(), QStringLiteral("with Google"), this);
     m_facebook = socialButton(MaterialIcon::icon(QStringLiteral("facebook"),
                                                  MaterialIcon::Variant::filled, QColor(0xFF1877F2)),
@@ -76,4 +79,15 @@ SocialSignInBlock::SocialSignInBlock(QWidget *parent)
     divider->addWidget(line(this), 1);
     column->addLayout(divider);
     column->addSpacing(20);
+}
+
+void SocialSignInBlock::resizeEvent(QResizeEvent *event)
+{
+    // Side by side in equal halves while both texts show whole, else one above the other.
+    const int widest = std::max(m_google->sizeHint().width(), m_facebook->sizeHint().width());
+    const auto direction = width() >= 2 * widest + m_buttons->spacing() ? QBoxLayout::LeftToRight
+                                                                        : QBoxLayout::TopToBottom;
+    if (m_buttons->direction() != direction)
+        m_buttons->setDirection(direction);
+    QWidget::resizeEvent(event);
 }
