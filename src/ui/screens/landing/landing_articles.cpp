@@ -48,7 +48,9 @@ QWidget *articleCard(const Article &a, QWidget *parent)
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(new AssetPicture(QString::fromLatin1(a.image), 200, body));
+    auto *picture = new AssetPicture(QString::fromLatin1(a.image), 200, body);
+    picture->setCover(true);
+    column->addWidget(picture);
     auto *texts = new QVBoxLayout;
     texts->setContentsMargins(20, 20, 20, 20);
     texts->setSpacing(10);

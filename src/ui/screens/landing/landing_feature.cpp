@@ -52,8 +52,11 @@ LandingFeature::LandingFeature(const Content &content, Background background, bo
     : LandingSection(std::move(background), 40, 80, parent)
     , m_pictureSecond(pictureSecond)
 {
-    m_picture = new AssetPicture(content.picture, 320, this);
-    m_picture->setContentsMargins(30, 30, 30, 30);
+    auto *picture = new AssetPicture(content.picture, 320, this);
+    picture->setContentsMargins(30, 30, 30, 30);
+    picture->setCover(true);
+    picture->setCornerRadius(12);
+    m_picture = picture;
 
     m_texts = new QWidget(this);
     auto *texts = new QVBoxLayout(m_texts);

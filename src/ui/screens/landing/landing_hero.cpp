@@ -52,6 +52,8 @@ LandingHero::LandingHero(QWidget *parent)
 
     m_screenshot = new AssetPicture(screenshotFor(false), 400, this);
     m_screenshot->setMaximumWidth(1000);
+    m_screenshot->setCover(true);
+    m_screenshot->setCornerRadius(12);
     column()->addWidget(m_screenshot, 0, Qt::AlignHCenter);
     auto fit = [this](bool wide) {
         m_screenshot->setMinimumWidth(wide ? 600 : 0);

@@ -169,6 +169,8 @@ QWidget *hero(bool wide)
     }
     row->addLayout(texts, 1);
     auto *picture = new AssetPicture(QStringLiteral("avatars/avatar-1"), 360);
+    picture->setCover(true);
+    picture->setCornerRadius(12);
     row->addWidget(picture, 1);
     column->addLayout(row);
     return section;
@@ -258,9 +260,12 @@ QWidget *works(bool wide)
     const char *pictures[] = {"photos/jacket1",   "photos/jacket2",   "photos/jacket3",
                               "avatars/avatar-2", "avatars/avatar-3", "avatars/avatar-4"};
     const int perRow = wide ? 3 : 1;
-    for (int i = 0; i < 6; ++i)
-        grid->addWidget(new AssetPicture(QString::fromLatin1(pictures[i]), 220), i / perRow,
-                        i % perRow);
+    for (int i = 0; i < 6; ++i) {
+        auto *picture = new AssetPicture(QString::fromLatin1(pictures[i]), 220);
+        picture->setCover(true);
+        picture->setCornerRadius(12);
+        grid->addWidget(picture, i / perRow, i % perRow);
+    }
     column->addLayout(grid);
     return section;
 }

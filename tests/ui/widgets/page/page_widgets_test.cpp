@@ -10,6 +10,7 @@
 #include "ui/widgets/navigation/navigation_item.h"
 #include "ui/widgets/navigation/search_bar.h"
 #include "ui/widgets/navigation/search_view.h"
+#include "ui/widgets/page/asset_picture.h"
 #include "ui/widgets/page/gradient_text.h"
 #include "ui/widgets/page/header_card.h"
 #include "ui/widgets/page/screen_top_header.h"
@@ -41,6 +42,30 @@ TEST_F(PageWidgetsTest, StatusPillKeepsASignedNumberInReadingOrderOnRightToLeftP
     EXPECT_NE(shot(QStringLiteral("+0%"), Qt::LeftToRight),
               shot(QStringLiteral("0%+"), Qt::LeftToRight))
         << "the order of the signs shows in the picture";
+}
+
+TEST_F(PageWidgetsTest, AssetPictureCoversItsBoxWithRoundedCornersOrFitsInside)
+{
+    // A square picture in a wide box: fitted, it leaves the sides empty; covering, it fills the
+    // box; rounded, the very corner stays empty.
+    const auto shot = [](bool cover, qreal radius) {
+        AssetPicture picture(QStringLiteral("avatars/avatar-1"), 100);
+        picture.setCover(cover);
+        picture.setCornerRadius(radius);
+        picture.resize(300, 100);
+        QImage image(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        picture.render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const QImage fitted = shot(false, 0);
+    EXPECT_EQ(qAlpha(fitted.pixel(10, 50)), 0) << "the side of a fitted picture is empty";
+    const QImage covering = shot(true, 0);
+    EXPECT_GT(qAlpha(covering.pixel(10, 50)), 0) << "a covering picture reaches the side";
+    EXPECT_GT(qAlpha(covering.pixel(0, 0)), 0);
+    const QImage rounded = shot(true, 12);
+    EXPECT_EQ(qAlpha(rounded.pixel(0, 0)), 0) << "the corner is cut off";
+    EXPECT_GT(qAlpha(rounded.pixel(150, 50)), 0);
 }
 
 TEST_F(PageWidgetsTest, BreadcrumbShowsExceptOnMobile)
