@@ -507,18 +507,18 @@ void ThemedChart::fitLabels(const QRectF &plot)
     // and shows no numbers where even its two ends do not fit; a crowded category axis shows
     // no labels.
     for (qsizetype i = 0; i < m_valueAxes.size(); ++i) {
-        const ValueAxis &spec = m_valueSpecs[i];
+        const ValueAxis &setup = m_valueSpecs[i];
         QValueAxis *axis = m_valueAxes[i];
-        if (!spec.interval || !spec.min || !spec.max || *spec.interval <= 0)
+        if (!setup.interval || !setup.min || !setup.max || *setup.interval <= 0)
             continue;
-        const bool vertical = spec.orientation == Qt::Vertical;
+        const bool vertical = setup.orientation == Qt::Vertical;
         const QFontMetricsF metrics(axis->labelsFont());
         const qreal need = (vertical ? metrics.height()
-                                     : metrics.horizontalAdvance(number(*spec.max) + spec.suffix))
+                                     : metrics.horizontalAdvance(number(*setup.max) + setup.suffix))
             + 2 * kLabelPadding + 2;
         const qreal length = vertical ? plot.height() : plot.width();
-        const qreal range = *spec.max - *spec.min;
-        double interval = *spec.interval;
+        const qreal range = *setup.max - *setup.min;
+        double interval = *setup.interval;
         // At the least the two ends of the range (or a step that reaches across it) stay.
         while (interval * 2 <= range && length / (std::floor(range / interval) + 1) < need)
             interval *= 2;
