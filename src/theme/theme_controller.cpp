@@ -1,8 +1,12 @@
 #include "theme/theme_controller.h"
 
+#include "theme/theme_setting_catalogue.h"
+#include "theme/theme_setting_history.h"
+
 ThemeController::ThemeController(ThemeService &themeService, QObject *parent)
     : QObject(parent)
     , m_themeService(themeService)
+    , m_history(new ThemeSettingHistory(*this, this))
 { }
 
 // Setters of the table's settings.
@@ -51,6 +55,8 @@ void ThemeController::setTextFieldToDefaults()
 
 void ThemeController::resetAllToDefaults()
 {
+    if (m_observer)
+        m_observer->batchBegan();
     // In catalogue order; the text-field group is restored as one step where it begins.
     bool textFieldsDone = false;
 #define QUILLARY_THEME_RESET_Plain(setter, type, def) setter(type(def), false);
@@ -68,13 +74,37 @@ void ThemeController::resetAllToDefaults()
 #undef QUILLARY_SETTING
     setPlatform(std::nullopt, false);
     setFakeIsWeb(std::nullopt, false);
+    if (m_observer)
+        m_observer->batchEnded();
     emit changed();
+}
+
+bool ThemeController::applySettings(std::span<const ThemeSettingChange> changes)
+{
+    if (m_observer)
+        m_observer->batchBegan();
+    bool any = false;
+    for (const auto &change : changes) {
+        if (!change.setting || !change.setting->type->accepts(change.value))
+            continue;
+        if (change.setting->get(*this) == change.value)
+            continue;
+        change.setting->set(*this, change.value, false);
+        any = true;
+    }
+    if (m_observer)
+        m_observer->batchEnded();
+    if (any)
+        emit changed();
+    return any;
 }
 
 void ThemeController::setCustomUsesDarkColorsForSeed(bool value)
 {
     if (value || !m_customUsesDarkColorsForSeed)
         return;
+    if (m_observer)
+        m_observer->settingChanged("customUsesDarkColorsForSeed", quillary::toSettingValue(true));
     m_customUsesDarkColorsForSeed = false;
     setCustomPrimaryDarkRef(m_customPrimaryLight);
     setCustomSecondaryDarkRef(m_customSecondaryLight);

@@ -11,9 +11,32 @@
 #include "theme/theme_service.h"
 
 #include <optional>
+#include <span>
 #endif
 
 class ThemeSettingCatalogue;
+class ThemeSettingHistory;
+struct ThemeSettingDescriptor;
+
+#ifndef Q_MOC_RUN
+// Told about every stored change of a persisted setting (undo history). Calls are cheap and come
+// before the value changes; a batch brackets changes that form one user action.
+class ThemeChangeObserver
+{
+public:
+    virtual ~ThemeChangeObserver() = default;
+    virtual void settingChanged(const char *key, const quillary::SettingValue &before) = 0;
+    virtual void batchBegan() = 0;
+    virtual void batchEnded() = 0;
+};
+
+// One value to apply to a setting (a value its type accepts).
+struct ThemeSettingChange
+{
+    const ThemeSettingDescriptor *setting = nullptr;
+    quillary::SettingValue value;
+};
+#endif
 
 // Holds every theme setting. Properties are named after the settings' keys (a few differ, see
 // theme_settings.def); each setter ignores an unchanged value, stores the new one, emits
@@ -46,6 +69,20 @@ public:
     // Restores every setting except the custom colours, ends the platform preview and emits
     // changed() once. Only settings whose value changes are written.
     void resetAllToDefaults();
+    // Applies several values as one change: each through its setter rule without notifying,
+    // then one notification when anything changed. Returns whether anything changed.
+    bool applySettings(std::span<const ThemeSettingChange> changes);
+
+    // The observer of stored changes (the undo history installs itself); null for none.
+    void setChangeObserver(ThemeChangeObserver *observer)
+    {
+        m_observer = observer;
+    }
+    // Undo and redo of setting changes.
+    ThemeSettingHistory &history() const
+    {
+        return *m_history;
+    }
 
     // One getter per setting.
 #define QUILLARY_SETTING(role, key, property, setter, type, def)                                   \
@@ -108,6 +145,10 @@ private:
     template<class T> void update(T &member, const T &value, const char *key, bool notify);
 
     ThemeService &m_themeService;
+#ifndef Q_MOC_RUN
+    ThemeChangeObserver *m_observer = nullptr;
+#endif
+    ThemeSettingHistory *m_history = nullptr;
 
 #ifndef Q_MOC_RUN
 #define QUILLARY_SETTING(role, key, property, setter, type, def) type m_##property {def};
@@ -131,6 +172,8 @@ void ThemeController::update(T &member, const T &value, const char *key, bool no
 {
     if (member == value)
         return;
+    if (m_observer)
+        m_observer->settingChanged(key, quillary::toSettingValue(member));
     member = value;
     if (notify)
         emit changed();
