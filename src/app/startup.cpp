@@ -10,6 +10,8 @@
 #include "core/service_locator.h"
 #include "theme/theme_controller.h"
 #include "theme/theme_service_vessa.h"
+#include "ui/print/print_fonts.h"
+#include "ui/print/print_service.h"
 #include "ui/style/app_assets.h"
 #include "ui/style/app_fonts.h"
 #include "ui/style/material_style.h"
@@ -75,6 +77,10 @@ void registerControllerAndToasts()
     serviceLocator.get<ThemeController>().loadAll();
     serviceLocator.registerSingleton<ToastService>(
         std::make_shared<ToastService>(serviceLocator.get<AppRouter>()));
+    serviceLocator.registerSingleton<PrintService>(
+        std::make_shared<PrintService>([](const QString &message) {
+            serviceLocator.get<ToastService>().showToast(message, ToastType::error);
+        }));
 }
 
 bool isUnreadableFile(vessa::VessaError::Kind kind)
@@ -168,6 +174,9 @@ void registerLicenses()
         return QList<LicenseEntry> {{{AppFonts::licensePackage()}, AppFonts::licenseText()}};
     });
     LicenseRegistry::addLicense(&AppAssets::licenses);
+    LicenseRegistry::addLicense([] {
+        return QList<LicenseEntry> {{{PrintFonts::licensePackage()}, PrintFonts::licenseText()}};
+    });
     // The language menu's flags (the shell's resources).
     LicenseRegistry::addLicense([] {
         QFile file(QStringLiteral(":/assets/flags/LICENSE.txt"));
