@@ -7,6 +7,7 @@
 #include "core/service_locator.h"
 #include "snap_actions.h"
 #include "snap_options.h"
+#include "theme/data/material_scheme_file.h"
 #include "theme/data/theme_builders.h"
 #include "theme/data/theme_json.h"
 #include "theme/theme_controller.h"
@@ -95,6 +96,20 @@ int main(int argc, char *argv[])
 
     // Settings go through the controller's setters, so they are stored like the user's own.
     ThemeController &controller = serviceLocator.get<ThemeController>();
+    if (!options->importTheme.isEmpty()) {
+        const auto contents = quillary::readAnyThemeFile(options->importTheme);
+        QStringList problems;
+        if (contents.refusal)
+            problems << quillary::describeRefusal(*contents.refusal);
+        for (const auto &problem : contents.problems)
+            problems << quillary::describeProblem(problem);
+        if (!problems.isEmpty()) {
+            serviceLocator.reset();
+            return fail(options->importTheme + QStringLiteral(": ")
+                        + problems.join(QStringLiteral("; ")));
+        }
+        controller.applySettings(contents.changes);
+    }
     QStringList settings = options->settings;
     if (!options->mode.isEmpty())
         settings.prepend(QStringLiteral("themeMode=") + options->mode);

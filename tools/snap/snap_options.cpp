@@ -13,6 +13,7 @@ QString snapUsage()
         "  --mode MODE        light, dark or system (stored like --set themeMode=MODE)\n"
         "  --locale CODE      interface language: en, ar, es, hi, zh, bn\n"
         "  --set KEY=VALUE    apply a theme setting before rendering (repeatable)\n"
+        "  --import-theme FILE  apply a theme file (either layout) before the settings\n"
         "  --wait MS          time to let the page settle before the shot (default 400);\n"
         "                     running animations are then let finish (at most 4 s more)\n"
         "  --quick-settings   open the quick settings sheet before the shot\n"
@@ -71,6 +72,8 @@ std::optional<SnapOptions> parseSnapOptions(const QStringList &args, QString *er
                 return std::nullopt;
             }
             options.settings << value;
+        } else if (arg == QLatin1String("--import-theme")) {
+            options.importTheme = value;
         } else if (arg == QLatin1String("--wait")) {
             bool ok = false;
             options.waitMs = value.toInt(&ok);

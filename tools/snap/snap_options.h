@@ -12,6 +12,7 @@ struct SnapOptions
     QString mode; // light, dark or system; empty keeps the stored theme mode
     QString locale; // empty: the start-up's own choice
     QStringList settings; // KEY=VALUE, applied in order
+    QString importTheme; // theme file applied before the settings
     QString out;
     QString themeJson; // when set: the light and dark themes in effect are written here as JSON
     int waitMs = 400;
