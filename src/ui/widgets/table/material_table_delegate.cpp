@@ -61,21 +61,8 @@ void MaterialTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
                           line);
 
     // A cell with an open editor shows only the editor.
-    if (!m_view->isPersistentEditorOpen(index)) {
-        painter->setFont(PaintUtil::font(theme, quillary::TextStyleRole::bodyMedium));
-        painter->setPen(
-            scheme(theme, selected ? SchemeColor::onSecondaryContainer : SchemeColor::onSurface));
-        const QRect content
-            = rect.adjusted(TableMetrics::kCellPadding, 0, -TableMetrics::kCellPadding, 0);
-        const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        const QString full = index.data().toString();
-        const QString text
-            = painter->fontMetrics().elidedText(full, Qt::ElideRight, content.width());
-        // The cell sits where the table's direction puts it; its text reads in its own
-        // direction, so a shortened text ends in the ellipsis on its own side.
-        painter->setLayoutDirection(full.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-        painter->drawText(content, int(QStyle::visualAlignment(option.direction, alignment)), text);
-    }
+    if (!m_view->isPersistentEditorOpen(index))
+        paintContent(painter, option, index, selected);
     if ((option.state & QStyle::State_HasFocus) && m_view->hasFocus()) {
         painter->setPen(QPen(scheme(theme, SchemeColor::primary), 2));
         painter->setBrush(Qt::NoBrush);
@@ -84,13 +71,97 @@ void MaterialTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->restore();
 }
 
+void MaterialTableDelegate::paintContent(QPainter *painter, const QStyleOptionViewItem &option,
+                                         const QModelIndex &index, bool selected) const
+{
+    const quillary::ThemeData &theme = Theme::current();
+    const QColor textColor
+        = scheme(theme, selected ? SchemeColor::onSecondaryContainer : SchemeColor::onSurface);
+    const QRect content
+        = option.rect.adjusted(TableMetrics::kCellPadding, 0, -TableMetrics::kCellPadding, 0);
+    const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+    const QString full = index.data().toString();
+    const QString subtitle = index.data(TableCellRole::subtitle).toString();
+    const auto icon = index.data(TableCellRole::icon).value<TableCellIcon>();
+
+    QFont titleFont = PaintUtil::font(theme, quillary::TextStyleRole::bodyMedium);
+    if (!subtitle.isEmpty())
+        titleFont.setWeight(QFont::Bold);
+    QFont subtitleFont = PaintUtil::font(theme, quillary::TextStyleRole::bodyMedium);
+    subtitleFont.setPixelSize(TableMetrics::kSubtitlePixelSize);
+    const QFontMetrics titleMetrics(titleFont);
+    const QFontMetrics subtitleMetrics(subtitleFont);
+
+    // The icon and the text block form one group, placed at the cell's start (its end in numeric
+    // columns) and laid out here from left to right, then mirrored for right-to-left tables.
+    const int iconExtent = icon.extent();
+    const int textRoom = qMax(0, content.width() - iconExtent);
+    const int textWidth
+        = qMin(textRoom,
+               qMax(titleMetrics.horizontalAdvance(full),
+                    subtitle.isEmpty() ? 0 : subtitleMetrics.horizontalAdvance(subtitle)));
+    const bool atEnd = alignment.testFlag(Qt::AlignTrailing);
+    const int groupWidth = iconExtent + textWidth;
+    const int groupLeft = atEnd ? content.right() + 1 - groupWidth : content.left();
+    const auto visual = [&](const QRect &r) {
+        return QStyle::visualRect(option.direction, content, r);
+    };
+
+    if (!icon.isNull()) {
+        const int box = qMax(icon.size, icon.diameter);
+        const QRect iconBox(groupLeft, content.top() + (content.height() - box) / 2, box, box);
+        const QRect shown = visual(iconBox);
+        QColor glyph = icon.fixedColor ? QColor::fromRgba(icon.fixedColor)
+                                       : scheme(theme, SchemeColor::onSurfaceVariant);
+        if (icon.look != TableCellIcon::Look::plain) {
+            const bool badge = icon.look == TableCellIcon::Look::badge;
+            const QColor fill = badge ? withAlpha(scheme(theme, SchemeColor::primary), 0.2)
+                                      : scheme(theme, SchemeColor::primaryContainer);
+            glyph = scheme(theme, badge ? SchemeColor::primary : SchemeColor::onPrimaryContainer);
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(fill);
+            painter->drawEllipse(shown);
+        }
+        QRect glyphRect(0, 0, icon.size, icon.size);
+        glyphRect.moveCenter(shown.center());
+        MaterialIcon::paint(*painter, glyphRect, icon.name, glyph, icon.variant);
+    }
+
+    const QRect textBox(groupLeft + iconExtent, content.top(), textWidth, content.height());
+    painter->setPen(textColor);
+    // Each text reads in its own direction, so a shortened one ends in the ellipsis on its side.
+    const auto drawLine = [&](const QRect &box, const QFont &font, const QString &line,
+                              Qt::Alignment vertical) {
+        painter->setFont(font);
+        const QString shown = painter->fontMetrics().elidedText(line, Qt::ElideRight, box.width());
+        painter->setLayoutDirection(line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+        painter->drawText(visual(box),
+                          int(QStyle::visualAlignment(option.direction, horizontal | vertical)),
+                          shown);
+    };
+    if (subtitle.isEmpty()) {
+        drawLine(textBox, titleFont, full, Qt::AlignVCenter);
+        return;
+    }
+    const int titleHeight = titleMetrics.height();
+    const int top = textBox.top() + (textBox.height() - titleHeight - subtitleMetrics.height()) / 2;
+    drawLine(QRect(textBox.left(), top, textBox.width(), titleHeight), titleFont, full,
+             Qt::AlignTop);
+    painter->setPen(scheme(theme, SchemeColor::onSurfaceVariant));
+    drawLine(QRect(textBox.left(), top + titleHeight, textBox.width(), subtitleMetrics.height()),
+             subtitleFont, subtitle, Qt::AlignTop);
+}
+
 bool MaterialTableDelegate::isShortened(const QStyleOptionViewItem &option,
                                         const QModelIndex &index) const
 {
     const QFontMetrics metrics(
         PaintUtil::font(Theme::current(), quillary::TextStyleRole::bodyMedium));
+    const int iconExtent = index.data(TableCellRole::icon).value<TableCellIcon>().extent();
     return metrics.horizontalAdvance(index.data().toString())
-        > option.rect.width() - 2 * TableMetrics::kCellPadding;
+        > option.rect.width() - 2 * TableMetrics::kCellPadding - iconExtent;
 }
 
 bool MaterialTableDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,

@@ -5,10 +5,11 @@
 class MaterialTableView;
 
 // Paints the cells of a MaterialTableView after its TableStyle: the row's fill (per row, striped
-// or hovered), the selected cell, the dividers or borders and the text, end-aligned in numeric
-// columns (a text too long for its cell ends in an ellipsis and shows whole in a tooltip).
-// Editable cells get a text field that writes every keystroke back to the model and
-// is only refilled when the model holds another text, so typing survives any repaint.
+// or hovered), the selected cell, the dividers or borders and the text (with the cell's icon
+// before it and its second line under it, see TableCellRole), end-aligned in numeric columns (a
+// text too long for its cell ends in an ellipsis and shows whole in a tooltip). Editable cells get
+// a text field that writes every keystroke back to the model and is only refilled when the model
+// holds another text, so typing survives any repaint.
 class MaterialTableDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -34,6 +35,9 @@ public:
     QColor rowFill(int row) const;
 
 private:
+    // The cell's icon, text and second line.
+    void paintContent(QPainter *painter, const QStyleOptionViewItem &option,
+                      const QModelIndex &index, bool selected) const;
     // Whether the cell's text is wider than the cell leaves it (and so painted shortened).
     bool isShortened(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 

@@ -28,6 +28,36 @@ PaginatedTable::PaginatedTable(const TableStyle &style, QWidget *parent)
     connect(m_paginator, &TablePaginator::nextPageRequested, this, &PaginatedTable::showNextPage);
     connect(m_paginator, &TablePaginator::lastPageRequested, this, &PaginatedTable::showLastPage);
     connect(m_page, &QAbstractItemModel::modelReset, this, &PaginatedTable::refreshPaginator);
+    // The view drops the cell widgets of the old page on a reset (it runs first, connected by
+    // setModel above); the new page gets its own.
+    connect(m_page, &QAbstractItemModel::modelReset, this, &PaginatedTable::installCellWidgets);
+}
+
+void PaginatedTable::setRowsPerPageChooserShown(bool shown)
+{
+    m_paginator->setRowsPerPageShown(shown);
+}
+
+void PaginatedTable::setCellWidgets(int column, CellWidgetFactory factory)
+{
+    m_cellWidgets.append({column, std::move(factory)});
+    installCellWidgets();
+}
+
+QWidget *PaginatedTable::cellWidget(int pageRow, int column) const
+{
+    return m_view->indexWidget(m_page->index(pageRow, column));
+}
+
+void PaginatedTable::installCellWidgets()
+{
+    for (const auto &[column, factory] : std::as_const(m_cellWidgets)) {
+        for (int r = 0; r < m_page->rowCount(); ++r) {
+            const QModelIndex cell = m_page->index(r, column);
+            if (cell.isValid() && !m_view->indexWidget(cell))
+                m_view->setIndexWidget(cell, factory(m_page->firstRow() + r));
+        }
+    }
 }
 
 void PaginatedTable::setDataSource(TableDataSource *source)

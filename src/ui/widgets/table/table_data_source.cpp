@@ -5,6 +5,16 @@ TableDataSource::TableDataSource(QList<TableColumn> columns, QObject *parent)
     , m_columns(std::move(columns))
 { }
 
+QString TableDataSource::cellSubtitle(int, int) const
+{
+    return {};
+}
+
+TableCellIcon TableDataSource::cellIcon(int, int) const
+{
+    return {};
+}
+
 bool TableDataSource::sortColumn(int, bool)
 {
     return false;
@@ -27,8 +37,18 @@ QVariant TableDataSource::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return cellText(index.row(), index.column());
+    case Qt::AccessibleTextRole: {
+        const QString subtitle = cellSubtitle(index.row(), index.column());
+        const QString text = cellText(index.row(), index.column());
+        return subtitle.isEmpty() ? text : text + QStringLiteral(", ") + subtitle;
+    }
+    case TableCellRole::subtitle:
+        return cellSubtitle(index.row(), index.column());
+    case TableCellRole::icon: {
+        const TableCellIcon icon = cellIcon(index.row(), index.column());
+        return icon.isNull() ? QVariant() : QVariant::fromValue(icon);
+    }
     case Qt::TextAlignmentRole:
         return int((m_columns[index.column()].numeric ? Qt::AlignTrailing : Qt::AlignLeading)
                    | Qt::AlignVCenter);

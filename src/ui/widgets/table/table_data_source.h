@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/table/table_cell.h"
 #include "ui/widgets/table/table_column.h"
 
 #include <QAbstractTableModel>
@@ -17,6 +18,9 @@ public:
 
     const QList<TableColumn> &columns() const { return m_columns; }
     virtual QString cellText(int row, int column) const = 0;
+    // A second line under the text (none: empty) and an icon before it (none: a null icon).
+    virtual QString cellSubtitle(int row, int column) const;
+    virtual TableCellIcon cellIcon(int row, int column) const;
 
     // Sorts the rows by a column; false (nothing changes) when the column cannot sort them.
     virtual bool sortColumn(int column, bool ascending);

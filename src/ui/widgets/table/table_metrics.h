@@ -11,4 +11,5 @@ constexpr qreal kStripeOpacity = 0.2;
 constexpr qreal kHoverOpacity = 0.1;
 constexpr unsigned kStripeGrey = 0xFF9E9E9E;
 constexpr int kPaginatorHeight = 56;
+constexpr int kSubtitlePixelSize = 12; // the second line of a cell
 } // namespace TableMetrics

@@ -95,6 +95,12 @@ void TablePaginator::setRowsPerPageOptions(const QList<int> &options)
         m_rowsPerPage->addItem(QString::number(option), option);
 }
 
+void TablePaginator::setRowsPerPageShown(bool shown)
+{
+    m_caption->setVisible(shown);
+    m_rowsPerPage->setVisible(shown);
+}
+
 QString TablePaginator::rangeText(int firstRow, int rowsPerPage, int rowCount)
 {
     if (rowCount <= 0)

@@ -18,6 +18,8 @@ public:
     explicit TablePaginator(QWidget *parent = nullptr);
 
     void setRowsPerPageOptions(const QList<int> &options);
+    // Whether the rows-per-page chooser shows (it does unless hidden).
+    void setRowsPerPageShown(bool shown);
     // Shows rows firstRow + 1 to firstRow + rowsPerPage of rowCount.
     void setState(int firstRow, int rowsPerPage, int rowCount);
 

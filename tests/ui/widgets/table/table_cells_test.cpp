@@ -1,0 +1,208 @@
+// Table cells beyond a text: widgets in a column of a paginated table, made for the rows of the
+// page shown (after paging and sorting too) and handed the row of the source they stand for; the
+// rows-per-page chooser hidden while its options stay; the icon and second line of a cell passed
+// through a page, and the icon drawn at the start of the cell in either direction.
+
+#include "tests/ui/style/material_test_support.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
+#include "ui/widgets/table/list_table_data_source.h"
+#include "ui/widgets/table/material_table_view.h"
+#include "ui/widgets/table/paginated_table.h"
+#include "ui/widgets/table/table_paginator.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+struct Fruit
+{
+    QString name;
+    int weight = 0;
+};
+
+class FruitSource : public ListTableDataSource<Fruit>
+{
+public:
+    explicit FruitSource(QList<Fruit> rows)
+        : ListTableDataSource<Fruit>(
+            {
+                {.column = {.label = QStringLiteral("Name")},
+                 .text = [](const Fruit &f) { return f.name; },
+                 .sortKey =
+                     [](const Fruit &f) {
+                         return TableSortKey(f.name);
+                     }},
+                {.column = {.label = QStringLiteral("Weight"), .numeric = true},
+                 .text = [](const Fruit &f) { return QString::number(f.weight); },
+                 .sortKey =
+                     [](const Fruit &f) {
+                         return TableSortKey(qint64(f.weight));
+                     }},
+                {.column = {.label = QStringLiteral("Action")},
+                 .text = [](const Fruit &) { return QString(); },
+                 .sortKey = {}},
+            },
+            std::move(rows))
+    { }
+
+    QString cellSubtitle(int r, int column) const override
+    {
+        return column == 0 && row(r) ? QStringLiteral("%1 g").arg(row(r)->weight) : QString();
+    }
+    TableCellIcon cellIcon(int r, int column) const override
+    {
+        if (column != 0 || !row(r))
+            return {};
+        return {.name = QStringLiteral("eco"),
+                .look = TableCellIcon::Look::badge,
+                .diameter = 40,
+                .gap = 12};
+    }
+};
+
+QList<Fruit> fruits()
+{
+    return {{QStringLiteral("fig"), 50},   {QStringLiteral("apple"), 180},
+            {QStringLiteral("kiwi"), 75},  {QStringLiteral("banana"), 120},
+            {QStringLiteral("cherry"), 8}, {QStringLiteral("date"), 24},
+            {QStringLiteral("grape"), 5}};
+}
+
+class TableCellsTest : public MaterialStyleTest
+{
+protected:
+    // A table of three rows a page whose last column holds a label naming its source row.
+    void build(PaginatedTable &table, FruitSource &source)
+    {
+        table.setRowsPerPageOptions({3, 6});
+        table.setRowsPerPage(3);
+        table.setDataSource(&source);
+        table.setCellWidgets(2, [&source](int row) {
+            auto *label = new QLabel(source.row(row)->name);
+            label->setObjectName(QString::number(row));
+            return label;
+        });
+    }
+
+    static QStringList cellWidgetTexts(const PaginatedTable &table)
+    {
+        QStringList out;
+        for (int r = 0; r < table.view()->model()->rowCount(); ++r) {
+            auto *label = qobject_cast<QLabel *>(table.cellWidget(r, 2));
+            out << (label ? label->text() : QStringLiteral("(none)"));
+        }
+        return out;
+    }
+};
+
+TEST_F(TableCellsTest, CellWidgetsFollowThePageAndTheOrderShown)
+{
+    install();
+    FruitSource source(fruits());
+    PaginatedTable table;
+    build(table, source);
+    showOffscreen(&table, 700);
+    table.resize(700, 400);
+
+    struct Step
+    {
+        const char *what;
+        std::function<void()> act;
+        QStringList expected;
+    };
+    const Step steps[] = {
+        {"first page", [] {}, {"fig", "apple", "kiwi"}},
+        {"next page", [&] { table.showNextPage(); }, {"banana", "cherry", "date"}},
+        {"last page", [&] { table.showLastPage(); }, {"grape"}},
+        {"sorted by name on the last page", [&] { source.sortColumn(0, true); }, {"kiwi"}},
+        {"first page of the names", [&] { table.showFirstPage(); }, {"apple", "banana", "cherry"}},
+        {"heaviest first", [&] { source.sortColumn(1, false); }, {"apple", "banana", "kiwi"}},
+        {"six a page",
+         [&] { table.setRowsPerPage(6); },
+         {"apple", "banana", "kiwi", "fig", "date", "cherry"}},
+    };
+    for (const Step &step : steps) {
+        step.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cellWidgetTexts(table), step.expected) << step.what;
+        // Each widget stands for the row the source holds at that place.
+        for (int r = 0; r < table.view()->model()->rowCount(); ++r) {
+            const QWidget *cell = table.cellWidget(r, 2);
+            ASSERT_NE(cell, nullptr) << step.what;
+            EXPECT_EQ(cell->objectName().toInt(), table.firstRowIndex() + r) << step.what;
+        }
+    }
+}
+
+TEST_F(TableCellsTest, HiddenChooserKeepsItsOptionsAndThePageSize)
+{
+    install();
+    FruitSource source(fruits());
+    PaginatedTable table;
+    build(table, source);
+    table.setRowsPerPageChooserShown(false);
+    showOffscreen(&table, 700);
+    QComboBox *chooser = table.paginator()->rowsPerPageBox();
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(chooser->count(), 2);
+    EXPECT_EQ(table.rowsPerPage(), 3);
+    EXPECT_EQ(table.paginator()->rangeLabel()->text(), TablePaginator::rangeText(0, 3, 7));
+    table.setRowsPerPageChooserShown(true);
+    EXPECT_TRUE(chooser->isVisible());
+}
+
+TEST_F(TableCellsTest, IconAndSecondLineReachTheViewThroughThePage)
+{
+    install();
+    FruitSource source(fruits());
+    PaginatedTable table;
+    build(table, source);
+    table.showNextPage();
+    const QModelIndex cell = table.view()->model()->index(0, 0);
+    EXPECT_EQ(cell.data().toString(), QStringLiteral("banana"));
+    EXPECT_EQ(cell.data(TableCellRole::subtitle).toString(), QStringLiteral("120 g"));
+    EXPECT_EQ(cell.data(TableCellRole::icon).value<TableCellIcon>().name, QStringLiteral("eco"));
+    EXPECT_EQ(cell.data(Qt::AccessibleTextRole).toString(), QStringLiteral("banana, 120 g"));
+    // A column without icons or second lines answers none.
+    const QModelIndex weight = table.view()->model()->index(0, 1);
+    EXPECT_FALSE(weight.data(TableCellRole::icon).isValid());
+    EXPECT_TRUE(weight.data(TableCellRole::subtitle).toString().isEmpty());
+}
+
+TEST_F(TableCellsTest, BadgeSitsAtTheStartOfItsCellInEitherDirection)
+{
+    for (bool dark : {false, true}) {
+        install(dark);
+        for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            FruitSource source(fruits());
+            MaterialTableView view;
+            view.setLayoutDirection(direction);
+            view.setModel(&source);
+            showOffscreen(&view, 700);
+            view.resize(700, 300);
+            QCoreApplication::processEvents();
+            const QRect cell = view.visualRect(source.index(0, 0));
+            const QImage image = render(view.viewport());
+            const QColor primary
+                = PaintUtil::scheme(Theme::current(), quillary::SchemeColor::primary);
+            // The badge's fill (primary at 20 % over the page) just inside the cell's start,
+            // where a plain cell would show its background.
+            const int inset = 16 + 4;
+            const int startX
+                = direction == Qt::LeftToRight ? cell.left() + inset : cell.right() - inset;
+            const int endX
+                = direction == Qt::LeftToRight ? cell.right() - inset : cell.left() + inset;
+            const QColor start = image.pixelColor(startX, cell.center().y());
+            const QColor end = image.pixelColor(endX, cell.center().y());
+            const auto towardsPrimary = [&](const QColor &c) {
+                return std::abs(c.red() - primary.red()) + std::abs(c.green() - primary.green())
+                    + std::abs(c.blue() - primary.blue());
+            };
+            EXPECT_LT(towardsPrimary(start), towardsPrimary(end)) << direction << dark;
+        }
+    }
+}
+
+} // namespace
