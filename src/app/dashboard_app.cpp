@@ -47,7 +47,7 @@ DashboardApp::DashboardApp(QWidget *parent)
 
     // The platform's back action: Alt+Left, the Back key and the mouse's back button.
     auto *back = new QShortcut(QKeySequence::Back, this);
-    connect(back, &QShortcut::activated, &m_router, &AppRouter::back);
+    connect(back, &QShortcut::activated, this, &DashboardApp::goBack);
     qApp->installEventFilter(this);
 
     connect(&m_controller, &ThemeController::changed, this, &DashboardApp::rebuildTheme);
@@ -71,6 +71,18 @@ void DashboardApp::syncWithRouter(AppRouter::Transition transition)
     }
 }
 
+void DashboardApp::goBack()
+{
+    QWidget *top = m_outlet->currentPage();
+    const QList<RouterOutlet *> nested
+        = top ? top->findChildren<RouterOutlet *>() : QList<RouterOutlet *>();
+    for (RouterOutlet *outlet : nested) {
+        if (outlet->popPage())
+            return;
+    }
+    m_router.back();
+}
+
 void DashboardApp::rebuildTheme()
 {
     qCDebug(lcRoot) << "DashboardApp rebuilds the themed application";
@@ -88,7 +100,7 @@ bool DashboardApp::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::BackButton && watched->isWidgetType()
             && static_cast<QWidget *>(watched)->window() == this) {
-            m_router.back();
+            goBack();
             return true;
         }
     }

@@ -28,6 +28,9 @@ protected:
 
 private:
     void syncWithRouter(AppRouter::Transition transition);
+    // The platform's back action: closes the innermost page a page pushed itself, else pops the
+    // router's stack.
+    void goBack();
     void rebuildTheme();
 
     AppRouter &m_router;

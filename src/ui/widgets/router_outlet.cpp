@@ -28,6 +28,8 @@ RouterOutlet::RouterOutlet(Factory factory, QWidget *parent)
 
 QWidget *RouterOutlet::currentPage() const
 {
+    if (!m_pushed.isEmpty())
+        return m_pushed.last();
     return m_pages.isEmpty() ? nullptr : m_pages.last().data();
 }
 
@@ -41,12 +43,71 @@ bool RouterOutlet::isAnimating() const
     return m_fade && m_fade->isRunning();
 }
 
+QImage RouterOutlet::snapshotFor(AppRouter::Transition transition) const
+{
+    QWidget *before = currentPage();
+    if (before && isVisible() && g_transitionMs > 0 && transition != AppRouter::Transition::None)
+        return before->grab().toImage();
+    return {};
+}
+
+void RouterOutlet::pushPage(QWidget *page)
+{
+    const QImage snapshot = snapshotFor(AppRouter::Transition::Forward);
+    m_layout->addWidget(page);
+    m_pushed.append(page);
+    m_layout->setCurrentWidget(page);
+    if (!snapshot.isNull())
+        startTransition(snapshot, AppRouter::Transition::Forward);
+}
+
+bool RouterOutlet::popPage()
+{
+    while (!m_pushed.isEmpty() && !m_pushed.last())
+        m_pushed.removeLast();
+    if (m_pushed.isEmpty())
+        return false;
+    const QImage snapshot = snapshotFor(AppRouter::Transition::Backward);
+    QWidget *page = m_pushed.takeLast();
+    m_layout->removeWidget(page);
+    page->hide();
+    page->deleteLater();
+    if (QWidget *top = currentPage()) {
+        m_layout->setCurrentWidget(top);
+        if (!snapshot.isNull())
+            startTransition(snapshot, AppRouter::Transition::Backward);
+    }
+    return true;
+}
+
+void RouterOutlet::dropPushedPages()
+{
+    for (const QPointer<QWidget> &page : std::as_const(m_pushed)) {
+        if (page) {
+            m_layout->removeWidget(page);
+            page->hide();
+            page->deleteLater();
+        }
+    }
+    m_pushed.clear();
+}
+
+RouterOutlet *RouterOutlet::nearest(const QWidget *widget)
+{
+    for (QWidget *w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (auto *outlet = qobject_cast<RouterOutlet *>(w))
+            return outlet;
+    }
+    return nullptr;
+}
+
 void RouterOutlet::setPages(const QStringList &names, AppRouter::Transition transition)
 {
     QWidget *before = currentPage();
-    QImage snapshot;
-    if (before && isVisible() && g_transitionMs > 0 && transition != AppRouter::Transition::None)
-        snapshot = before->grab().toImage();
+    const QImage snapshot = snapshotFor(transition);
+    // Pages pushed over the routed ones belong to the routed top page as it was.
+    if (names != m_names)
+        dropPushedPages();
 
     qsizetype keep = 0;
     while (keep < names.size() && keep < m_names.size() && names.at(keep) == m_names.at(keep)

@@ -19,7 +19,9 @@ public:
 
 // Shows a stack of pages, one widget per page name, and cross-fades when the top page changes
 // (a SnapshotFade on the shared animation driver). Widgets of pages that stay in the stack are
-// kept; popped pages are destroyed.
+// kept; popped pages are destroyed. A page may push pages of its own over the routed ones (a
+// conversation opened from a list): they stay on top until popped or until the routed pages
+// change.
 class RouterOutlet : public QWidget
 {
     Q_OBJECT
@@ -35,16 +37,27 @@ public:
     QWidget *pageAt(int index) const;
     bool isAnimating() const;
 
+    // Shows `page` (taken over) on top of the routed pages.
+    void pushPage(QWidget *page);
+    // Removes the top pushed page; false when there is none.
+    bool popPage();
+    int pushedPageCount() const { return int(m_pushed.size()); }
+    // The innermost outlet that shows `widget` (null when none does).
+    static RouterOutlet *nearest(const QWidget *widget);
+
     // Duration of the page transition; 0 switches without animation.
     static void setTransitionMs(int ms);
     static int transitionMs();
 
 private:
     void startTransition(const QImage &from, AppRouter::Transition transition);
+    QImage snapshotFor(AppRouter::Transition transition) const;
+    void dropPushedPages();
 
     Factory m_factory;
     QStackedLayout *m_layout;
     QStringList m_names;
     QList<QPointer<QWidget>> m_pages;
+    QList<QPointer<QWidget>> m_pushed;
     QPointer<SnapshotFade> m_fade;
 };

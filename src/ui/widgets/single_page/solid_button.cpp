@@ -58,6 +58,12 @@ void SolidButton::setTextStyle(quillary::TextStyleRole role, int pixelSize, QFon
     updateGeometry();
 }
 
+void SolidButton::setIconAtEnd(bool atEnd)
+{
+    m_iconAtEnd = atEnd;
+    update();
+}
+
 QColor SolidButton::background() const
 {
     return m_background ? m_background() : QColor(Qt::transparent);
@@ -138,21 +144,22 @@ void SolidButton::paintEvent(QPaintEvent *)
         StateLayer::paint(painter, path, fg, levels);
     }
 
-    // Content: [icon][gap][text], centred; the icon on the reading direction's start.
+    // Content: [icon][gap][text], centred; the icon on the reading direction's start (or end).
     const QFont font = textFont();
     const QFontMetricsF fm(font);
     const bool hasIcon = !icon().isNull();
     const qreal textWidth = fm.horizontalAdvance(text());
     const qreal content = textWidth + (hasIcon ? kIconSize + (text().isEmpty() ? 0 : kIconGap) : 0);
     const qreal left = shape.center().x() - content / 2;
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    // Whether the icon stands at the left of the text.
+    const bool iconLeftOfText = (layoutDirection() == Qt::RightToLeft) == m_iconAtEnd;
     qreal textLeft = left;
     if (hasIcon) {
-        const qreal iconLeft = rtl ? left + content - kIconSize : left;
+        const qreal iconLeft = iconLeftOfText ? left : left + content - kIconSize;
         PaintUtil::drawIcon(
             painter, QRectF(iconLeft, shape.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
             icon(), fg, isEnabled());
-        if (!rtl)
+        if (iconLeftOfText)
             textLeft = left + kIconSize + kIconGap;
     }
     painter.setFont(font);

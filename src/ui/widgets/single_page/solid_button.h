@@ -26,6 +26,8 @@ public:
     // Corner radius; negative: half the height.
     void setRadius(qreal radius);
     void setElevation(qreal elevation);
+    // The icon after the text (a drop-down arrow) instead of before it.
+    void setIconAtEnd(bool atEnd);
     // The text style, optionally at a pixel size and weight of its own.
     void setTextStyle(quillary::TextStyleRole role, int pixelSize = 0,
                       QFont::Weight weight = QFont::Medium);
@@ -51,6 +53,7 @@ private:
     int m_padV = 10;
     qreal m_radius = -1;
     qreal m_elevation = 0;
+    bool m_iconAtEnd = false;
     quillary::TextStyleRole m_role = quillary::TextStyleRole::labelLarge;
     int m_pixelSize = 0;
     QFont::Weight m_weight = QFont::Medium;

@@ -1,0 +1,27 @@
+#include "ui/screens/chat/message_list.h"
+
+#include "ui/screens/chat/chat_demo_data.h"
+#include "ui/screens/chat/message_bubble.h"
+
+#include <QVBoxLayout>
+
+MessageList::MessageList(const QList<ChatMessage> &messages, QWidget *parent)
+    : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    auto *content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(0);
+    for (const ChatMessage &message : messages) {
+        auto *bubble = new MessageBubble(message, messageAvatar(message), content);
+        column->addWidget(bubble);
+        m_bubbles.append(bubble);
+    }
+    column->addStretch(1);
+    setWidget(content);
+}
