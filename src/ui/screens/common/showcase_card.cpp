@@ -38,7 +38,8 @@ void ShowcaseCard::addSpacing(int spacing)
 
 void ShowcaseCard::setTitleText(const QString &title)
 {
-    m_title->setText(title);
+    if (m_title)
+        m_title->setText(title);
     setAccessibleName(title);
 }
 

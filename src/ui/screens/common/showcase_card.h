@@ -2,6 +2,8 @@
 
 #include "ui/widgets/page/header_card.h"
 
+#include <QPointer>
+
 class QLabel;
 class QVBoxLayout;
 
@@ -30,7 +32,7 @@ public:
     void setVerticalPadding(int padding);
 
 private:
-    QLabel *m_title;
+    QPointer<QLabel> m_title; // none once a title widget replaced it
     QVBoxLayout *m_body;
     int m_verticalPadding = kVerticalPadding;
 };

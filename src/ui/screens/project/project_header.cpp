@@ -1,6 +1,6 @@
 #include "ui/screens/project/project_header.h"
 
-#include "ui/screens/project/filter_dropdown.h"
+#include "ui/widgets/form/filter_dropdown.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
 #include "ui/widgets/navigation/search_bar.h"

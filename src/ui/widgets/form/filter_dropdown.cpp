@@ -1,4 +1,4 @@
-#include "ui/screens/project/filter_dropdown.h"
+#include "ui/widgets/form/filter_dropdown.h"
 
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
@@ -17,16 +17,21 @@ constexpr int kPadV = 4;
 FilterDropdown::FilterDropdown(const QString &icon, const QString &hint, const QStringList &entries,
                                std::function<void(const QString &)> onChanged, QWidget *parent)
     : QWidget(parent)
+    , m_margin(kPadH, kPadV, kPadH, kPadV)
     , m_hint(hint)
 {
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(kPadH * 2, kPadV * 2, kPadH * 2, kPadV * 2);
+    row->setContentsMargins(m_margin + QMargins(kPadH, kPadV, kPadH, kPadV));
     m_combo = new QComboBox(this);
     Material::setComboKind(m_combo, Material::ComboKind::dropdownButton);
     m_combo->setFrame(false); // no underline
     // The hint is what the box shows; the entries are only offered.
-    m_combo->addItem(
-        MaterialIcon::icon(icon, MaterialIcon::Variant::filled, QColor::fromRgba(kGrey600)), hint);
+    if (icon.isEmpty())
+        m_combo->addItem(hint);
+    else
+        m_combo->addItem(
+            MaterialIcon::icon(icon, MaterialIcon::Variant::filled, QColor::fromRgba(kGrey600)),
+            hint);
     m_combo->addItems(entries);
     m_combo->setItemData(0, 0, Qt::UserRole - 1); // the hint row cannot be chosen
     m_combo->setIconSize(QSize(20, 20));
@@ -39,12 +44,19 @@ FilterDropdown::FilterDropdown(const QString &icon, const QString &hint, const Q
     });
 }
 
+void FilterDropdown::setOuterMargin(const QMargins &margin)
+{
+    m_margin = margin;
+    layout()->setContentsMargins(m_margin + QMargins(kPadH, kPadV, kPadH, kPadV));
+    update();
+}
+
 void FilterDropdown::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor::fromRgba(kGrey300), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(
-        QRectF(rect()).adjusted(kPadH + 0.5, kPadV + 0.5, -kPadH - 0.5, -kPadV - 0.5), 8, 8);
+    painter.drawRoundedRect(QRectF(rect().marginsRemoved(m_margin)).adjusted(0.5, 0.5, -0.5, -0.5),
+                            8, 8);
 }

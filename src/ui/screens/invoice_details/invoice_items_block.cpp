@@ -1,0 +1,98 @@
+#include "ui/screens/invoice_details/invoice_items_block.h"
+
+#include "theme/data/theme_data.h"
+#include "ui/widgets/material/themed_label.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kCellPadding = 12;
+constexpr int kDescriptionPixelSize = 12;
+// 0.5 : 3 : 1 : 1 : 1, doubled to whole numbers.
+constexpr int kStretch[] = {1, 6, 2, 2, 2};
+
+QColor grey(const quillary::ThemeData &theme)
+{
+    return theme.colorScheme.onSurfaceVariant().toQColor();
+}
+
+bool endAligned(int column)
+{
+    return column >= 2;
+}
+
+} // namespace
+
+InvoiceItemsBlock::InvoiceItemsBlock(const QList<InvoiceDetailsItem> &items, QWidget *parent)
+    : QWidget(parent)
+    , m_grid(new QGridLayout(this))
+{
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setHorizontalSpacing(8);
+    m_grid->setVerticalSpacing(0);
+    for (int c = 0; c < int(std::size(kStretch)); ++c)
+        m_grid->setColumnStretch(c, kStretch[c]);
+    const char *headings[] = {"#", "PRODUCT DETAILS", "QTY", "UNIT PRICE", "TOTAL"};
+    for (int c = 0; c < int(std::size(headings)); ++c)
+        m_grid->addWidget(cell(QString::fromLatin1(headings[c]), c, true, true), 0, c);
+    addLine(1);
+    for (int r = 0; r < items.size(); ++r) {
+        const InvoiceDetailsItem &item = items[r];
+        const int row = 2 * (r + 1);
+        addLine(row + 1);
+        m_grid->addWidget(cell(item.lineNumber, 0, true, false), row, 0);
+        auto *product = new QWidget;
+        auto *lines = new QVBoxLayout(product);
+        lines->setContentsMargins(0, kCellPadding, 0, kCellPadding);
+        lines->setSpacing(2);
+        auto *title = new ThemedLabel(item.title, quillary::TextStyleRole::bodyMedium);
+        title->setBold(true);
+        title->setWordWrap(true);
+        auto *description = new ThemedLabel(item.description, quillary::TextStyleRole::bodySmall);
+        description->setPixelSize(kDescriptionPixelSize);
+        description->setColor(grey);
+        description->setWordWrap(true);
+        lines->addWidget(title);
+        lines->addWidget(description);
+        m_grid->addWidget(product, row, 1);
+        m_grid->addWidget(cell(QString::number(item.quantity), 2, false, false), row, 2);
+        m_grid->addWidget(cell(invoiceAmountText(qRound64(item.unitPrice * 100)), 3, false, false),
+                          row, 3);
+        m_grid->addWidget(cell(invoiceAmountText(invoiceLineTotal(item)), 4, true, false), row, 4);
+    }
+}
+
+QLabel *InvoiceItemsBlock::cell(const QString &text, int column, bool bold, bool grey)
+{
+    auto *label = new ThemedLabel(text, quillary::TextStyleRole::bodyMedium);
+    label->setBold(bold);
+    if (grey)
+        label->setColor(::grey);
+    label->setContentsMargins(0, kCellPadding, 0, kCellPadding);
+    label->setAlignment((endAligned(column) ? Qt::AlignTrailing : Qt::AlignLeading)
+                        | Qt::AlignVCenter);
+    return label;
+}
+
+void InvoiceItemsBlock::addLine(int gridRow)
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setFixedHeight(1);
+    m_grid->addWidget(line, gridRow, 0, 1, int(std::size(kStretch)));
+}
+
+QString InvoiceItemsBlock::cellText(int row, int column) const
+{
+    QLayoutItem *item = m_grid->itemAtPosition(2 * row, column);
+    if (!item || !item->widget())
+        return {};
+    if (auto *label = qobject_cast<QLabel *>(item->widget()))
+        return label->text();
+    const QList<QLabel *> labels = item->widget()->findChildren<QLabel *>();
+    return labels.isEmpty() ? QString() : labels.first()->text();
+}

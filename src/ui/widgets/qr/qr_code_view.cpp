@@ -1,0 +1,27 @@
+#include "ui/widgets/qr/qr_code_view.h"
+
+#include <QPainter>
+
+QrCodeView::QrCodeView(const QString &text, int size, int padding, QWidget *parent)
+    : QWidget(parent)
+    , m_text(text)
+    , m_matrix(QrMatrix::encode(text))
+    , m_size(size)
+    , m_padding(padding)
+{
+    setFixedSize(size, size);
+    setAccessibleName(QStringLiteral("qr code"));
+}
+
+QSize QrCodeView::sizeHint() const
+{
+    return {m_size, m_size};
+}
+
+void QrCodeView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const QRectF inner = QRectF(rect()).adjusted(m_padding, m_padding, -m_padding, -m_padding);
+    m_matrix.paint(&painter, inner, Qt::black, Qt::transparent);
+}
