@@ -193,4 +193,15 @@ TEST_F(InvoiceScreensTest, DetailsShowTheBilledLinesAndTheQrCode)
     EXPECT_LE(screen->document()->width(), InvoiceDetailsScreen::kMaximumWidth);
 }
 
+TEST_F(InvoiceScreensTest, DetailsStackTheirRowsOnPhones)
+{
+    auto *screen = open<InvoiceDetailsScreen>(QSize(390, 844));
+    InvoiceDetailsV2 *document = screen->document();
+    EXPECT_FALSE(document->inRows());
+    EXPECT_LE(document->totalsBlock()->width(), document->width());
+    resizeWindow(QSize(1440, 900));
+    EXPECT_TRUE(document->inRows());
+    EXPECT_EQ(document->totalsBlock()->width(), InvoiceTotalsBlock::kWidth);
+}
+
 } // namespace

@@ -166,11 +166,31 @@ InvoiceDetailsV2::InvoiceDetailsV2(const InvoiceDetailsPdfData &invoice, QWidget
     page->addWidget(_buildFooter(invoice));
 }
 
+bool InvoiceDetailsV2::inRows() const
+{
+    return m_rows.first()->direction() == QBoxLayout::LeftToRight;
+}
+
+void InvoiceDetailsV2::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const auto direction
+        = width() < kStackedBelow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    for (QBoxLayout *row : std::as_const(m_rows)) {
+        if (row->direction() != direction)
+            row->setDirection(direction);
+    }
+    // Stacked dates sit closer than the 80 between them in a row.
+    m_rows.last()->setSpacing(direction == QBoxLayout::LeftToRight ? 80 : 16);
+}
+
 QWidget *InvoiceDetailsV2::_buildHeader(const InvoiceDetailsPdfData &invoice)
 {
     auto *header = new QWidget;
-    auto *row = new QHBoxLayout(header);
+    auto *row = new QBoxLayout(QBoxLayout::LeftToRight, header);
     row->setContentsMargins(0, 0, 0, kPadding);
+    row->setSpacing(kPadding);
+    m_rows << row;
     ThemedLabel *brand = text(invoiceIssuerBrand(), true, kBrandPixelSize);
     brand->setColor([](const quillary::ThemeData &) { return QColor::fromRgba(kBrandColor); });
     row->addWidget(brand, 0, Qt::AlignTop);
@@ -191,8 +211,10 @@ QWidget *InvoiceDetailsV2::_buildHeader(const InvoiceDetailsPdfData &invoice)
 QWidget *InvoiceDetailsV2::_buildAddresses(const InvoiceDetailsPdfData &invoice)
 {
     auto *addresses = new QWidget;
-    auto *row = new QHBoxLayout(addresses);
+    auto *row = new QBoxLayout(QBoxLayout::LeftToRight, addresses);
     row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(kPadding * 2);
+    m_rows << row;
     row->addWidget(addressInfo(QStringLiteral("FROM"), invoice.issuer), 2, Qt::AlignTop);
     row->addWidget(addressInfo(QStringLiteral("TO"), invoice.client), 2, Qt::AlignTop);
     m_qr = new QrCodeView(QStringLiteral("Invoice ") + invoice.invoiceNumber, kQrSize, kQrPadding);
@@ -206,9 +228,10 @@ QWidget *InvoiceDetailsV2::_buildAddresses(const InvoiceDetailsPdfData &invoice)
 QWidget *InvoiceDetailsV2::_buildDates(const InvoiceDetailsPdfData &invoice)
 {
     auto *dates = new QWidget;
-    auto *row = new QHBoxLayout(dates);
+    auto *row = new QBoxLayout(QBoxLayout::LeftToRight, dates);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(80);
+    m_rows << row;
     row->addWidget(dateInfo(QStringLiteral("INVOICE DATE"), invoiceDateText(invoice.invoiceDate)));
     row->addWidget(dateInfo(QStringLiteral("DUE DATE"), invoiceDateText(invoice.dueDate)));
     row->addStretch(1);

@@ -23,6 +23,14 @@ public:
     InvoiceItemsBlock *itemsBlock() const { return m_items; }
     InvoiceTotalsBlock *totalsBlock() const { return m_totals; }
     QrCodeView *qrCode() const { return m_qr; }
+    // Whether the header, the addresses and the dates stand in rows (false: stacked, in a
+    // document narrower than kStackedBelow).
+    bool inRows() const;
+
+    static constexpr int kStackedBelow = 560;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *_buildHeader(const InvoiceDetailsPdfData &invoice);
@@ -30,6 +38,7 @@ private:
     QWidget *_buildDates(const InvoiceDetailsPdfData &invoice);
     QWidget *_buildFooter(const InvoiceDetailsPdfData &invoice);
 
+    QList<QBoxLayout *> m_rows; // header, addresses, dates
     InvoiceItemsBlock *m_items = nullptr;
     InvoiceTotalsBlock *m_totals = nullptr;
     QrCodeView *m_qr = nullptr;

@@ -69,6 +69,7 @@ QLabel *InvoiceItemsBlock::cell(const QString &text, int column, bool bold, bool
 {
     auto *label = new ThemedLabel(text, quillary::TextStyleRole::bodyMedium);
     label->setBold(bold);
+    label->setWordWrap(true); // headings take two lines in a phone's narrow columns
     if (grey)
         label->setColor(::grey);
     label->setContentsMargins(0, kCellPadding, 0, kCellPadding);

@@ -26,7 +26,7 @@ QString percentLabel(const char *name, double percent)
 InvoiceTotalsBlock::InvoiceTotalsBlock(const InvoiceDetailsPdfData &invoice, QWidget *parent)
     : QWidget(parent)
 {
-    setFixedWidth(kWidth);
+    setMaximumWidth(kWidth);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kRowGap);
@@ -74,6 +74,11 @@ void InvoiceTotalsBlock::addRow(const QString &label, const QString &value, bool
     row->addWidget(amount);
     static_cast<QVBoxLayout *>(layout())->addLayout(row);
     m_values.append({label, amount});
+}
+
+QSize InvoiceTotalsBlock::sizeHint() const
+{
+    return {kWidth, QWidget::sizeHint().height()};
 }
 
 QLabel *InvoiceTotalsBlock::valueOf(const QString &label) const

@@ -6,9 +6,9 @@
 
 class QLabel;
 
-// The totals of the on-screen invoice, 300 wide: "Subtotal", "Shipping" ("Free" when there is
-// none), "Discount (5%)" in red, "Tax (7%)", a divider and "Total" in large bold. The figures
-// are those of the invoice's one totals routine, the same the printout shows.
+// The totals of the on-screen invoice, 300 wide (less on a phone): "Subtotal", "Shipping" ("Free"
+// when there is none), "Discount (5%)" in red, "Tax (7%)", a divider and "Total" in large bold. The
+// figures are those of the invoice's one totals routine, the same the printout shows.
 class InvoiceTotalsBlock : public QWidget
 {
     Q_OBJECT
@@ -18,6 +18,9 @@ public:
 
     // The value label of a row by its label text ("Total", "Tax (7%)" …); none for another text.
     QLabel *valueOf(const QString &label) const;
+
+    // 300 wide, narrower only where the page is.
+    QSize sizeHint() const override;
 
     static constexpr int kWidth = 300;
 
