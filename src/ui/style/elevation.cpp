@@ -1,5 +1,7 @@
 #include "ui/style/elevation.h"
 
+#include "ui/style/paint_util.h"
+
 #include <QCache>
 #include <QPaintDevice>
 #include <QPainter>
@@ -185,7 +187,7 @@ void Elevation::paintShadow(QPainter &painter, const QRectF &rect, qreal radius,
 {
     if (elevation <= 0 || shadowColor.alpha() == 0 || rect.isEmpty())
         return;
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal dpr = PaintUtil::targetPixelRatio(painter);
     const int margin = shadowMargin(elevation);
     const QSize size = rect.size().toSize();
     // Along a straight side a shadow does not change: a square shape just large enough for its

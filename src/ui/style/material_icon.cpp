@@ -1,6 +1,7 @@
 #include "ui/style/material_icon.h"
 
 #include "ui/style/app_fonts.h"
+#include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 
 #include <QIconEngine>
@@ -129,7 +130,7 @@ void MaterialIcon::paint(QPainter &painter, const QRectF &rect, const QString &n
     const int size = qFloor(qMin(rect.width(), rect.height()));
     if (size <= 0)
         return;
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal dpr = PaintUtil::targetPixelRatio(painter);
     const QPixmap pm = pixmap(name, size, color, dpr, variant);
     const QPointF topLeft(rect.center().x() - size / 2.0, rect.center().y() - size / 2.0);
     // Whole pixels keep the glyph crisp.

@@ -4,6 +4,7 @@
 #include "ui/style/theme.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace PaintUtil {
@@ -16,6 +17,16 @@ QFont font(const quillary::ThemeData &theme, quillary::TextStyleRole role)
 QFont font(quillary::TextStyleRole role)
 {
     return font(Theme::current(), role);
+}
+
+qreal targetPixelRatio(const QPainter &painter)
+{
+    // A widget's painter is redirected to where it is rendered (the backing store, or the image
+    // of QWidget::render); the engine's device is that target, device() the widget itself.
+    const QPaintEngine *engine = painter.paintEngine();
+    const QPaintDevice *target
+        = engine && engine->paintDevice() ? engine->paintDevice() : painter.device();
+    return target ? qMax<qreal>(1.0, target->devicePixelRatioF()) : 1.0;
 }
 
 void drawIcon(QPainter &painter, const QRectF &rect, const QIcon &icon, const QColor &color,
@@ -34,7 +45,7 @@ void drawIcon(QPainter &painter, const QRectF &rect, const QIcon &icon, const QC
         return;
     }
     const int side = qFloor(qMin(rect.width(), rect.height()));
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal dpr = targetPixelRatio(painter);
     const QPixmap pm
         = icon.pixmap(QSize(side, side), dpr, enabled ? QIcon::Normal : QIcon::Disabled);
     const QSizeF logical = QSizeF(pm.size()) / pm.devicePixelRatio();

@@ -23,6 +23,11 @@ inline QColor withAlpha(QColor c, qreal opacity)
 QFont font(quillary::TextStyleRole role);
 QFont font(const quillary::ThemeData &theme, quillary::TextStyleRole role);
 
+// Pixel ratio of the device a painter really paints on. A widget rendered into an image (a
+// snapshot, a 2x render) paints on that image, whose ratio may differ from its screen's, so
+// pre-rendered pixmaps (icons, shadows) are made at this ratio, not the widget's.
+qreal targetPixelRatio(const QPainter &painter);
+
 // Draws `icon` centred in `rect`: Material icons in `color` (unless they carry their own),
 // other icons as pixmaps in the given mode.
 void drawIcon(QPainter &painter, const QRectF &rect, const QIcon &icon, const QColor &color,
