@@ -179,6 +179,75 @@ TEST_F(Pickers, TimePickerChoosesHourThenMinutesAndReturnsTheTime)
     EXPECT_EQ(sample->lastResult(), std::optional<QTime>(QTime(2, 46)));
 }
 
+TEST_F(Pickers, TimePickerKeyboardEntryReturnsTheTypedTime)
+{
+    // Keys typed after switching to input mode: digits, Tab ('>'), Backspace ('<'), 'a', 'p'.
+    struct Case
+    {
+        bool twentyFourHours;
+        QTime start;
+        const char *keys;
+        QTime expected;
+    };
+    const Case cases[] = {
+        {true, QTime(9, 30), "0745", QTime(7, 45)},   {true, QTime(9, 30), "1905", QTime(19, 5)},
+        {true, QTime(9, 30), "2", QTime(2, 30)}, // one digit: the hour so far, still editable
+        {true, QTime(9, 30), "2915", QTime(21, 5)}, // "29" is no hour: the 9 is refused
+        {true, QTime(9, 30), "1>7", QTime(1, 7)}, // Tab after "1" keeps hour 1; "7" is a minute
+        {true, QTime(9, 30), "1<2", QTime(2, 30)}, // Backspace takes the pending "1" back
+        {false, QTime(9, 30), "730p", QTime(19, 30)}, // "7" is a whole hour on a 12-hour clock
+        {false, QTime(21, 0), "1200", QTime(12, 0)}, // 12 in the afternoon is noon
+        {false, QTime(9, 0), "1200", QTime(0, 0)}, // 12 in the morning is midnight
+        {false, QTime(21, 15), "00a", QTime(9, 15)}, // "00" is no hour on a 12-hour clock
+    };
+    for (const Case &c : cases) {
+        auto *sample = new TimePickerDialogShowcase();
+        auto window = host(sample);
+        QTest::mouseClick(sample->showButton(), Qt::LeftButton);
+        auto *dialog = window->findChild<AlertDialog *>();
+        ASSERT_NE(dialog, nullptr);
+        auto *panel = dialog->findChild<TimePickerPanel *>();
+        ASSERT_NE(panel, nullptr);
+        panel->set24Hours(c.twentyFourHours);
+        panel->setTime(c.start);
+        QToolButton *modeSwitch = nullptr;
+        for (auto *b : dialog->findChildren<QToolButton *>())
+            if (b->accessibleName() == QLatin1String("Switch to text input mode"))
+                modeSwitch = b;
+        ASSERT_NE(modeSwitch, nullptr);
+        QTest::mouseClick(modeSwitch, Qt::LeftButton);
+        EXPECT_EQ(panel->entryMode(), TimePickerPanel::EntryMode::input) << c.keys;
+        EXPECT_EQ(modeSwitch->accessibleName(), QStringLiteral("Switch to dial picker mode"));
+        ASSERT_TRUE(panel->hasFocus());
+        EXPECT_FALSE(panel->choosingMinutes());
+        for (const char *k = c.keys; *k; ++k) {
+            if (*k == '>')
+                QTest::keyClick(panel, Qt::Key_Tab);
+            else if (*k == '<')
+                QTest::keyClick(panel, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(panel, QString(QLatin1Char(*k)));
+        }
+        QTest::keyClick(panel, Qt::Key_Return);
+        EXPECT_EQ(sample->lastResult(), std::optional<QTime>(c.expected)) << c.keys;
+    }
+}
+
+TEST_F(Pickers, TimePickerInputModeHidesTheDial)
+{
+    TimePickerPanel panel(QTime(8, 0));
+    showOffscreen(&panel, 320);
+    const int dialHeight = panel.sizeHint().height();
+    panel.setEntryMode(TimePickerPanel::EntryMode::input);
+    EXPECT_LT(panel.sizeHint().height(), dialHeight / 2);
+    // The dial no longer answers: a click where 3 o'clock was changes nothing.
+    panel.setEntryMode(TimePickerPanel::EntryMode::dial);
+    const QPoint three = panel.dialPosition(3, false).toPoint();
+    panel.setEntryMode(TimePickerPanel::EntryMode::input);
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, three);
+    EXPECT_EQ(panel.time(), QTime(8, 0));
+}
+
 TEST_F(Pickers, TwentyFourHourDialPutsTheAfternoonOnTheInnerRing)
 {
     TimePickerPanel panel(QTime(8, 0));

@@ -138,6 +138,7 @@ AlertDialog::AlertDialog(QWidget *window, const QString &title, const QString &c
     column->addLayout(m_content);
     column->addSpacing(8);
     auto *row = new QHBoxLayout();
+    m_actionRow = row;
     row->setSpacing(8);
     row->addStretch(1);
     for (int i = 0; i < actions.size(); ++i) {
@@ -161,6 +162,14 @@ void AlertDialog::addContentWidget(QWidget *widget)
 {
     widget->setParent(m_surface);
     m_content->addWidget(widget);
+    widget->show();
+    place();
+}
+
+void AlertDialog::addLeadingWidget(QWidget *widget)
+{
+    widget->setParent(m_surface);
+    m_actionRow->insertWidget(0, widget);
     widget->show();
     place();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QPushButton;
+class QHBoxLayout;
 class QVBoxLayout;
 
 // A Material dialog shown inside a window: a scrim over the window and a surface in the theme's
@@ -27,6 +28,8 @@ public:
     QList<QPushButton *> actionButtons() const { return m_actions; }
     // Extra content under the text (pickers put their controls here).
     void addContentWidget(QWidget *widget);
+    // A control at the start of the action row (a picker's mode switch).
+    void addLeadingWidget(QWidget *widget);
     QWidget *surface() const { return m_surface; }
     void setSurfaceKind(Surface kind);
     Surface surfaceKind() const { return m_kind; }
@@ -54,6 +57,7 @@ private:
     QString m_title;
     QWidget *m_surface;
     QVBoxLayout *m_content;
+    QHBoxLayout *m_actionRow;
     QList<QPushButton *> m_actions;
     Surface m_kind = Surface::dialog;
     bool m_finished = false;

@@ -61,5 +61,6 @@ struct MaterialMetrics
         static constexpr double dial = 256;
         static constexpr double gap = 24;
         static constexpr double number = 48; // selection circle on the dial
+        static constexpr double inputLabel = 28; // "Hour" / "Minute" under the boxes (input mode)
     };
 };

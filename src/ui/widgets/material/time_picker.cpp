@@ -1,6 +1,7 @@
 #include "ui/widgets/material/time_picker.h"
 
 #include "ui/style/focus_ring.h"
+#include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -41,8 +43,10 @@ TimePickerPanel::TimePickerPanel(const QTime &initial, QWidget *parent)
 
 QSize TimePickerPanel::sizeHint() const
 {
+    const qreal below
+        = m_mode == EntryMode::input ? Metrics::inputLabel : Metrics::gap + Metrics::dial;
     return QSize(qCeil(std::max(Metrics::dial, 2 * Metrics::boxWidth + Metrics::gap + 52 + 12)),
-                 qCeil(Metrics::boxHeight + Metrics::gap + Metrics::dial));
+                 qCeil(Metrics::boxHeight + below));
 }
 
 void TimePickerPanel::setTime(const QTime &time)
@@ -58,6 +62,62 @@ void TimePickerPanel::setTime(const QTime &time)
 void TimePickerPanel::setChoosingMinutes(bool minutes)
 {
     m_minutes = minutes;
+    m_typed.clear();
+    update();
+}
+
+void TimePickerPanel::setEntryMode(EntryMode mode)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    m_typed.clear();
+    m_dragging = false;
+    updateGeometry();
+    update();
+}
+
+QString TimePickerPanel::boxText(bool minutes) const
+{
+    if (m_mode == EntryMode::input && minutes == m_minutes && !m_typed.isEmpty())
+        return m_typed;
+    const int shownHour
+        = m_24h ? m_time.hour() : (m_time.hour() % 12 == 0 ? 12 : m_time.hour() % 12);
+    return QStringLiteral("%1").arg(minutes ? m_time.minute() : shownHour, 2, 10, QLatin1Char('0'));
+}
+
+bool TimePickerPanel::typeDigit(int digit)
+{
+    const QString typed = m_typed + QChar(u'0' + digit);
+    const int value = typed.toInt();
+    const int max = m_minutes ? 59 : (m_24h ? 23 : 12);
+    const bool twelveHour = !m_minutes && !m_24h;
+    // "0" may start "01".."09" on a 12-hour clock, but "00" is no hour there.
+    if (value > max || (twelveHour && typed.size() == 2 && value == 0))
+        return false;
+    m_typed = typed;
+    if (m_minutes)
+        setTime(QTime(m_time.hour(), value));
+    else if (m_24h)
+        setTime(QTime(value, m_time.minute()));
+    else if (value > 0)
+        setTime(QTime(value % 12 + (m_time.hour() >= 12 ? 12 : 0), m_time.minute()));
+    // A box is complete with two digits or when no second digit could follow; a complete hour
+    // moves on to the minutes.
+    if (typed.size() == 2 || value * 10 > max) {
+        m_typed.clear();
+        if (!m_minutes)
+            setChoosingMinutes(true);
+    }
+    update();
+    return true;
+}
+
+void TimePickerPanel::eraseDigit()
+{
+    // At most one digit is ever pending (a second completes the box): it is taken back, the
+    // box shows the time again.
+    m_typed.clear();
     update();
 }
 
@@ -133,18 +193,22 @@ void TimePickerPanel::paintEvent(QPaintEvent *)
 
     // Hour and minute boxes; the active one in the primary container colours.
     auto box = [&](const QRectF &r, const QString &text, bool active) {
+        const bool typing = m_mode == EntryMode::input;
         Shape::fill(painter, Shape::roundedRect(r, t.elementRadius),
-                    active ? cs.primaryContainer().toQColor() : t.hourMinuteColor.toQColor());
-        if (active && ring)
+                    active && !typing ? cs.primaryContainer().toQColor()
+                                      : t.hourMinuteColor.toQColor());
+        // Typing: the active box is a focused text field, outlined in the primary colour.
+        if (active && typing)
+            Shape::stroke(painter, r, t.elementRadius, 2, cs.primary());
+        else if (active && ring)
             FocusRing::paint(painter, r, t.elementRadius, QRectF(rect()), cs.secondary());
-        painter.setPen(active ? cs.onPrimaryContainer().toQColor() : cs.onSurface().toQColor());
+        painter.setPen(active && !typing ? cs.onPrimaryContainer().toQColor()
+                                         : cs.onSurface().toQColor());
         painter.setFont(PaintUtil::font(theme, TextStyleRole::displayMedium));
         painter.drawText(r, Qt::AlignCenter, text);
     };
-    const int shownHour
-        = m_24h ? m_time.hour() : (m_time.hour() % 12 == 0 ? 12 : m_time.hour() % 12);
-    box(hourBox(), QStringLiteral("%1").arg(shownHour, 2, 10, QLatin1Char('0')), !m_minutes);
-    box(minuteBox(), QStringLiteral("%1").arg(m_time.minute(), 2, 10, QLatin1Char('0')), m_minutes);
+    box(hourBox(), boxText(false), !m_minutes);
+    box(minuteBox(), boxText(true), m_minutes);
     painter.setPen(cs.onSurface().toQColor());
     painter.setFont(PaintUtil::font(theme, TextStyleRole::displayMedium));
     painter.drawText(QRectF(hourBox().right(), 0, 24, Metrics::boxHeight), Qt::AlignCenter,
@@ -168,6 +232,19 @@ void TimePickerPanel::paintEvent(QPaintEvent *)
         painter.fillRect(QRectF(both.left(), both.center().y() - 0.5, both.width(), 1),
                          cs.outline().toQColor());
         Shape::stroke(painter, both, t.elementRadius, 1, cs.outline());
+    }
+
+    if (m_mode == EntryMode::input) {
+        painter.setPen(cs.onSurfaceVariant().toQColor());
+        painter.setFont(PaintUtil::font(theme, TextStyleRole::bodySmall));
+        for (const bool minutes : {false, true}) {
+            const QRectF r = minutes ? minuteBox() : hourBox();
+            PaintUtil::drawText(
+                painter, QRectF(r.left(), r.bottom() + 4, r.width(), Metrics::inputLabel - 4),
+                Qt::AlignLeft | Qt::AlignTop,
+                minutes ? QStringLiteral("Minute") : QStringLiteral("Hour"));
+        }
+        return;
     }
 
     // The dial with its hand.
@@ -237,7 +314,7 @@ void TimePickerPanel::mousePressEvent(QMouseEvent *event)
         setTime(QTime(m_time.hour() % 12, m_time.minute()));
     } else if (!m_24h && pmBox().contains(p)) {
         setTime(QTime(m_time.hour() % 12 + 12, m_time.minute()));
-    } else if (QLineF(p, dialCentre()).length() <= Metrics::dial / 2) {
+    } else if (m_mode == EntryMode::dial && QLineF(p, dialCentre()).length() <= Metrics::dial / 2) {
         m_dragging = true;
         pickOnDial(p);
     }
@@ -259,6 +336,21 @@ void TimePickerPanel::mouseReleaseEvent(QMouseEvent *)
 
 void TimePickerPanel::keyPressEvent(QKeyEvent *event)
 {
+    if (m_mode == EntryMode::input) {
+        const int key = event->key();
+        if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+            typeDigit(key - Qt::Key_0);
+            return;
+        }
+        if (key == Qt::Key_Backspace) {
+            eraseDigit();
+            return;
+        }
+        if (!m_24h && (key == Qt::Key_A || key == Qt::Key_P)) {
+            setTime(QTime(m_time.hour() % 12 + (key == Qt::Key_P ? 12 : 0), m_time.minute()));
+            return;
+        }
+    }
     const int sign = event->key() == Qt::Key_Up ? 1 : event->key() == Qt::Key_Down ? -1 : 0;
     if (sign == 0) {
         QWidget::keyPressEvent(event);
@@ -301,6 +393,30 @@ AlertDialog *TimePickerDialog::open(QWidget *anchor, const QTime &initial,
     auto *panel = new TimePickerPanel(initial, content);
     column->addWidget(panel, 0, Qt::AlignHCenter);
     dialog->addContentWidget(content);
+
+    // The switch between the dial and typing, at the start of the actions.
+    auto *modeButton = new QToolButton();
+    modeButton->setAutoRaise(true);
+    const auto showMode = [modeButton, title](TimePickerPanel::EntryMode mode) {
+        const bool typing = mode == TimePickerPanel::EntryMode::input;
+        const QString name = typing ? QStringLiteral("Switch to dial picker mode")
+                                    : QStringLiteral("Switch to text input mode");
+        modeButton->setIcon(
+            MaterialIcon::icon(typing ? QStringLiteral("schedule") : QStringLiteral("keyboard")));
+        modeButton->setToolTip(name);
+        modeButton->setAccessibleName(name);
+        title->setText(typing ? QStringLiteral("Enter time") : QStringLiteral("Select time"));
+    };
+    showMode(panel->entryMode());
+    QObject::connect(modeButton, &QToolButton::clicked, panel, [panel, showMode] {
+        const auto mode = panel->entryMode() == TimePickerPanel::EntryMode::dial
+            ? TimePickerPanel::EntryMode::input
+            : TimePickerPanel::EntryMode::dial;
+        panel->setEntryMode(mode);
+        showMode(mode);
+        panel->setFocus(Qt::OtherFocusReason);
+    });
+    dialog->addLeadingWidget(modeButton);
     panel->setFocus(Qt::OtherFocusReason);
     QPointer<TimePickerPanel> view(panel);
     QObject::connect(
