@@ -95,5 +95,6 @@ struct NavigationMetrics
         static constexpr double startOffset = 52;
         static constexpr double icon = 24;
         static constexpr double badgeGap = 4;
+        static constexpr double wheelStep = 48; // scroll of overflowing tabs per wheel notch
     };
 };

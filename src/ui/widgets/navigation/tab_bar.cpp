@@ -5,11 +5,13 @@
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/navigation/navigation_badge.h"
+#include "ui/widgets/navigation/navigation_item.h"
 #include "ui/widgets/navigation/navigation_metrics.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWheelEvent>
 
 using namespace quillary;
 using Metrics = NavigationMetrics::TabBar;
@@ -49,6 +51,102 @@ TabBar::TabBar(QWidget *parent)
     : DestinationBar(QAccessible::PageTabList, QAccessible::PageTab, Qt::Horizontal, parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_scroll.setOnFrame([this] {
+        layoutItems();
+        update();
+    });
+    connect(this, &DestinationBar::currentChanged, this, &TabBar::ensureVisible);
+}
+
+qreal TabBar::leadingSpace() const
+{
+    return Theme::current().tabBarTheme.tabAlignment == TabAlignment::startOffset
+        ? Metrics::startOffset
+        : 0.0;
+}
+
+qreal TabBar::totalWidth() const
+{
+    qreal total = 0;
+    for (int i = 0; i < count(); ++i)
+        total += naturalWidth(i);
+    return total;
+}
+
+bool TabBar::overflows() const
+{
+    return leadingSpace() + totalWidth() > width() + 0.5;
+}
+
+qreal TabBar::maximumScroll() const
+{
+    return std::max(0.0, leadingSpace() + totalWidth() - width());
+}
+
+void TabBar::scrollTo(qreal offset, bool animated)
+{
+    const qreal clamped = std::clamp(offset, 0.0, maximumScroll());
+    if (animated) {
+        if (!qFuzzyCompare(clamped + 1, m_scroll.target() + 1) || !m_scroll.isRunning())
+            m_scroll.animateTo(clamped, 300);
+        return;
+    }
+    m_scroll.setValue(clamped);
+    layoutItems();
+    update();
+}
+
+void TabBar::ensureVisible(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    if (!overflows()) {
+        scrollTo(0, false);
+        return;
+    }
+    // Where the tab lies when the tabs are not scrolled; the neighbours peek in when there is room.
+    qreal left = leadingSpace();
+    for (int i = 0; i < index; ++i)
+        left += naturalWidth(i);
+    const qreal right = left + naturalWidth(index);
+    const qreal margin
+        = std::min(Metrics::startOffset, std::max(0.0, (width() - (right - left)) / 2));
+    const qreal target = m_scroll.isRunning() ? m_scroll.target() : m_scroll.value();
+    if (left - margin < target)
+        scrollTo(left - margin, true);
+    else if (right + margin > target + width())
+        scrollTo(right + margin - width(), true);
+}
+
+void TabBar::wheelEvent(QWheelEvent *event)
+{
+    if (!overflows()) {
+        event->ignore();
+        return;
+    }
+    // Either wheel axis moves along the tabs; down or forward goes toward the last tab.
+    const QPoint pixels = event->pixelDelta();
+    const QPoint angle = event->angleDelta();
+    qreal delta = 0;
+    if (!pixels.isNull())
+        delta = std::abs(pixels.x()) > std::abs(pixels.y()) ? pixels.x() : pixels.y();
+    else
+        delta = (std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y()) / 120.0
+            * Metrics::wheelStep;
+    const qreal from = m_scroll.isRunning() ? m_scroll.target() : m_scroll.value();
+    scrollTo(from - delta, false);
+    event->accept();
+}
+
+bool TabBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // A tab reached by the keyboard scrolls into view.
+    if (event->type() == QEvent::FocusIn) {
+        for (int i = 0; i < count(); ++i)
+            if (item(i) == watched)
+                ensureVisible(i);
+    }
+    return DestinationBar::eventFilter(watched, event);
 }
 
 bool TabBar::hasIcons() const
@@ -93,6 +191,16 @@ QList<QRectF> TabBar::tabRects() const
     QList<QRectF> rects;
     const qreal h = height();
     const TabAlignment alignment = Theme::current().tabBarTheme.tabAlignment;
+    if (overflows()) {
+        // Natural widths from the start, moved by the scroll.
+        qreal x = leadingSpace() - std::clamp(m_scroll.value(), 0.0, maximumScroll());
+        for (int i = 0; i < count(); ++i) {
+            const qreal w = naturalWidth(i);
+            rects.append(QRectF(x, 0, w, h));
+            x += w;
+        }
+        return rects;
+    }
     if (alignment == TabAlignment::fill) {
         const qreal w = count() ? width() / qreal(count()) : 0;
         for (int i = 0; i < count(); ++i)
@@ -161,7 +269,11 @@ QRectF TabBar::indicatorRect() const
 
 void TabBar::layoutItems()
 {
+    if (!overflows() && m_scroll.value() != 0.0)
+        m_scroll.setValue(0.0);
     const QList<QRectF> tabs = tabRects();
+    for (int i = 0; i < count(); ++i)
+        item(i)->installEventFilter(this);
     for (int i = 0; i < tabs.size(); ++i)
         placeItem(i, tabs.at(i));
 }

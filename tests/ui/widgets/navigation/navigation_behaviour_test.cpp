@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -149,6 +150,85 @@ TEST_F(NavigationBehaviour, RightToLeftMirrorsTabsAndArrowKeys)
     focusByKeyboard(tabs->item(0));
     key(tabs->item(0), Qt::Key_Left); // leftward is forward right-to-left
     EXPECT_TRUE(tabs->item(1)->hasFocus());
+}
+
+TEST_F(NavigationBehaviour, OverflowingTabsScrollToTheTabReachedByKeys)
+{
+    // Twelve tabs in a narrow window, left to right and right to left.
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        auto *tabs = new TabBar();
+        QList<NavigationDestination> list;
+        for (int i = 0; i < 12; ++i)
+            list.append(NavigationDestination {.label = QStringLiteral("Tab number %1").arg(i)});
+        tabs->setDestinations(list);
+        QWidget *window = host(tabs, 360);
+        window->setLayoutDirection(direction);
+        QCoreApplication::processEvents();
+        ASSERT_GT(tabs->maximumScroll(), 0.0);
+        const auto wholeInView = [tabs](int i) {
+            return tabs->rect().contains(tabs->item(i)->geometry());
+        };
+        EXPECT_TRUE(wholeInView(0));
+        EXPECT_FALSE(wholeInView(11));
+        // Tabs keep their natural width instead of being squeezed into equal shares.
+        EXPECT_GT(tabs->item(0)->width(), tabs->width() / 6);
+        focusByKeyboard(tabs->item(0));
+        const int forward = direction == Qt::LeftToRight ? Qt::Key_Right : Qt::Key_Left;
+        for (int i = 0; i < 11; ++i) {
+            key(QApplication::focusWidget(), forward);
+            settle(400);
+            ASSERT_TRUE(tabs->item(i + 1)->hasFocus()) << i;
+            EXPECT_TRUE(wholeInView(i + 1)) << direction << " tab " << i + 1;
+        }
+        EXPECT_NEAR(tabs->scrollOffset(), tabs->maximumScroll(), 0.5);
+        // Home goes back to the first tab, and the tabs scroll back with it.
+        key(QApplication::focusWidget(), Qt::Key_Home);
+        settle(400);
+        EXPECT_TRUE(tabs->item(0)->hasFocus());
+        EXPECT_TRUE(wholeInView(0)) << direction;
+        // Choosing a tab without the keyboard scrolls it into view too.
+        tabs->setCurrentIndex(7);
+        settle(400);
+        EXPECT_TRUE(wholeInView(7)) << direction;
+    }
+}
+
+TEST_F(NavigationBehaviour, OverflowingTabsScrollByTheWheel)
+{
+    auto *tabs = new TabBar();
+    QList<NavigationDestination> list;
+    for (int i = 0; i < 12; ++i)
+        list.append(NavigationDestination {.label = QStringLiteral("Tab number %1").arg(i)});
+    tabs->setDestinations(list);
+    host(tabs, 360);
+    const auto wheel = [tabs](QPoint angle) {
+        const QPointF at = tabs->item(0)->geometry().center();
+        QWheelEvent event(at, tabs->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        // A wheel over a tab reaches the bar (the tab ignores it; sent events do not propagate).
+        QApplication::sendEvent(tabs, &event);
+    };
+    const int firstLeft = tabs->item(0)->x();
+    wheel(QPoint(0, -120)); // down: toward the last tab
+    EXPECT_GT(tabs->scrollOffset(), 0.0);
+    EXPECT_LT(tabs->item(0)->x(), firstLeft);
+    // Many notches stop at the end, with the last tab whole in view.
+    for (int i = 0; i < 100; ++i)
+        wheel(QPoint(0, -120));
+    EXPECT_NEAR(tabs->scrollOffset(), tabs->maximumScroll(), 0.5);
+    EXPECT_LE(tabs->item(11)->geometry().right(), tabs->width());
+    EXPECT_GE(tabs->item(11)->geometry().right(), tabs->width() - 2);
+    // A sideways wheel moves the other way; back at the start, no further.
+    for (int i = 0; i < 100; ++i)
+        wheel(QPoint(120, 0));
+    EXPECT_EQ(tabs->scrollOffset(), 0.0);
+    EXPECT_EQ(tabs->item(0)->x(), firstLeft);
+    // Tabs that fit do not scroll at all.
+    m_window->resize(4000, m_window->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs->maximumScroll(), 0.0);
+    wheel(QPoint(0, -120));
+    EXPECT_EQ(tabs->scrollOffset(), 0.0);
 }
 
 TEST_F(NavigationBehaviour, RailSelectsByMouseAndKeyboard)
