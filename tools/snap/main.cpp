@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTimer>
@@ -50,6 +51,19 @@ void waitFor(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ++passes;
     }
+}
+
+// The window as painted now, at `scale` device pixels per logical pixel: rendered into an image
+// of that ratio, so pixmaps painted from the style follow the image, not the screen.
+QImage shot(QWidget &root, int scale)
+{
+    if (scale == 1)
+        return root.grab().toImage();
+    QImage image(root.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    root.render(&image);
+    return image;
 }
 } // namespace
 
@@ -160,7 +174,7 @@ int main(int argc, char *argv[])
                     result = fail(
                         QStringLiteral("no visible widget shows \"%1\"").arg(options->scrollTo), 4);
             }
-            if (result == 0 && !root.grab().save(options->out, "PNG"))
+            if (result == 0 && !shot(root, options->scale).save(options->out, "PNG"))
                 result = fail(QStringLiteral("cannot write %1").arg(options->out), 4);
         }
     }

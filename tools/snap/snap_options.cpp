@@ -21,6 +21,8 @@ QString snapUsage()
         "                     or accessible name is LABEL, then let the page settle again\n"
         "                     (repeatable, in order; exit 4 when nothing has that label)\n"
         "  --scroll-to LABEL  scroll the page so that the widget with that text is in view\n"
+        "  --scale N          render into an image of N device pixels per logical pixel\n"
+        "                     (1 to 4, default 1); the window keeps its logical size\n"
         "  --out FILE         PNG file to write\n"
         "  --theme-json FILE  write the light and dark themes in effect (after --set) as JSON;\n"
         "                     without --out nothing is rendered\n"
@@ -85,6 +87,13 @@ std::optional<SnapOptions> parseSnapOptions(const QStringList &args, QString *er
             options.presses << value;
         } else if (arg == QLatin1String("--scroll-to")) {
             options.scrollTo = value;
+        } else if (arg == QLatin1String("--scale")) {
+            bool ok = false;
+            options.scale = value.toInt(&ok);
+            if (!ok || options.scale < 1 || options.scale > 4) {
+                *error = QStringLiteral("--scale must be 1, 2, 3 or 4: %1").arg(value);
+                return std::nullopt;
+            }
         } else if (arg == QLatin1String("--out")) {
             options.out = value;
         } else if (arg == QLatin1String("--theme-json")) {

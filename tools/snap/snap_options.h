@@ -19,6 +19,7 @@ struct SnapOptions
     bool quickSettings = false; // the quick settings sheet is open in the shot
     QStringList presses; // labels of buttons, tabs or chips to activate, in order
     QString scrollTo; // text of the widget to scroll into view before the shot
+    int scale = 1; // pixel ratio of the image (the window is rendered into it)
 };
 
 // Parses the command line (without the program name). Returns nothing with an empty `error`
