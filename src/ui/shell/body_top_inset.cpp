@@ -40,8 +40,19 @@ QWidget *BodyTopInset::currentPage() const
     return m_body;
 }
 
+namespace {
+const char *const kWholePage = "bodyTopInsetWholePage";
+}
+
+void BodyTopInset::keepWholePageClear(QWidget *page)
+{
+    page->setProperty(kWholePage, true);
+}
+
 QWidget *BodyTopInset::findTarget(QWidget *page) const
 {
+    if (page->property(kWholePage).toBool())
+        return page;
     // Breadth first: the outermost scroll area that starts within the bar's height.
     QQueue<QWidget *> queue;
     queue.enqueue(page);

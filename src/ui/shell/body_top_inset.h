@@ -17,6 +17,10 @@ class BodyTopInset : public QObject
 public:
     explicit BodyTopInset(QObject *parent = nullptr);
 
+    // Marks `page` as one whose panes and bars all start below the bar: the page's own layout
+    // takes the inset, whatever scroll areas it holds.
+    static void keepWholePageClear(QWidget *page);
+
     void setBody(QWidget *body);
     void setInset(int inset);
     int inset() const { return m_inset; }

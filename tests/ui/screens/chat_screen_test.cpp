@@ -17,6 +17,7 @@
 #include "ui/screens/chat/message_bubble.h"
 #include "ui/screens/chat/message_input.h"
 #include "ui/screens/chat/message_list.h"
+#include "ui/shell/body_top_inset.h"
 #include "ui/widgets/navigation/bar_icon_button.h"
 #include "ui/widgets/navigation/navigation_item.h"
 #include "ui/widgets/navigation/search_bar.h"
@@ -160,6 +161,25 @@ TEST_F(ChatPage, TheConversationHeaderIsEmptyUpToAWindowOf800)
         ASSERT_NE(chat->chatView(), nullptr);
         EXPECT_EQ(chat->chatView()->header()->showsContent(), c.content);
         EXPECT_FALSE(chat->chatView()->messageList()->bubbles().isEmpty());
+    }
+}
+
+TEST_F(ChatPage, ListAndConversationStartBelowABarLyingOverThePage)
+{
+    // 780: an empty conversation header leaves the wide message list at the page's top.
+    for (const int width : {1440, 780, 390}) {
+        SCOPED_TRACE(width);
+        ChatWidget *chat = openChat({width, 900});
+        BodyTopInset inset;
+        inset.setBody(screen);
+        inset.setInset(64);
+        inset.apply();
+        UiTest::pump(20);
+        const QWidget *search = chat->conversationList()->searchBar();
+        EXPECT_GE(search->mapTo(screen, QPoint(0, 0)).y(), 64);
+        if (chat->chatView())
+            EXPECT_GE(chat->chatView()->mapTo(screen, QPoint(0, 0)).y(), 64);
+        inset.setBody(nullptr);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/screens/email/email_sidebar_widget.h"
 #include "ui/screens/email/email_widget.h"
 #include "ui/screens/email/top_action_bar.h"
+#include "ui/shell/body_top_inset.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/single_page/solid_button.h"
@@ -29,10 +30,11 @@ class EmailPage : public ScreenTest
 protected:
     EmailWidget *openEmail(QSize size)
     {
-        auto *screen = open<EmailScreen>(size);
+        screen = open<EmailScreen>(size);
         UiTest::pump(20);
         return screen->inside();
     }
+    EmailScreen *screen = nullptr;
 };
 
 TEST_F(EmailPage, UnreadRowsAreBoldOnTheSurfaceAndReadRowsAreNot)
@@ -74,6 +76,23 @@ TEST_F(EmailPage, TheSidebarShowsFromAPage600Wide)
         EXPECT_TRUE(email->list()->isVisible());
         const int listStart = email->list()->mapTo(window(), QPoint(0, 0)).x();
         EXPECT_EQ(listStart, c.sidebar ? EmailWidget::kSidebarWidth + 1 : 0);
+    }
+}
+
+TEST_F(EmailPage, SidebarAndToolbarStartBelowABarLyingOverThePage)
+{
+    for (const QSize window : {QSize(1440, 900), QSize(700, 900), QSize(390, 844)}) {
+        SCOPED_TRACE(window.width());
+        EmailWidget *email = openEmail(window);
+        BodyTopInset inset;
+        inset.setBody(screen);
+        inset.setInset(64);
+        inset.apply();
+        UiTest::pump(20);
+        EXPECT_GE(email->toolbar()->mapTo(screen, QPoint(0, 0)).y(), 64);
+        if (email->sidebar())
+            EXPECT_GE(email->sidebar()->mapTo(screen, QPoint(0, 0)).y(), 64);
+        inset.setBody(nullptr);
     }
 }
 

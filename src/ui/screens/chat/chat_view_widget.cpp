@@ -3,6 +3,7 @@
 #include "ui/screens/chat/chat_avatar.h"
 #include "ui/screens/chat/chat_icon_button.h"
 #include "ui/screens/chat/chat_view.h"
+#include "ui/shell/body_top_inset.h"
 #include "ui/style/elevation.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/theme.h"
@@ -50,6 +51,8 @@ ChatViewWidget::ChatViewWidget(const ChatUser &user, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ChatViewWidget"));
+    // The page's own bar starts below a bar lying over the page.
+    BodyTopInset::keepWholePageClear(this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

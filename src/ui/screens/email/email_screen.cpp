@@ -2,6 +2,7 @@
 
 #include "core/app_routes.h"
 #include "ui/screens/email/email_widget.h"
+#include "ui/shell/body_top_inset.h"
 
 #include <QVBoxLayout>
 
@@ -9,6 +10,8 @@ EmailScreen::EmailScreen(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(EmailRoute().pageName);
+    // The panes and the toolbar all start below a bar lying over the page.
+    BodyTopInset::keepWholePageClear(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_inside = new EmailWidget(screenTypeOf(width()), this);
