@@ -143,8 +143,8 @@ QWidget *InvoiceTableWidget::buildFooter()
     row->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     m_showing = new ThemedLabel(QStringLiteral("Showing 1 to 8 of 10 invoices"),
                                 quillary::TextStyleRole::bodyMedium);
-    row->addWidget(m_showing);
-    row->addStretch(1);
+    m_showing->setWordWrap(true); // beside the pager on a phone it takes two lines
+    row->addWidget(m_showing, 1);
     m_pager = new Pager(kPageCount);
     row->addWidget(m_pager);
     return footer;

@@ -37,13 +37,13 @@ InvoiceItemsBlock::InvoiceItemsBlock(const QList<InvoiceDetailsItem> &items, QWi
         m_grid->setColumnStretch(c, kStretch[c]);
     const char *headings[] = {"#", "PRODUCT DETAILS", "QTY", "UNIT PRICE", "TOTAL"};
     for (int c = 0; c < int(std::size(headings)); ++c)
-        m_grid->addWidget(cell(QString::fromLatin1(headings[c]), c, true, true), 0, c);
+        put(cell(QString::fromLatin1(headings[c]), true, true), 0, c);
     addLine(1);
     for (int r = 0; r < items.size(); ++r) {
         const InvoiceDetailsItem &item = items[r];
         const int row = 2 * (r + 1);
         addLine(row + 1);
-        m_grid->addWidget(cell(item.lineNumber, 0, true, false), row, 0);
+        put(cell(item.lineNumber, true, false), row, 0);
         auto *product = new QWidget;
         auto *lines = new QVBoxLayout(product);
         lines->setContentsMargins(0, kCellPadding, 0, kCellPadding);
@@ -58,14 +58,22 @@ InvoiceItemsBlock::InvoiceItemsBlock(const QList<InvoiceDetailsItem> &items, QWi
         lines->addWidget(title);
         lines->addWidget(description);
         m_grid->addWidget(product, row, 1);
-        m_grid->addWidget(cell(QString::number(item.quantity), 2, false, false), row, 2);
-        m_grid->addWidget(cell(invoiceAmountText(qRound64(item.unitPrice * 100)), 3, false, false),
-                          row, 3);
-        m_grid->addWidget(cell(invoiceAmountText(invoiceLineTotal(item)), 4, true, false), row, 4);
+        put(cell(QString::number(item.quantity), false, false), row, 2);
+        put(cell(invoiceAmountText(qRound64(item.unitPrice * 100)), false, false), row, 3);
+        put(cell(invoiceAmountText(invoiceLineTotal(item)), true, false), row, 4);
     }
 }
 
-QLabel *InvoiceItemsBlock::cell(const QString &text, int column, bool bold, bool grey)
+void InvoiceItemsBlock::put(QLabel *label, int gridRow, int column)
+{
+    // The layout places end-aligned cells at the end of the reading direction.
+    if (endAligned(column))
+        m_grid->addWidget(label, gridRow, column, Qt::AlignTrailing | Qt::AlignVCenter);
+    else
+        m_grid->addWidget(label, gridRow, column);
+}
+
+QLabel *InvoiceItemsBlock::cell(const QString &text, bool bold, bool grey)
 {
     auto *label = new ThemedLabel(text, quillary::TextStyleRole::bodyMedium);
     label->setBold(bold);
@@ -73,8 +81,6 @@ QLabel *InvoiceItemsBlock::cell(const QString &text, int column, bool bold, bool
     if (grey)
         label->setColor(::grey);
     label->setContentsMargins(0, kCellPadding, 0, kCellPadding);
-    label->setAlignment((endAligned(column) ? Qt::AlignTrailing : Qt::AlignLeading)
-                        | Qt::AlignVCenter);
     return label;
 }
 

@@ -24,7 +24,8 @@ public:
 private:
     // A line under a row, across all columns.
     void addLine(int gridRow);
-    QLabel *cell(const QString &text, int column, bool bold, bool grey);
+    QLabel *cell(const QString &text, bool bold, bool grey);
+    void put(QLabel *label, int gridRow, int column);
 
     QGridLayout *m_grid;
 };

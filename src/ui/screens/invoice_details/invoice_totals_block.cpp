@@ -65,7 +65,6 @@ void InvoiceTotalsBlock::addRow(const QString &label, const QString &value, bool
     auto *amount = new ThemedLabel(value, quillary::TextStyleRole::bodyMedium);
     amount->setPixelSize(pixelSize);
     amount->setBold(isTotal);
-    amount->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     if (valueColor.isValid())
         amount->setColor([valueColor](const quillary::ThemeData &) { return valueColor; });
     amount->setAccessibleName(label);
