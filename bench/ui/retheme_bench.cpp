@@ -1,16 +1,22 @@
 // Re-theming benchmark: with a page shown at 1440x900 through the real start-up (the Material
 // Widget gallery, the theme settings screen, the crypto dashboard and the charts page), the time
-// from a theme-controller setter call to the end of the window's repaint, against a plain repaint
-// of the same window; opening the page from the dashboard (the crypto dashboard itself from the
-// charts page) against the same plain repaint; and a 60-step slider drag against the 60 Hz frame
-// budget. Prints medians and their ratios.
+// from a theme-controller setter call to the end of the window's repaint (with and without the
+// cross-fade), against a plain repaint of the same window; opening the page from the dashboard
+// (the crypto dashboard itself from the charts page) against the same plain repaint; a 60-step
+// slider drag against the plain repaint and half a 60 Hz frame; building both themes against a
+// frame; and the plain repaints of the pages against the gallery's. Prints medians, their ratios
+// and the goal of each ratio.
 //
-//   retheme_bench [--runs N] [--path /dashboard/...]
+//   retheme_bench [--runs N] [--path /dashboard/...] [--profile]
+//
+// --profile also prints, per page, the widget events of one plain repaint, one re-theming and one
+// opening of the page, by event type and widget class, with their exclusive times.
 #include "app/dashboard_app.h"
 #include "app/startup.h"
 #include "core/app_data_dir.h"
 #include "core/app_router.h"
 #include "core/service_locator.h"
+#include "event_profile.h"
 #include "theme/data/theme_builders.h"
 #include "theme/theme_controller.h"
 #include "ui/style/animation_driver.h"
@@ -58,17 +64,22 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int runs = 60;
+    bool profile = false;
     QStringList paths = {QStringLiteral("/dashboard/material-widget-route"),
                          QStringLiteral("/dashboard/setting-route"), QStringLiteral("/dashboard"),
                          QStringLiteral("/dashboard/charts-route")};
-    for (int i = 1; i + 1 < argc; ++i) {
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--profile")
+            profile = true;
+        if (i + 1 == argc)
+            break;
         if (QByteArray(argv[i]) == "--runs")
             runs = std::max(5, QByteArray(argv[i + 1]).toInt());
         if (QByteArray(argv[i]) == "--path")
             paths = {QString::fromLocal8Bit(argv[i + 1])};
     }
 
-    QApplication app(argc, argv);
+    EventProfileApp app(argc, argv);
     Startup::configureApplication();
     QTemporaryDir dataDir;
     overrideAppDataDir(dataDir.path());
@@ -80,6 +91,9 @@ int main(int argc, char *argv[])
 
     ThemeController &controller = serviceLocator.get<ThemeController>();
     controller.setThemeMode(quillary::ThemeMode::light);
+    constexpr double kFrameMs = 1000.0 / 60;
+    double galleryPlain = 0;
+    std::vector<std::pair<QString, double>> plains;
     for (const QString &path : paths) {
         double plain = 0;
         double fade = 0;
@@ -143,31 +157,76 @@ int main(int argc, char *argv[])
             const QString from = path == QLatin1String("/dashboard")
                 ? QStringLiteral("/dashboard/charts-route")
                 : QStringLiteral("/dashboard");
-            std::vector<double> opens;
-            for (int i = 0; i < std::max(5, runs / 6); ++i) {
+            const auto openOnce = [&] {
                 router.navigateToPath(from);
                 for (int k = 0; k < 5; ++k)
                     QCoreApplication::processEvents();
-                opens.push_back(timed(root, 1, [&](int) {
-                                    router.navigateToPath(path);
-                                    QCoreApplication::processEvents();
-                                }).front());
-            }
+                return timed(root, 1,
+                             [&](int) {
+                                 router.navigateToPath(path);
+                                 QCoreApplication::processEvents();
+                             })
+                    .front();
+            };
+            std::vector<double> opens;
+            for (int i = 0; i < std::max(5, runs / 6); ++i)
+                opens.push_back(openOnce());
             open = medianMs(opens);
-        }
 
-        std::printf("%s at 1440x900, %d runs, medians\n", qPrintable(path), runs);
-        std::printf("  plain repaint                       %8.2f ms\n", plain);
-        std::printf("  setter to end of repaint, no fade   %8.2f ms   ratio %.2f\n", noFade,
-                    noFade / plain);
-        std::printf("  setter to end of repaint, with fade %8.2f ms   ratio %.2f\n", fade,
-                    fade / plain);
-        std::printf("  building both themes (no repaint)   %8.2f ms\n", build);
+            if (profile) {
+                std::printf("%s: widget events by type and class (exclusive times)\n",
+                            qPrintable(path));
+                app.startRecording();
+                for (int i = 0; i < 20; ++i)
+                    QCoreApplication::processEvents();
+                app.stopRecording();
+                app.print("20 idle event-loop passes (no change, no repaint)");
+                app.startRecording();
+                timed(root, 1, [](int) {});
+                app.stopRecording();
+                app.print("one plain repaint");
+                app.startRecording();
+                timed(root, 1, [&](int) { controller.setBlendLevelLight(33); });
+                app.stopRecording();
+                app.print("one setter call and repaint, no fade");
+                app.startRecording();
+                openOnce();
+                app.stopRecording();
+                app.print("opening the page (and leaving it before)");
+            }
+            Theme::setCrossFadeMs(200);
+        }
+        plains.emplace_back(path, plain);
+        if (path == QLatin1String("/dashboard/material-widget-route"))
+            galleryPlain = plain;
+
+        std::printf("%s at 1440x900, %d runs, medians; ratios against this page's plain repaint\n",
+                    qPrintable(path), runs);
+        std::printf("  plain repaint                        %8.2f ms\n", plain);
         std::printf(
-            "  60-step slider drag, per step       %8.2f ms   (60 Hz budget 16.67 ms: %s)\n", drag,
-            drag <= 1000.0 / 60 ? "keeps up" : "falls behind");
-        std::printf("  opening the page from the dashboard %8.2f ms   ratio %.2f\n", open,
-                    open / plain);
+            "  setter to repainted frame, no fade   %8.2f ms   ratio %5.2f   (goal <= 2.0)\n",
+            noFade, noFade / plain);
+        std::printf(
+            "  setter to repainted frame, with fade %8.2f ms   ratio %5.2f   (goal <= 2.0)\n", fade,
+            fade / plain);
+        std::printf("  60-step slider drag, per step        %8.2f ms   ratio %5.2f   (goal <= 1.0; "
+                    "%.2f of half a 60 Hz frame, goal <= 1.0)\n",
+                    drag, drag / plain, drag / (kFrameMs / 2));
+        std::printf(
+            "  opening the page from the dashboard  %8.2f ms   ratio %5.2f   (goal <= 2.0)\n", open,
+            open / plain);
+        std::printf("  building both themes (no repaint)    %8.3f ms   %5.2f %% of a 60 Hz frame "
+                    "(goal <= 5 %%)\n",
+                    build, 100 * build / kFrameMs);
+        std::fflush(stdout);
+    }
+    if (galleryPlain > 0 && plains.size() > 1) {
+        std::printf("plain repaints against the Material Widget screen's (same size, same run)\n");
+        for (const auto &[path, plain] : plains) {
+            std::printf(
+                "  %-36s %8.2f ms   ratio %5.2f%s\n", qPrintable(path), plain, plain / galleryPlain,
+                path == QLatin1String("/dashboard/setting-route") ? "   (goal <= 1.5)" : "");
+        }
     }
     serviceLocator.reset();
     return 0;

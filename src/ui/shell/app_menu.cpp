@@ -209,8 +209,12 @@ void AppMenu::applyTheme()
     QPalette p = m_title->palette();
     p.setColor(QPalette::WindowText, bar.foregroundColor.toQColor());
     m_title->setPalette(p);
-    m_menuButton->setIcon(MaterialIcon::icon(QStringLiteral("menu"), MaterialIcon::Variant::filled,
-                                             bar.iconColor.toQColor()));
+    // A new icon asks for a new layout: made only when its colour changed.
+    if (bar.iconColor.toQColor() != m_menuIconColor) {
+        m_menuIconColor = bar.iconColor.toQColor();
+        m_menuButton->setIcon(MaterialIcon::icon(QStringLiteral("menu"),
+                                                 MaterialIcon::Variant::filled, m_menuIconColor));
+    }
     relayout();
 }
 

@@ -78,6 +78,7 @@ private:
     std::function<void(MainMenuType)> m_onSelect;
     QWidget *m_headerBar;
     QToolButton *m_menuButton;
+    QColor m_menuIconColor; // the colour the menu button's icon was last made in
     QLabel *m_title;
     QScrollArea *m_scroll;
     QWidget *m_list;

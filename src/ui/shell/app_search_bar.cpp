@@ -105,7 +105,11 @@ AppSearchBar::AppSearchBar(MainMenuController *controller, QWidget *parent)
     });
     connect(&Localization::instance(), &Localization::localeChanged, this,
             &AppSearchBar::retranslate);
-    connect(Theme::notifier(), &ThemeNotifier::changed, this, &AppSearchBar::retranslate);
+    // The texts and icon stay on a theme change (a new icon would ask for a new layout).
+    connect(Theme::notifier(), &ThemeNotifier::changed, this, [this] {
+        m_field->setFont(PaintUtil::font(TextStyleRole::bodyLarge));
+        update();
+    });
     retranslate();
 }
 

@@ -47,10 +47,8 @@ LanguageMenuButton::LanguageMenuButton(QWidget *parent)
         updateGeometry();
         update();
     });
-    connect(Theme::notifier(), &ThemeNotifier::changed, this, [this] {
-        updateGeometry();
-        update();
-    });
+    // A change of sizes relayouts every widget; colours need only a repaint.
+    connect(Theme::notifier(), &ThemeNotifier::changed, this, qOverload<>(&QWidget::update));
     setAccessibleName(currentCode().toUpper());
 }
 

@@ -44,21 +44,41 @@ MenuUserBlock::MenuUserBlock(QWidget *parent)
     connect(Theme::notifier(), &ThemeNotifier::changed, this, qOverload<>(&QWidget::update));
 }
 
-void MenuUserBlock::paintEvent(QPaintEvent *)
+const QPixmap &MenuUserBlock::pattern()
 {
+    // Drawn once per size, colour and direction: the rings cost more than the rest of the menu,
+    // and most theme changes (surface blends, modes of other colours) leave the primary alone.
+    const QColor primary = Theme::current().colorScheme.primary().toQColor();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    if (m_pattern.size() == pixels && m_pattern.devicePixelRatio() == dpr
+        && m_patternColor == primary && m_patternRtl == rtl)
+        return m_pattern;
+    m_patternColor = primary;
+    m_patternRtl = rtl;
+    m_pattern = QPixmap(pixels);
+    m_pattern.setDevicePixelRatio(dpr);
+    m_pattern.fill(Qt::transparent);
     // A light pattern of rings in the primary colour over the menu's surface.
-    const ThemeData &theme = Theme::current();
-    QPainter painter(this);
+    QPainter painter(&m_pattern);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor tint = theme.colorScheme.primary().toQColor();
+    QColor tint = primary;
     tint.setAlphaF(0.06);
     painter.fillRect(rect(), tint);
-    QColor ring = theme.colorScheme.primary().toQColor();
+    QColor ring = primary;
     ring.setAlphaF(0.10);
     painter.setPen(QPen(ring, 1.5));
     painter.setBrush(Qt::NoBrush);
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
     const QPointF origin(rtl ? 20 : width() - 20, 10);
     for (int r = 24; r < 220; r += 18)
         painter.drawEllipse(origin, r, r);
+    return m_pattern;
+}
+
+void MenuUserBlock::paintEvent(QPaintEvent *)
+{
+    if (width() <= 0 || height() <= 0)
+        return;
+    QPainter(this).drawPixmap(QPointF(0, 0), pattern());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QToolButton;
@@ -24,5 +25,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The background pattern for the current size, primary colour and direction.
+    const QPixmap &pattern();
+
     QToolButton *m_settings;
+    QPixmap m_pattern;
+    QColor m_patternColor;
+    bool m_patternRtl = false;
 };

@@ -105,9 +105,13 @@ void ScaffoldTopBar::applyTheme()
     QPalette p = m_title->palette();
     p.setColor(QPalette::WindowText, bar.foregroundColor.toQColor());
     m_title->setPalette(p);
-    m_drawerButton->setIcon(MaterialIcon::icon(
-        QStringLiteral("menu"), MaterialIcon::Variant::filled, bar.iconColor.toQColor()));
-    updateGeometry();
+    // Colours alone leave the layout as it is (a change of sizes relayouts every widget); a new
+    // icon would ask for a new layout, so it is made only when its colour changed.
+    if (bar.iconColor.toQColor() != m_drawerIconColor) {
+        m_drawerIconColor = bar.iconColor.toQColor();
+        m_drawerButton->setIcon(MaterialIcon::icon(
+            QStringLiteral("menu"), MaterialIcon::Variant::filled, m_drawerIconColor));
+    }
     update();
 }
 

@@ -41,6 +41,7 @@ private:
 
     QHBoxLayout *m_layout;
     QToolButton *m_drawerButton;
+    QColor m_drawerIconColor; // the colour the drawer icon was last made in
     QLabel *m_title;
     QWidget *m_trailing = nullptr;
     QHBoxLayout *m_actions;

@@ -11,7 +11,11 @@ TopBarIconButton::TopBarIconButton(const QString &iconName, bool outlined, QWidg
 {
     setIconSize(QSize(24, 24));
     setCursor(Qt::PointingHandCursor);
-    connect(Theme::notifier(), &ThemeNotifier::changed, this, &TopBarIconButton::applyIcon);
+    // A new icon only when its colour changed: setting one asks the top bar for a new layout.
+    connect(Theme::notifier(), &ThemeNotifier::changed, this, [this] {
+        if (iconColor() != m_iconColor)
+            applyIcon();
+    });
     applyIcon();
 }
 
@@ -32,7 +36,8 @@ QColor TopBarIconButton::iconColor()
 
 void TopBarIconButton::applyIcon()
 {
+    m_iconColor = iconColor();
     setIcon(MaterialIcon::icon(
         m_iconName, m_outlined ? MaterialIcon::Variant::outlined : MaterialIcon::Variant::filled,
-        iconColor()));
+        m_iconColor));
 }

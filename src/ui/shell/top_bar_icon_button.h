@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QToolButton>
 
 // An icon button of the top bar: a Material icon in the app bar theme's action icon colour,
@@ -23,4 +24,5 @@ private:
 
     QString m_iconName;
     bool m_outlined;
+    QColor m_iconColor; // the colour the icon was last made in
 };
