@@ -31,6 +31,7 @@ SearchView::SearchView(const QString &hint, QWidget *parent)
     m_edit->setFrame(false);
     m_edit->setPlaceholderText(hint);
     m_edit->setAccessibleName(hint);
+    m_edit->installEventFilter(this);
     ThemeFollower::attach(this, [this] {
         applyTheme();
         layoutChildren();
@@ -48,6 +49,8 @@ void SearchView::setSuggestions(const QStringList &suggestions)
         row->setText(text);
         connect(row, &NavigationItem::clicked, this, [this, text] { emit suggestionChosen(text); });
         row->show();
+        if (m_rows.isEmpty())
+            row->installEventFilter(this);
         m_rows.append(row);
     }
     updateGeometry();
@@ -132,6 +135,22 @@ void SearchView::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool SearchView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && !m_rows.isEmpty()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (watched == m_edit && key == Qt::Key_Down) {
+            m_rows.constFirst()->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (watched == m_rows.constFirst() && key == Qt::Key_Up) {
+            m_edit->setFocus(Qt::OtherFocusReason); // keeps the caret, selects nothing
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SearchView::paintEvent(QPaintEvent *)

@@ -9,7 +9,9 @@ class QLineEdit;
 
 // The Material search view: a header of the theme's height with a back button and the query
 // field, a divider, and the suggestion rows, on a surface of the search view theme's colour,
-// elevation and radius. Choosing a row (click, Space or Enter) reports its text.
+// elevation and radius. Choosing a row (click, Space or Enter) reports its text. Down in the
+// field goes to the first row, Up and Down move between the rows, Up on the first one returns to
+// the field.
 class SearchView : public QWidget
 {
     Q_OBJECT
@@ -35,6 +37,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QRectF viewRect() const;

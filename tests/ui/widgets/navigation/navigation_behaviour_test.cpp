@@ -429,6 +429,38 @@ TEST_F(NavigationBehaviour, SearchViewOpensOnTypingAndClosesWithTheChosenRow)
     EXPECT_EQ(bar->lineEdit()->text(), QStringLiteral("query"));
 }
 
+TEST_F(NavigationBehaviour, SearchSuggestionsAreReachedAndChosenWithTheArrowKeys)
+{
+    auto *showcase = new SearchBarShowcase();
+    host(showcase);
+    SearchBar *bar = showcase->searchBar();
+    bar->lineEdit()->setFocus();
+    QTest::keyClicks(bar->lineEdit(), QStringLiteral("i"));
+    SearchView *view = showcase->searchView();
+    ASSERT_TRUE(view->isVisible());
+    ASSERT_TRUE(view->lineEdit()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(view->suggestion(0)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(view->suggestion(2)->hasFocus());
+    // Up walks back through the rows to the field, where typing goes on.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(view->suggestion(0)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(view->lineEdit()->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("t"));
+    EXPECT_EQ(view->lineEdit()->text(), QStringLiteral("it"));
+    // Down twice and Enter choose the second row.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    const QString chosen = view->suggestion(1)->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(bar->lineEdit()->text(), chosen);
+}
+
 TEST_F(NavigationBehaviour, VoiceSearchTogglesItsIcon)
 {
     auto *bar = new SearchBar(QStringLiteral("Search using SearchBar"));
