@@ -37,7 +37,6 @@ ConversationListWidget::ConversationListWidget(const QList<ChatUser> &users, OnS
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     auto *list = new QWidget;
-    list->setAutoFillBackground(false);
     auto *rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
@@ -56,6 +55,8 @@ ConversationListWidget::ConversationListWidget(const QList<ChatUser> &users, OnS
     }
     rows->addStretch(1);
     scroll->setWidget(list);
+    // The scroll area makes its content opaque: the box behind shows through instead.
+    list->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
 }
 

@@ -117,11 +117,12 @@ void ConversationTile::paintEvent(QPaintEvent *)
 
     painter.setFont(title);
     painter.setPen(theme.colorScheme.onSurface().toQColor());
-    painter.drawText(QRectF(text.left(), top, text.width(), tm.height()), align | Qt::AlignVCenter,
-                     tm.elidedText(m_user.name, Qt::ElideRight, text.width()));
+    PaintUtil::drawText(painter, QRectF(text.left(), top, text.width(), tm.height()),
+                        align | Qt::AlignVCenter,
+                        tm.elidedText(m_user.name, Qt::ElideRight, text.width()));
     painter.setFont(subtitle);
     painter.setPen(theme.colorScheme.onSurfaceVariant().toQColor());
-    painter.drawText(QRectF(text.left(), top + tm.height(), text.width(), sm.height()),
-                     align | Qt::AlignVCenter,
-                     sm.elidedText(m_user.lastMessage, Qt::ElideRight, text.width()));
+    PaintUtil::drawText(painter, QRectF(text.left(), top + tm.height(), text.width(), sm.height()),
+                        align | Qt::AlignVCenter,
+                        sm.elidedText(m_user.lastMessage, Qt::ElideRight, text.width()));
 }

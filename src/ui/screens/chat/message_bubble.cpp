@@ -79,10 +79,10 @@ protected:
                               : scheme.onSecondaryContainer().toQColor());
         painter.setFont(textFont());
         const bool rtl = layoutDirection() == Qt::RightToLeft;
-        painter.drawText(rect().adjusted(kPadH, kPadV, -kPadH, -kPadV),
-                         Qt::TextWordWrap | Qt::AlignAbsolute | Qt::AlignVCenter
-                             | (rtl ? Qt::AlignRight : Qt::AlignLeft),
-                         m_text);
+        PaintUtil::drawText(painter, rect().adjusted(kPadH, kPadV, -kPadH, -kPadV),
+                            Qt::TextWordWrap | Qt::AlignAbsolute | Qt::AlignVCenter
+                                | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+                            m_text);
     }
 
 private:

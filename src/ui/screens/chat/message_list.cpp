@@ -13,7 +13,6 @@ MessageList::MessageList(const QList<ChatMessage> &messages, QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
-    content->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(0);
@@ -24,4 +23,6 @@ MessageList::MessageList(const QList<ChatMessage> &messages, QWidget *parent)
     }
     column->addStretch(1);
     setWidget(content);
+    // The scroll area makes its content opaque: the box behind shows through instead.
+    content->setAutoFillBackground(false);
 }

@@ -14,7 +14,6 @@ EmailList::EmailList(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
-    content->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -30,4 +29,6 @@ EmailList::EmailList(QWidget *parent)
     }
     column->addStretch(1);
     setWidget(content);
+    // The scroll area makes its content opaque: the box behind shows through instead.
+    content->setAutoFillBackground(false);
 }

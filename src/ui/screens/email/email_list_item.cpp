@@ -178,7 +178,8 @@ void EmailListItem::paintEvent(QPaintEvent *)
     painter.setFont(emphasis);
     painter.setPen(text);
     const QRectF sender = senderRect();
-    painter.drawText(sender, align, fm.elidedText(m_email.sender, Qt::ElideRight, sender.width()));
+    PaintUtil::drawText(painter, sender, align,
+                        fm.elidedText(m_email.sender, Qt::ElideRight, sender.width()));
 
     if (m_email.label) {
         const QRectF tag = tagRect();
@@ -187,7 +188,7 @@ void EmailListItem::paintEvent(QPaintEvent *)
         painter.fillPath(path, QColor::fromRgba(m_email.label->color));
         painter.setFont(tagFont());
         painter.setPen(QColor::fromRgba(kTagText));
-        painter.drawText(tag, Qt::AlignCenter, m_email.label->name);
+        PaintUtil::drawText(painter, tag, Qt::AlignCenter, m_email.label->name);
     }
 
     // The subject in the message's weight, then the preview in grey, cut together at the end.
@@ -200,7 +201,7 @@ void EmailListItem::paintEvent(QPaintEvent *)
     const QString shownHead = fm.elidedText(head, Qt::ElideRight, subject.width());
     if (rtl)
         headRect.moveLeft(subject.right() - headWidth);
-    painter.drawText(headRect, align, shownHead);
+    PaintUtil::drawText(painter, headRect, align, shownHead);
     const qreal rest = subject.width() - headWidth;
     if (shownHead == head && rest > 0) {
         QFont previewFont = emphasis;
@@ -211,10 +212,11 @@ void EmailListItem::paintEvent(QPaintEvent *)
         QRectF previewRect(headRect.right(), 0, rest, height());
         if (rtl)
             previewRect.moveLeft(subject.left());
-        painter.drawText(previewRect, align, pm.elidedText(m_email.preview, Qt::ElideRight, rest));
+        PaintUtil::drawText(painter, previewRect, align,
+                            pm.elidedText(m_email.preview, Qt::ElideRight, rest));
     }
 
     painter.setFont(emphasis);
     painter.setPen(text);
-    painter.drawText(timeRect(), align, m_email.time);
+    PaintUtil::drawText(painter, timeRect(), align, m_email.time);
 }

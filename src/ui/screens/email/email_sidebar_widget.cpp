@@ -98,13 +98,21 @@ EmailSidebarWidget::EmailSidebarWidget(QWidget *parent)
 
     auto *heading = new ThemedLabel(trKey("emailApp.labels"), TextStyleRole::bodyLarge, box);
     heading->setBold(true);
-    heading->setContentsMargins(16, 16, 16, 16);
-    column->addWidget(heading);
+    auto *headingRow = new QVBoxLayout;
+    headingRow->setContentsMargins(16, 16, 16, 16);
+    headingRow->addWidget(heading);
+    column->addLayout(headingRow);
 
     for (const MailLabel &l : kLabels)
         column->addWidget(buildLabelItem(l.color, trKey(l.key)));
     column->addStretch(1);
     setWidget(box);
+}
+
+QColor EmailSidebarWidget::selectedBackground(const ThemeData &theme)
+{
+    return QColor::fromRgba(theme.colorScheme.isDark() ? kSelectedBackgroundDark
+                                                       : kSelectedBackground);
 }
 
 QWidget *EmailSidebarWidget::buildNavItem(const QIcon &icon, const QString &title,
@@ -121,7 +129,7 @@ QWidget *EmailSidebarWidget::buildNavItem(const QIcon &icon, const QString &titl
     tile->setTrailing(count);
     tile->setTitleBold(selected);
     if (selected)
-        tile->setBackground(QColor::fromRgba(kSelectedBackground));
+        tile->setBackground(&EmailSidebarWidget::selectedBackground);
     return tile;
 }
 

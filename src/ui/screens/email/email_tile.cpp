@@ -47,8 +47,8 @@ void EmailTile::paintEvent(QPaintEvent *)
     const ThemeData &theme = Theme::current();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_background.isValid())
-        painter.fillRect(rect(), m_background);
+    if (m_background)
+        painter.fillRect(rect(), m_background(theme));
     const QColor color = textColor();
     QPainterPath whole;
     whole.addRect(QRectF(rect()));
@@ -81,12 +81,12 @@ void EmailTile::paintEvent(QPaintEvent *)
     painter.setFont(font);
     painter.setPen(color);
     const int align = Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
-    painter.drawText(mirror(title), align,
-                     QFontMetricsF(font).elidedText(text(), Qt::ElideRight, title.width()));
+    PaintUtil::drawText(painter, mirror(title), align,
+                        QFontMetricsF(font).elidedText(text(), Qt::ElideRight, title.width()));
     if (!m_trailing.isEmpty()) {
         painter.setFont(bold);
         const QRectF trailing(width() - kEndPadding - trailingWidth + kGap, 0, trailingWidth - kGap,
                               height());
-        painter.drawText(mirror(trailing), align, m_trailing);
+        PaintUtil::drawText(painter, mirror(trailing), align, m_trailing);
     }
 }

@@ -28,7 +28,7 @@ public:
 
     void setTrailing(const QString &trailing) { m_trailing = trailing; }
     void setTextColor(ColorFn color) { m_color = std::move(color); }
-    void setBackground(QColor background) { m_background = background; }
+    void setBackground(ColorFn background) { m_background = std::move(background); }
     void setTitleBold(bool bold) { m_bold = bold; }
     bool isTitleBold() const { return m_bold; }
     QString trailing() const { return m_trailing; }
@@ -45,6 +45,6 @@ private:
     Paint m_leading;
     QString m_trailing;
     ColorFn m_color;
-    QColor m_background;
+    ColorFn m_background;
     bool m_bold = false;
 };

@@ -95,7 +95,6 @@ TopActionBar::TopActionBar(QWidget *parent)
     m_scroll->setFixedHeight(kRowHeight);
     m_scroll->viewport()->setAutoFillBackground(false);
     auto *rowWidget = new QWidget;
-    rowWidget->setAutoFillBackground(false);
     auto *row = new QHBoxLayout(rowWidget);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
@@ -116,6 +115,8 @@ TopActionBar::TopActionBar(QWidget *parent)
     row->addLayout(dropdowns);
     row->addStretch(1);
     m_scroll->setWidget(rowWidget);
+    // The scroll area makes its content opaque: the box behind shows through instead.
+    rowWidget->setAutoFillBackground(false);
     bounce(m_scroll);
 }
 
