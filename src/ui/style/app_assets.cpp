@@ -44,7 +44,7 @@ const QStringList &names()
              << numbered(QStringLiteral("carousel/hero-"), 6) << QStringLiteral("patterns/pattern")
              << QStringLiteral("patterns/user-bg") << QStringLiteral("logo/app_logo")
              << QStringLiteral("pages/error") << QStringLiteral("pages/maintenance")
-             << QStringLiteral("maps/world");
+             << QStringLiteral("maps/world") << QStringLiteral("signature/signature");
         return list;
     }();
     return all;

@@ -27,7 +27,7 @@ QPixmap pixmap(const QString &name, const QSize &logicalSize, qreal devicePixelR
 // Every picture of the set, by name: "coins/btc" … "coins/xrp", "avatars/avatar-1" … "avatar-9",
 // "products/product-1" … "product-5", "offers/offer-1" … "offer-3", "carousel/hero-1" … "hero-6",
 // "patterns/pattern", "patterns/user-bg", "logo/app_logo", "pages/error", "pages/maintenance",
-// "maps/world".
+// "maps/world", "signature/signature" (the invoice signer's name in the carried signature font).
 const QStringList &names();
 
 // The licences of the pictures and of the script fonts, one entry per source package.

@@ -250,9 +250,8 @@ QWidget *InvoiceDetailsV2::_buildFooter(const InvoiceDetailsPdfData &invoice)
     lines->addSpacing(32);
     lines->addWidget(text(QStringLiteral("Thank you for your business!"), true, kTitlePixelSize));
     lines->addSpacing(16);
-    lines->addWidget(
-        new SignatureWidget(invoice.signatureAsset, invoice.issuer.name, kSignatureHeight), 0,
-        Qt::AlignLeading);
+    lines->addWidget(new SignatureWidget(invoice.signatureAsset, kSignatureHeight), 0,
+                     Qt::AlignLeading);
     lines->addWidget(text(QStringLiteral("Authorized Signature"), false, 0, true));
     return footer;
 }

@@ -1,28 +1,17 @@
 #pragma once
 
-#include <QColor>
 #include <QWidget>
 
-class QPainter;
-class QRectF;
-
-// A hand-written signature: the picture of the asset set when it has one by that name, otherwise
-// the signer's name written in the carried signature font. Drawn at the height of its box,
-// aligned to the start, so that a screen and a printed document show the same mark.
-namespace SignatureMark {
-void paint(QPainter *painter, const QRectF &rect, const QString &asset, const QString &signer,
-           const QColor &ink, Qt::LayoutDirection direction = Qt::LeftToRight);
-}
-
-// A signature at a fixed height, in the text colour of the installed theme.
+// A signature picture of the asset set at a fixed height, its width following the picture's
+// proportions, aligned to the start of its box (a placeholder when the set has no such picture).
 class SignatureWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    SignatureWidget(const QString &asset, const QString &signer, int height,
-                    QWidget *parent = nullptr);
+    SignatureWidget(const QString &asset, int height, QWidget *parent = nullptr);
 
+    QString asset() const { return m_asset; }
     QSize sizeHint() const override;
 
 protected:
@@ -30,6 +19,5 @@ protected:
 
 private:
     QString m_asset;
-    QString m_signer;
     int m_height;
 };
