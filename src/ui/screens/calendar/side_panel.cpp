@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using quillary::TextStyleRole;
@@ -47,16 +46,10 @@ private:
 } // namespace
 
 SidePanel::SidePanel(QWidget *parent)
-    : Drawer(parent)
+    : ScrollingDrawer(parent)
 {
-    auto *scroll = new QScrollArea(content());
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto *list = new QWidget;
-    m_list = list;
-    auto *column = new QVBoxLayout(list);
+    QWidget *list = this->list();
+    QVBoxLayout *column = listLayout();
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(0);
 
@@ -107,16 +100,13 @@ SidePanel::SidePanel(QWidget *parent)
         column->addWidget(_buildActivityItem(QColor::fromRgba(color), trKey(key)));
     }
     column->addStretch(1);
-    scroll->setWidget(list);
-    list->setAutoFillBackground(false); // setWidget turns it on: keep the drawer's surface
-    contentLayout()->addWidget(scroll);
 }
 
 void SidePanel::setTopInset(int inset)
 {
-    QMargins margins = m_list->contentsMargins();
+    QMargins margins = this->list()->contentsMargins();
     margins.setTop(std::max(0, inset));
-    m_list->setContentsMargins(margins);
+    this->list()->setContentsMargins(margins);
 }
 
 DraggableEventChip *SidePanel::_buildDraggableEvent(const QColor &color, const Event &event,

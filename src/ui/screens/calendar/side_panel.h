@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/screens/calendar/event_data_source.h"
-#include "ui/widgets/navigation/drawer.h"
+#include "ui/widgets/navigation/scrolling_drawer.h"
 
 class DraggableEventChip;
 class QPushButton;
@@ -9,7 +9,7 @@ class QPushButton;
 // The calendar's side panel, a navigation-drawer surface: the "Create Eveny" button, the
 // drag-and-drop hint, four draggable event chips and a short activity list. Its texts are taken
 // in the language current when it is built.
-class SidePanel : public Drawer
+class SidePanel : public ScrollingDrawer
 {
     Q_OBJECT
 
@@ -28,5 +28,4 @@ private:
 
     QList<DraggableEventChip *> m_chips;
     QPushButton *m_create;
-    QWidget *m_list;
 };

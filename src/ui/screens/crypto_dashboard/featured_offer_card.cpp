@@ -1,11 +1,11 @@
 #include "ui/screens/crypto_dashboard/featured_offer_card.h"
 
-#include "ui/screens/crypto_dashboard/picture_paint.h"
 #include "ui/style/app_assets.h"
 #include "ui/style/material_colors.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/page/picture_paint.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,13 +1,13 @@
 #include "ui/screens/crypto_dashboard/quick_transfer.h"
 
 #include "ui/screens/crypto_dashboard/crypto_data.h"
-#include "ui/screens/crypto_dashboard/picture_avatar.h"
 #include "ui/style/material_colors.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/page/picture_avatar.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

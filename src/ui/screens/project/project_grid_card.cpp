@@ -5,6 +5,7 @@
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/elided_label.h"
 #include "ui/widgets/material/themed_label.h"
 
 #include <QHBoxLayout>
@@ -25,40 +26,9 @@ QLabel *iconLabel(const QString &name, int size, const QColor &color, QWidget *p
     return label;
 }
 
-// One line of the card, cut with an ellipsis when the card is too narrow for it. The
-// line keeps its own direction (an English title in an Arabic page ends in the ellipsis on the
-// right) and stands at the page's start.
-class ElidedLine : public ThemedLabel
-{
-public:
-    using ThemedLabel::ThemedLabel;
-
-    // Whole where there is room; down to an ellipsis where there is not.
-    QSize minimumSizeHint() const override
-    {
-        return {fontMetrics().horizontalAdvance(QStringLiteral("\u2026")),
-                ThemedLabel::minimumSizeHint().height()};
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setFont(font());
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-        const Qt::Alignment start
-            = (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft)
-            | Qt::AlignAbsolute;
-        const QRect area = contentsRect();
-        painter.drawText(area, int(start | (alignment() & Qt::AlignVertical_Mask)),
-                         fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
-    }
-};
-
 ThemedLabel *greyText(const QString &text, QWidget *parent)
 {
-    auto *label = new ElidedLine(text, TextStyleRole::bodySmall, parent);
+    auto *label = new ElidedLabel(text, TextStyleRole::bodySmall, parent);
     label->setPixelSize(12);
     label->setColor([](const quillary::ThemeData &) { return QColor::fromRgba(kGrey); });
     return label;
@@ -120,8 +90,8 @@ QWidget *ProjectGridCard::_buildHeader()
     row->addWidget(box, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(new ElidedLine(m_item.title, TextStyleRole::titleMedium, header));
-    texts->addWidget(new ElidedLine(m_item.updateNote, TextStyleRole::bodySmall, header));
+    texts->addWidget(new ElidedLabel(m_item.title, TextStyleRole::titleMedium, header));
+    texts->addWidget(new ElidedLabel(m_item.updateNote, TextStyleRole::bodySmall, header));
     row->addLayout(texts, 1);
     row->addWidget(iconLabel(QStringLiteral("more_horiz"), 24, QColor::fromRgba(kGrey), header), 0,
                    Qt::AlignTop);

@@ -1,6 +1,6 @@
-#include "ui/screens/crypto_dashboard/picture_avatar.h"
+#include "ui/widgets/page/picture_avatar.h"
 
-#include "ui/screens/crypto_dashboard/picture_paint.h"
+#include "ui/widgets/page/picture_paint.h"
 
 #include <QPainter>
 

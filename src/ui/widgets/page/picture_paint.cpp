@@ -1,4 +1,4 @@
-#include "ui/screens/crypto_dashboard/picture_paint.h"
+#include "ui/widgets/page/picture_paint.h"
 
 #include "ui/style/app_assets.h"
 

@@ -23,6 +23,8 @@ public:
 
     QString name() const { return m_name; }
     QColor color() const;
+    // Its fixed size (layouts that place it by its hint give it that).
+    QSize sizeHint() const override { return minimumSize(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
