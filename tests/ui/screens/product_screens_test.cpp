@@ -30,6 +30,7 @@
 #include "ui/widgets/table/table_paginator.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -275,7 +276,7 @@ TEST_F(ProductScreensTest, DetailsPanelTextsAndArrangement)
                   (QStringList {"S: 15 units", "M: 20 units", "L: 10 units", "XL: 5 units"}));
         QStringList rows;
         for (auto *row : detail->detailSection()->findChildren<ProductInfoRow *>())
-            rows << row->labelText() + row->valueText();
+            rows << row->labelText() + QLatin1Char(' ') + row->valueText();
         EXPECT_EQ(rows,
                   (QStringList {"Category: Jackets", "Available Sizes: S, M, L, XL",
                                 "Colors: Blue, Black, Grey", "Material: Denim (100% Cotton)",

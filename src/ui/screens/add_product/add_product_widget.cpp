@@ -9,6 +9,7 @@
 #include "ui/widgets/form/labeled_text_field.h"
 #include "ui/widgets/material/text_field.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/material/wrap_layout.h"
 #include "ui/widgets/surfaces/radio_list_tile.h"
 
 #include <QComboBox>
@@ -72,20 +73,19 @@ AddProductWidget::AddProductWidget(QWidget *parent)
             &AddProductWidget::setCategory);
 
     m_column->addWidget(m_statusLabel);
-    auto *tiles = new QHBoxLayout;
-    tiles->setSpacing(0);
+    // The tiles wrap onto another line where the form is too narrow for the three.
+    auto *tileRow = new QWidget;
+    auto *tiles = new WrapLayout(tileRow, 0, 0);
+    tiles->setContentsMargins(0, 0, 0, 0);
     for (const QString &value : statuses()) {
         auto *tile = new RadioListTile(QString());
-        tile->setFixedWidth(kTileWidth);
-        connect(tile->controlWidget(), &QRadioButton::toggled, this, [this, value](bool on) {
-            if (on)
-                setStatus(value);
-        });
+        // A radio is chosen, never unchosen by pressing it again: the status stays.
+        connect(tile->controlWidget(), &QRadioButton::toggled, this,
+                [this, value](bool on) { setStatus(on ? value : m_status); });
         tiles->addWidget(tile);
         m_statusTiles << tile;
     }
-    tiles->addStretch(1);
-    m_column->addLayout(tiles);
+    m_column->addWidget(tileRow);
     m_column->addWidget(m_tags);
     m_column->addWidget(m_dropzone);
 
@@ -158,8 +158,11 @@ void AddProductWidget::retranslate()
     m_categoryField->comboBox()->setAccessibleName(trKey("forms.category"));
     m_statusLabel->setText(trKey("common.status"));
     for (int i = 0; i < m_statusTiles.size(); ++i) {
-        m_statusTiles[i]->setText(trKey(kStatusKeys[i]));
-        m_statusTiles[i]->controlWidget()->setAccessibleName(trKey(kStatusKeys[i]));
+        RadioListTile *tile = m_statusTiles[i];
+        tile->setText(trKey(kStatusKeys[i]));
+        tile->controlWidget()->setAccessibleName(trKey(kStatusKeys[i]));
+        // 150 wide, wider only where a language's word would not fit.
+        tile->setFixedWidth(qMax(kTileWidth, tile->sizeHint().width()));
     }
     m_cancel->setText(trKey("common.cancel"));
     m_save->setText(trKey("common.save"));

@@ -12,7 +12,8 @@
 ProductListWidget::ProductListWidget(QWidget *parent)
     : QWidget(parent)
     , m_source(new ProductDataSource(productList(), this))
-    , m_table(new PaginatedTable({.minimumWidth = 900}, this))
+    , m_table(new PaginatedTable({.minimumWidth = 900, .columnSpacing = 12, .horizontalMargin = 12},
+                                 this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

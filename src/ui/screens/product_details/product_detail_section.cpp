@@ -10,8 +10,8 @@
 #include "ui/widgets/material/wrap_layout.h"
 #include "ui/widgets/page/grey_shade.h"
 #include "ui/widgets/page/themed_icon.h"
+#include "ui/widgets/surfaces/material_divider.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -50,26 +50,22 @@ ThemedLabel *text(const QString &content, TextStyleRole role, bool bold = false,
 // A line of space with a divider across its middle.
 QWidget *divider()
 {
-    auto *space = new QWidget;
-    space->setFixedHeight(kDividerHeight);
-    auto *line = new QFrame(space);
-    line->setFrameShape(QFrame::HLine);
-    auto *layout = new QVBoxLayout(space);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(line, 0, Qt::AlignVCenter);
-    return space;
+    auto *line = new MaterialDivider;
+    line->setSpace(kDividerHeight);
+    return line;
 }
 } // namespace
 
 ProductInfoRow::ProductInfoRow(const QString &label, const QString &value, QWidget *parent)
     : QWidget(parent)
-    , m_label(text(label + QStringLiteral(": "), TextStyleRole::bodyMedium, true, grey(800)))
+    , m_label(text(label + QStringLiteral(":"), TextStyleRole::bodyMedium, true, grey(800)))
     , m_value(text(value, TextStyleRole::bodyMedium, false, grey(700)))
 {
     m_label->setWordWrap(false);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 4, 0, 4);
-    row->setSpacing(0);
+    // The space after the colon, kept between the two in either reading direction.
+    row->setSpacing(QFontMetrics(m_label->font()).horizontalAdvance(QLatin1Char(' ')));
     row->addWidget(m_label, 0, Qt::AlignTop);
     row->addWidget(m_value, 1, Qt::AlignTop);
 }

@@ -8,8 +8,8 @@ class QPushButton;
 class QVBoxLayout;
 class ThemedLabel;
 
-// A line "label: value" of the product details: the label in bold dark grey, the value in grey
-// filling the rest of the width (wrapping), 4 of space above and below.
+// A line "label: value" of the product details: the label and its colon in bold dark grey, a
+// space, the value in grey filling the rest of the width (wrapping), 4 of space above and below.
 class ProductInfoRow : public QWidget
 {
     Q_OBJECT

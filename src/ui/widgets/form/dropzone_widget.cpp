@@ -1,11 +1,12 @@
 #include "ui/widgets/form/dropzone_widget.h"
 
 #include "ui/style/material_icon.h"
-#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
 #include "ui/widgets/form/dashed_border.h"
 #include "ui/widgets/form/form_metrics.h"
+#include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/page/grey_shade.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -15,21 +16,18 @@ constexpr int kPadding = 24;
 constexpr int kIcon = 50;
 constexpr qreal kRadius = 12;
 
-// A centred line in a fixed size, weight and grey (the picture does not follow the theme).
-QLabel *line(const QString &text, int pixelSize, QFont::Weight weight, QColor color,
-             QWidget *parent)
+// A centred line in a fixed size and weight, in a grey shade that stays readable in dark mode.
+ThemedLabel *line(const QString &text, int pixelSize, QFont::Weight weight, int shade,
+                  QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new ThemedLabel(text, quillary::TextStyleRole::bodyMedium, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    QFont font = PaintUtil::font(quillary::TextStyleRole::bodyMedium);
-    font.setPixelSize(pixelSize);
-    font.setWeight(weight);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    label->setPixelSize(pixelSize);
+    label->setWeight(weight);
+    label->setColor(
+        [shade](const quillary::ThemeData &theme) { return GreyShade::onTheme(shade, theme); });
     return label;
 }
 } // namespace
@@ -48,17 +46,18 @@ DropzoneWidget::DropzoneWidget(QWidget *parent)
     column->addWidget(m_iconSpot, 0, Qt::AlignHCenter);
     column->addSpacing(16);
     column->addWidget(line(QStringLiteral("Drop Products here or click to upload."), 20,
-                           QFont::DemiBold, FormMetrics::grey800(), this));
+                           QFont::DemiBold, 800, this));
     column->addSpacing(8);
     column->addWidget(line(QStringLiteral("(This is just a demo dropzone. Selected files are not "
                                           "actually uploaded.)"),
-                           14, QFont::Normal, FormMetrics::grey600(), this));
+                           14, QFont::Normal, 600, this));
 }
 
 void DropzoneWidget::paintEvent(QPaintEvent *)
 {
+    const quillary::ThemeData &theme = Theme::current();
     QPainter painter(this);
-    DashedBorder::paint(painter, rect(), FormMetrics::grey400(), kRadius);
+    DashedBorder::paint(painter, rect(), GreyShade::onTheme(400, theme), kRadius);
     MaterialIcon::paint(painter, QRectF(m_iconSpot->geometry()), QStringLiteral("cloud_upload"),
-                        FormMetrics::grey700());
+                        GreyShade::onTheme(700, theme));
 }

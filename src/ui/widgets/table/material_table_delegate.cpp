@@ -71,14 +71,23 @@ void MaterialTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->restore();
 }
 
+QRect MaterialTableDelegate::contentRect(const QStyleOptionViewItem &option,
+                                         const QModelIndex &index) const
+{
+    const TableStyle &style = m_view->tableStyle();
+    const int columns = index.model() ? index.model()->columnCount() : 1;
+    return option.rect.adjusted(style.cellLeftInset(index.column(), columns, option.direction), 0,
+                                -style.cellRightInset(index.column(), columns, option.direction),
+                                0);
+}
+
 void MaterialTableDelegate::paintContent(QPainter *painter, const QStyleOptionViewItem &option,
                                          const QModelIndex &index, bool selected) const
 {
     const quillary::ThemeData &theme = Theme::current();
     const QColor textColor
         = scheme(theme, selected ? SchemeColor::onSecondaryContainer : SchemeColor::onSurface);
-    const QRect content
-        = option.rect.adjusted(TableMetrics::kCellPadding, 0, -TableMetrics::kCellPadding, 0);
+    const QRect content = contentRect(option, index);
     const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
     const QString full = index.data().toString();
     const QString subtitle = index.data(TableCellRole::subtitle).toString();
@@ -89,27 +98,30 @@ void MaterialTableDelegate::paintContent(QPainter *painter, const QStyleOptionVi
         titleFont.setWeight(QFont::Bold);
     QFont subtitleFont = PaintUtil::font(theme, quillary::TextStyleRole::bodyMedium);
     subtitleFont.setPixelSize(TableMetrics::kSubtitlePixelSize);
-    const QFontMetrics titleMetrics(titleFont);
-    const QFontMetrics subtitleMetrics(subtitleFont);
+    // Measured on the device painted on, as the texts are drawn.
+    const QFontMetrics titleMetrics(titleFont, painter->device());
+    const QFontMetrics subtitleMetrics(subtitleFont, painter->device());
 
-    // The icon and the text block form one group, placed at the cell's start (its end in numeric
-    // columns) and laid out here from left to right, then mirrored for right-to-left tables.
+    // The icon and the texts form one group at the cell's start (its end in numeric columns),
+    // laid out here from left to right and mirrored for right-to-left tables. The texts take all
+    // the room after the icon, aligned like the cell.
     const int iconExtent = icon.extent();
     const int textRoom = qMax(0, content.width() - iconExtent);
-    const int textWidth
-        = qMin(textRoom,
-               qMax(titleMetrics.horizontalAdvance(full),
-                    subtitle.isEmpty() ? 0 : subtitleMetrics.horizontalAdvance(subtitle)));
     const bool atEnd = alignment.testFlag(Qt::AlignTrailing);
-    const int groupWidth = iconExtent + textWidth;
-    const int groupLeft = atEnd ? content.right() + 1 - groupWidth : content.left();
+    int iconLeft = content.left();
+    if (atEnd) {
+        const int textWidth
+            = qMax(titleMetrics.horizontalAdvance(full),
+                   subtitle.isEmpty() ? 0 : subtitleMetrics.horizontalAdvance(subtitle));
+        iconLeft = content.right() + 1 - iconExtent - qMin(textRoom, textWidth);
+    }
     const auto visual = [&](const QRect &r) {
         return QStyle::visualRect(option.direction, content, r);
     };
 
     if (!icon.isNull()) {
         const int box = qMax(icon.size, icon.diameter);
-        const QRect iconBox(groupLeft, content.top() + (content.height() - box) / 2, box, box);
+        const QRect iconBox(iconLeft, content.top() + (content.height() - box) / 2, box, box);
         const QRect shown = visual(iconBox);
         QColor glyph = icon.fixedColor ? QColor::fromRgba(icon.fixedColor)
                                        : scheme(theme, SchemeColor::onSurfaceVariant);
@@ -128,7 +140,7 @@ void MaterialTableDelegate::paintContent(QPainter *painter, const QStyleOptionVi
         MaterialIcon::paint(*painter, glyphRect, icon.name, glyph, icon.variant);
     }
 
-    const QRect textBox(groupLeft + iconExtent, content.top(), textWidth, content.height());
+    const QRect textBox(content.right() + 1 - textRoom, content.top(), textRoom, content.height());
     painter->setPen(textColor);
     // Each text reads in its own direction, so a shortened one ends in the ellipsis on its side.
     const auto drawLine = [&](const QRect &box, const QFont &font, const QString &line,
@@ -161,7 +173,7 @@ bool MaterialTableDelegate::isShortened(const QStyleOptionViewItem &option,
         PaintUtil::font(Theme::current(), quillary::TextStyleRole::bodyMedium));
     const int iconExtent = index.data(TableCellRole::icon).value<TableCellIcon>().extent();
     return metrics.horizontalAdvance(index.data().toString())
-        > option.rect.width() - 2 * TableMetrics::kCellPadding - iconExtent;
+        > contentRect(option, index).width() - iconExtent;
 }
 
 bool MaterialTableDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,

@@ -35,6 +35,8 @@ public:
     QColor rowFill(int row) const;
 
 private:
+    // The cell less the space it leaves at its ends.
+    QRect contentRect(const QStyleOptionViewItem &option, const QModelIndex &index) const;
     // The cell's icon, text and second line.
     void paintContent(QPainter *painter, const QStyleOptionViewItem &option,
                       const QModelIndex &index, bool selected) const;

@@ -86,7 +86,10 @@ void MaterialTableHeader::paintSection(QPainter *painter, const QRect &rect, int
     const auto alignment = Qt::Alignment(
         model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole).toInt()
                 : int(Qt::AlignLeading | Qt::AlignVCenter));
-    QRect content = rect.adjusted(TableMetrics::kCellPadding, 0, -TableMetrics::kCellPadding, 0);
+    const int columns = model() ? model()->columnCount() : 1;
+    QRect content
+        = rect.adjusted(style.cellLeftInset(logicalIndex, columns, layoutDirection()), 0,
+                        -style.cellRightInset(logicalIndex, columns, layoutDirection()), 0);
     const TableDataSource *source = m_view->dataSource();
     const bool sorted
         = source && isSortable(logicalIndex) && source->sortedColumn() == logicalIndex;

@@ -226,7 +226,9 @@ int MaterialTableView::headingWidth(int column) const
     const QString text = model()->headerData(column, Qt::Horizontal).toString();
     const bool sortable
         = m_source && column < m_source->columns().size() && m_source->columns()[column].sortable;
-    return QFontMetrics(font).horizontalAdvance(text) + 2 * TableMetrics::kCellPadding
+    const int columns = model()->columnCount();
+    return QFontMetrics(font).horizontalAdvance(text) + m_style.cellStartInset(column)
+        + m_style.cellEndInset(column, columns)
         + (sortable ? TableMetrics::kSortArrowSize + TableMetrics::kSortArrowGap : 0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/style/material_icon.h"
+#include "ui/widgets/table/table_metrics.h"
 
 #include <QWidget>
 
@@ -13,9 +14,11 @@ class TableCellButton : public QWidget
     Q_OBJECT
 
 public:
+    // `startInset`: the space the table's cells leave at their start, which the icon lines up
+    // with.
     TableCellButton(const QString &iconName, const QString &accessibleName,
                     MaterialIcon::Variant variant = MaterialIcon::Variant::filled,
-                    QWidget *parent = nullptr);
+                    int startInset = TableMetrics::kCellPadding, QWidget *parent = nullptr);
 
     QToolButton *button() const { return m_button; }
 

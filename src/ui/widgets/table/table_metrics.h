@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // Fixed geometry of the table kit.
 namespace TableMetrics {
 constexpr int kCellPadding = 16; // text inset at both ends of a cell

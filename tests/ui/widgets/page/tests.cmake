@@ -1,2 +1,3 @@
 # Shared page widgets: screen title line, section card, gradient text, search field.
 list(APPEND ui_test_sources ${CMAKE_CURRENT_LIST_DIR}/page_widgets_test.cpp)
+list(APPEND ui_test_sources ${CMAKE_CURRENT_LIST_DIR}/grey_shade_test.cpp)

@@ -12,6 +12,8 @@
 #include "ui/widgets/table/table_paginator.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 
 namespace {
@@ -202,6 +204,57 @@ TEST_F(TableCellsTest, BadgeSitsAtTheStartOfItsCellInEitherDirection)
             };
             EXPECT_LT(towardsPrimary(start), towardsPrimary(end)) << direction << dark;
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TableCellsTest, ColumnSpacingAndMarginsSetTheCellInsets)
+{
+    const TableStyle tight {.columnSpacing = 12, .horizontalMargin = 12};
+    struct Case
+    {
+        int column;
+        Qt::LayoutDirection direction;
+        int left;
+        int right;
+    };
+    const Case cases[] = {
+        {0, Qt::LeftToRight, 12, 6}, {1, Qt::LeftToRight, 6, 6},  {2, Qt::LeftToRight, 6, 12},
+        {0, Qt::RightToLeft, 6, 12}, {2, Qt::RightToLeft, 12, 6},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(tight.cellLeftInset(c.column, 3, c.direction), c.left) << c.column << c.direction;
+        EXPECT_EQ(tight.cellRightInset(c.column, 3, c.direction), c.right)
+            << c.column << c.direction;
+    }
+    // The default keeps the kit's padding at both ends of every cell.
+    const TableStyle standard;
+    for (int column : {0, 1, 2}) {
+        EXPECT_EQ(standard.cellStartInset(column), TableMetrics::kCellPadding);
+        EXPECT_EQ(standard.cellEndInset(column, 3), TableMetrics::kCellPadding);
+    }
+}
+
+TEST_F(TableCellsTest, TighterSpacingLetsHeadingsFitWithoutScrolling)
+{
+    install();
+    // Three headings, the widest of which needs more than a third of 280 with the kit's padding
+    // and less with 12 between the columns.
+    for (const auto &[style, scrolls] :
+         {std::pair(TableStyle {.minimumWidth = 280}, true),
+          std::pair(TableStyle {.minimumWidth = 280, .columnSpacing = 12, .horizontalMargin = 12},
+                    false)}) {
+        FruitSource source(fruits());
+        MaterialTableView view(style);
+        view.setModel(&source);
+        showOffscreen(&view, 280);
+        view.resize(280, 500); // all seven rows, no vertical scroll bar
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view.horizontalHeader()->length() > view.viewport()->width(), scrolls)
+            << view.horizontalHeader()->length();
     }
 }
 
