@@ -87,6 +87,27 @@ TEST_F(DashboardAppTest, FrameSurvivesAPushedPageAndBack)
     EXPECT_EQ(contentPage()->objectName(), "ChartsRoute");
 }
 
+TEST_F(DashboardAppTest, BackClosesAPagePushedByTheContentBeforeLeavingTheRoute)
+{
+    router().navigateToPath("/dashboard/charts-route");
+    router().push(EmailRoute());
+    auto *frame = dynamic_cast<DashboardScreen *>(root->outlet()->currentPage());
+    ASSERT_NE(frame, nullptr);
+    QWidget *email = contentPage();
+    auto *pushed = new QWidget;
+    frame->outlet()->pushPage(pushed);
+    EXPECT_EQ(contentPage(), pushed);
+    root->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(root.get()));
+    const QStringList expected {"EmailRoute", "ChartsRoute"};
+    for (const QString &name : expected) {
+        QTest::keyClick(root.get(), Qt::Key_Left, Qt::AltModifier);
+        ASSERT_NE(contentPage(), nullptr);
+        EXPECT_EQ(contentPage()->objectName(), name);
+    }
+    EXPECT_NE(contentPage(), email);
+}
+
 TEST_F(DashboardAppTest, MenuStyleSelectionKeepsTheFrameAndSwapsTheContent)
 {
     router().navigateToPath("/dashboard");
