@@ -13,6 +13,7 @@
 #include "ui/style/selection_metrics.h"
 #include "ui/style/selection_painter.h"
 #include "ui/style/slider_painter.h"
+#include "ui/style/spin_group_painter.h"
 #include "ui/style/theme.h"
 #include "ui/style/tooltip_timing.h"
 #include "ui/style/value_indicator.h"
@@ -352,6 +353,18 @@ void MaterialStyle::drawComplexControl(ComplexControl control, const QStyleOptio
             return;
         }
         break;
+    case CC_SpinBox:
+        if (auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option)) {
+            SpinGroupPainter::paintSpinBox(*spin, *painter, widget);
+            return;
+        }
+        break;
+    case CC_GroupBox:
+        if (auto *group = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
+            SpinGroupPainter::paintGroupBox(*group, *painter, widget, *this);
+            return;
+        }
+        break;
     default:
         break;
     }
@@ -501,6 +514,10 @@ QSize MaterialStyle::sizeFromContents(ContentsType type, const QStyleOption *opt
         if (auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option))
             return ComboPainter::size(*combo, size, widget);
         break;
+    case CT_SpinBox:
+        // Text inset plus the arrow column, as tall as a dense text field at least.
+        return QSize(size.width() + SpinGroupPainter::kFieldPadding + SpinGroupPainter::kSpinArrows,
+                     std::max(size.height() + 8, 40));
     case CT_MenuItem:
         if (auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
             return MenuPainter::itemSize(*item, size, widget);
@@ -580,6 +597,10 @@ QRect MaterialStyle::subControlRect(ComplexControl control, const QStyleOptionCo
     if (control == CC_ScrollBar) {
         if (auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option))
             return ScrollBarPainter::subControlRect(*bar, sub);
+    }
+    if (control == CC_SpinBox) {
+        if (auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option))
+            return SpinGroupPainter::spinSubControlRect(*spin, sub);
     }
     if (control == CC_ComboBox) {
         if (auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {

@@ -11,8 +11,9 @@ protected:
 
 // The Material 3 look of standard Qt widgets, painted from Theme::current() at paint time (over
 // Fusion for whatever it does not paint itself): push buttons in the four kinds, icon buttons,
-// check boxes, radio buttons, sliders, line edits, combo boxes, menus, the menu bar, tooltips and
-// progress bars. Interaction feedback (state layers, ink splashes) comes from InkController.
+// check boxes, radio buttons, sliders, line edits, combo boxes, spin boxes, group boxes, menus,
+// the menu bar, tooltips and progress bars. Interaction feedback (state layers, ink splashes) comes
+// from InkController.
 class MaterialStyle : public QProxyStyle
 {
 public:
