@@ -7,8 +7,6 @@
 #include "ui/widgets/calendar/calendar_metrics.h"
 #include "ui/widgets/calendar/event_calendar.h"
 
-#include <QApplication>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -20,11 +18,6 @@ namespace {
 constexpr int kHours = 24;
 constexpr qint64 kMinimumSecs = qint64(kMinimumAppointmentMinutes) * 60;
 
-bool isAppointmentDrag(const QMimeData *mime)
-{
-    return mime && mime->hasFormat(QString::fromLatin1(kCalendarAppointmentMimeType));
-}
-
 qreal yOf(qint64 secsIntoDay)
 {
     return secsIntoDay * kHourHeight / 3600.0;
@@ -34,6 +27,7 @@ qreal yOf(qint64 secsIntoDay)
 CalendarTimeSlots::CalendarTimeSlots(EventCalendar *calendar)
     : QWidget(nullptr)
     , m_calendar(calendar)
+    , m_drag(calendar)
 {
     setFocusProxy(calendar);
     setFixedHeight(kHours * kHourHeight);
@@ -154,55 +148,36 @@ void CalendarTimeSlots::mousePressEvent(QMouseEvent *event)
     const QDateTime at = dateTimeAt(event->position());
     if (at.isValid())
         m_calendar->setSelectedDate(at.date());
-    m_pressPos = event->position().toPoint();
-    m_pressed = -1;
+    int pressed = -1;
     for (const Placed &p : placedAppointments()) {
         if (p.rect.contains(event->position()))
-            m_pressed = p.index;
+            pressed = p.index;
     }
+    m_drag.press(event->position().toPoint(), pressed);
     update();
 }
 
 void CalendarTimeSlots::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_pressed < 0 || !(event->buttons() & Qt::LeftButton))
-        return;
-    if ((event->position().toPoint() - m_pressPos).manhattanLength()
-        < QApplication::startDragDistance())
-        return;
-    const int index = m_pressed;
-    m_pressed = -1;
-    m_calendar->startAppointmentDrag(index, this);
+    m_drag.move(event, this);
 }
 
 void CalendarTimeSlots::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (m_calendar->allowDragAndDrop() && isAppointmentDrag(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    m_drag.enter(event);
 }
 
 void CalendarTimeSlots::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (m_calendar->allowDragAndDrop() && isAppointmentDrag(event->mimeData())
-        && dateTimeAt(event->position()).isValid())
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    m_drag.hover(event, dateTimeAt(event->position()).isValid());
 }
 
 void CalendarTimeSlots::dropEvent(QDropEvent *event)
 {
     const QDateTime at = dateTimeAt(event->position());
-    bool ok = false;
-    const int index = isAppointmentDrag(event->mimeData())
-        ? event->mimeData()->data(QString::fromLatin1(kCalendarAppointmentMimeType)).toInt(&ok)
-        : -1;
-    if (!m_calendar->allowDragAndDrop() || !ok || !at.isValid()) {
-        event->ignore();
+    const int index = m_drag.drop(event, at.isValid());
+    if (index < 0)
         return;
-    }
     m_calendar->moveAppointment(index, at);
     event->acceptProposedAction();
 }

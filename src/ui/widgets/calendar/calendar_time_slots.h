@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/calendar/appointment_drag_drop.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QRectF>
@@ -42,6 +44,5 @@ protected:
 
 private:
     EventCalendar *m_calendar;
-    QPoint m_pressPos;
-    int m_pressed = -1;
+    AppointmentDragDrop m_drag;
 };

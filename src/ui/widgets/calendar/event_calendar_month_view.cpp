@@ -7,8 +7,6 @@
 #include "ui/widgets/calendar/calendar_metrics.h"
 #include "ui/widgets/calendar/event_calendar.h"
 
-#include <QApplication>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,16 +15,10 @@ using CalendarDates::kDaysPerWeek;
 using CalendarDates::kMonthRows;
 using quillary::SchemeColor;
 
-namespace {
-bool isAppointmentDrag(const QMimeData *mime)
-{
-    return mime && mime->hasFormat(QString::fromLatin1(kCalendarAppointmentMimeType));
-}
-} // namespace
-
 EventCalendarMonthView::EventCalendarMonthView(EventCalendar *calendar)
     : QWidget(calendar)
     , m_calendar(calendar)
+    , m_drag(calendar)
 {
     setFocusProxy(calendar);
     setMinimumHeight(kDayNamesHeight + kMonthRows * (kDateBadge + 4));
@@ -164,55 +156,31 @@ void EventCalendarMonthView::mousePressEvent(QMouseEvent *event)
     const QDate date = dateAt(event->position());
     if (date.isValid())
         m_calendar->setSelectedDate(date);
-    m_pressPos = event->position().toPoint();
-    m_pressed = appointmentAt(event->position());
+    m_drag.press(event->position().toPoint(), appointmentAt(event->position()));
     update();
 }
 
 void EventCalendarMonthView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_pressed < 0 || !(event->buttons() & Qt::LeftButton))
-        return;
-    if ((event->position().toPoint() - m_pressPos).manhattanLength()
-        < QApplication::startDragDistance())
-        return;
-    const int index = m_pressed;
-    m_pressed = -1;
-    m_calendar->startAppointmentDrag(index, this);
+    m_drag.move(event, this);
 }
 
 void EventCalendarMonthView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (m_calendar->allowDragAndDrop() && isAppointmentDrag(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    m_drag.enter(event);
 }
 
 void EventCalendarMonthView::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (m_calendar->allowDragAndDrop() && isAppointmentDrag(event->mimeData())
-        && dateAt(event->position()).isValid())
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    m_drag.hover(event, dateAt(event->position()).isValid());
 }
 
 void EventCalendarMonthView::dropEvent(QDropEvent *event)
 {
     const QDate date = dateAt(event->position());
-    if (!m_calendar->allowDragAndDrop() || !isAppointmentDrag(event->mimeData())
-        || !date.isValid()) {
-        event->ignore();
+    const int index = m_drag.drop(event, date.isValid());
+    if (index < 0)
         return;
-    }
-    bool ok = false;
-    const int index
-        = event->mimeData()->data(QString::fromLatin1(kCalendarAppointmentMimeType)).toInt(&ok);
-    if (!ok) {
-        event->ignore();
-        return;
-    }
     const QDateTime start = m_calendar->startOf(index);
     m_calendar->moveAppointment(index, QDateTime(date, start.time()));
     event->acceptProposedAction();

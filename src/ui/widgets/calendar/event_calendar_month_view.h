@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/calendar/appointment_drag_drop.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -36,6 +38,5 @@ private:
     QRectF appointmentRect(const QRectF &cell, int row) const;
 
     EventCalendar *m_calendar;
-    QPoint m_pressPos;
-    int m_pressed = -1;
+    AppointmentDragDrop m_drag;
 };
