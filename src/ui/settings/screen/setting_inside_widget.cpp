@@ -1,8 +1,11 @@
 #include "ui/settings/screen/setting_inside_widget.h"
 
+#include "theme/theme_controller.h"
 #include "ui/settings/screen/app_bar_panel.h"
 #include "ui/settings/screen/components_shape_card.h"
 #include "ui/settings/screen/setting_binder.h"
+#include "ui/settings/screen/slider_drag_steps.h"
+#include "ui/settings/screen/theme_tools_bar.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/page/header_card.h"
 #include "ui/widgets/page/screen_top_header.h"
@@ -47,6 +50,8 @@ SettingInsideWidget::SettingInsideWidget(ThemeController &controller, ScreenType
     m_column->setSpacing(0);
     m_column->addWidget(m_header);
     m_column->addSpacing(12);
+    m_column->addWidget(new ThemeToolsBar(controller, true, m_page));
+    m_column->addSpacing(12);
     m_shapeCard = card(QStringLiteral("Components Shape"), new ComponentsShapeCard(*m_binder));
     m_appBarCard = card(QStringLiteral("App Bar"), new AppBarPanel(*m_binder));
     m_shapeCardBox = new QWidget();
@@ -60,6 +65,7 @@ SettingInsideWidget::SettingInsideWidget(ThemeController &controller, ScreenType
     m_column->addSpacing(12);
     m_column->addStretch(1);
     setWidget(m_page);
+    SliderDragSteps::attach(m_page, controller.history());
     setScreenType(screenType);
     setPagePadding(12);
 }
@@ -75,11 +81,10 @@ void SettingInsideWidget::setScreenType(ScreenType screenType)
 void SettingInsideWidget::setPagePadding(int padding)
 {
     m_column->setContentsMargins(padding, padding, padding, padding);
-    // The gaps after the header and after the cards are as high as the page padding.
-    m_column->itemAt(1)->spacerItem()->changeSize(0, padding, QSizePolicy::Minimum,
-                                                  QSizePolicy::Fixed);
-    m_column->itemAt(3)->spacerItem()->changeSize(0, padding, QSizePolicy::Minimum,
-                                                  QSizePolicy::Fixed);
+    // The gaps after the header, the theme tools and the cards are as high as the page padding.
+    for (const int gap : {1, 3, 5})
+        m_column->itemAt(gap)->spacerItem()->changeSize(0, padding, QSizePolicy::Minimum,
+                                                        QSizePolicy::Fixed);
     m_column->invalidate();
     m_binder->setPagePadding(padding);
 }

@@ -7,6 +7,7 @@
 #include "ui/settings/screen/setting_binder.h"
 #include "ui/settings/screen/setting_rows.h"
 #include "ui/settings/screen/setting_rules.h"
+#include "ui/settings/screen/theme_tools_bar.h"
 #include "ui/shell/quick_settings/theme_mode_switch.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
@@ -75,6 +76,9 @@ BottomSheetSettings::BottomSheetSettings(ThemeController &controller, QWidget *p
     list->setSpacing(0);
 
     list->addWidget(titleRow(*m_binder, QStringLiteral("BottomSheet Settings Example"), {}));
+    auto *tools = new ThemeToolsBar(controller, false, rows);
+    tools->setContentsMargins(16, 4, 16, 8);
+    list->addWidget(tools);
     list->addWidget(divider());
     list->addWidget(new InputColorsPopupMenu(controller, rows));
     list->addWidget(toggle(*m_binder, QStringLiteral("Use Material 3"), {}, get(&C::useMaterial3),
