@@ -13,6 +13,7 @@
 #include "theme/theme_controller.h"
 #include "theme/theme_service_vessa.h"
 #include "theme/theme_setting_catalogue.h"
+#include "ui/print/print_service.h"
 #include "ui/shell/shell_dialogs.h"
 #include "ui/style/animation_driver.h"
 #include "ui/widgets/router_outlet.h"
@@ -134,6 +135,9 @@ int main(int argc, char *argv[])
             return fail(error);
         }
     }
+
+    if (!options->printPdf.isEmpty())
+        serviceLocator.get<PrintService>().setOutputFile(options->printPdf);
 
     int result = 0;
     if (!options->themeJson.isEmpty()) {

@@ -21,6 +21,8 @@ QString snapUsage()
         "                     or accessible name is LABEL, then let the page settle again\n"
         "                     (repeatable, in order; exit 4 when nothing has that label)\n"
         "  --scroll-to LABEL  scroll the page so that the widget with that text is in view\n"
+        "  --print-pdf FILE   printing writes the document to FILE as PDF instead of opening\n"
+        "                     the print dialog\n"
         "  --scale N          render into an image of N device pixels per logical pixel\n"
         "                     (1 to 4, default 1); the window keeps its logical size\n"
         "  --out FILE         PNG file to write\n"
@@ -87,6 +89,8 @@ std::optional<SnapOptions> parseSnapOptions(const QStringList &args, QString *er
             options.presses << value;
         } else if (arg == QLatin1String("--scroll-to")) {
             options.scrollTo = value;
+        } else if (arg == QLatin1String("--print-pdf")) {
+            options.printPdf = value;
         } else if (arg == QLatin1String("--scale")) {
             bool ok = false;
             options.scale = value.toInt(&ok);
