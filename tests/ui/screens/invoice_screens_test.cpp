@@ -4,9 +4,11 @@
 // are the figures of the one totals routine (so the printed lines add up to the printed total),
 // its billed lines and its QR code.
 
+#include "core/service_locator.h"
 #include "model/invoice_details_data.h"
 #include "model/invoice_list_item.h"
 #include "tests/ui/screens/screen_test_support.h"
+#include "ui/print/print_service.h"
 #include "ui/screens/invoice/invoice_screen.h"
 #include "ui/screens/invoice/invoice_table_data_source.h"
 #include "ui/screens/invoice/invoice_table_widget.h"
@@ -22,7 +24,10 @@
 #include "ui/widgets/table/row_selection.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -202,6 +207,26 @@ TEST_F(InvoiceScreensTest, DetailsStackTheirRowsOnPhones)
     resizeWindow(QSize(1440, 900));
     EXPECT_TRUE(document->inRows());
     EXPECT_EQ(document->totalsBlock()->width(), InvoiceTotalsBlock::kWidth);
+}
+
+TEST_F(InvoiceScreensTest, PrintHandsTheInvoiceToThePrintService)
+{
+    static QStringList failures;
+    if (!serviceLocator.isRegistered<PrintService>())
+        serviceLocator.registerSingleton(
+            std::make_shared<PrintService>([](const QString &message) { failures << message; }));
+    PrintService &service = serviceLocator.get<PrintService>();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("invoice.pdf"));
+    service.setOutputFile(path);
+    auto *screen = open<InvoiceDetailsScreen>(QSize(1440, 900));
+    screen->downloadButton()->click();
+    EXPECT_FALSE(QFile::exists(path)) << "Download does nothing";
+    screen->printButton()->click();
+    service.setOutputFile(QString());
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
 }
 
 } // namespace

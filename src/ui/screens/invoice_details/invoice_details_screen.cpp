@@ -2,6 +2,7 @@
 
 #include "core/app_routes.h"
 #include "model/invoice_details_data.h"
+#include "ui/print/invoice_details_pdf.h"
 #include "ui/screens/common/showcase_card.h"
 #include "ui/screens/common/showcase_inside_widget.h"
 #include "ui/screens/invoice_details/invoice_details_v2.h"
@@ -42,5 +43,6 @@ InvoiceDetailsScreen::InvoiceDetailsScreen(QWidget *parent)
 
 void InvoiceDetailsScreen::_onPrint()
 {
-    // Wired to the print service once the invoice document's printing lands.
+    // Hands the document over and returns; the print service reports a failure itself.
+    printInvoiceDetailsPdf(demoInvoiceDetails(), this);
 }
