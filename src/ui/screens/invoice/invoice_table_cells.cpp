@@ -107,7 +107,6 @@ QWidget *actions(const InvoiceListItem &item)
         button->setIconSize(QSize(kActionIconSize, kActionIconSize));
         button->setAccessibleName(
             QStringLiteral("%1 %2").arg(QString::fromLatin1(b.name), item.invoiceNumber));
-        button->setToolTip(QString::fromLatin1(b.name));
         row->addWidget(button);
     }
     row->addStretch(1);

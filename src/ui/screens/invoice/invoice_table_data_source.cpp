@@ -10,7 +10,7 @@ QList<TableColumn> invoiceColumns()
     return {{.label = QString(), .fixedWidth = RowCheckBoxes::columnWidth()},
             {.label = QStringLiteral("ID"), .fixedWidth = 190},
             {.label = QStringLiteral("CREATE & END DATE"), .fixedWidth = 260},
-            {.label = QStringLiteral("CLIENTS NAME"), .fixedWidth = 270},
+            {.label = QStringLiteral("CLIENTS NAME"), .fixedWidth = 290},
             {.label = QStringLiteral("PURCHASE")},
             {.label = QStringLiteral("AMOUNT"), .fixedWidth = 160},
             {.label = QStringLiteral("STATUS"), .fixedWidth = 120},

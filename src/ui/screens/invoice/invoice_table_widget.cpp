@@ -10,13 +10,13 @@
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/material/wrap_layout.h"
 #include "ui/widgets/pager/pager.h"
+#include "ui/widgets/surfaces/material_divider.h"
 #include "ui/widgets/table/material_table_view.h"
 #include "ui/widgets/table/row_check_boxes.h"
 #include "ui/widgets/table/row_selection.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QFrame>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -28,14 +28,12 @@ constexpr int kSearchMinimumWidth = 120;
 constexpr int kPageCount = 2;
 constexpr int kHeadingHeight = 56;
 constexpr int kRowHeight = 64;
-constexpr int kTableMinimumWidth = 1500; // the fixed columns and room for the purchase
+constexpr int kTableMinimumWidth = 1520; // the fixed columns and room for the purchase
 
-QFrame *divider()
+MaterialDivider *divider()
 {
-    auto *line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setFixedHeight(1);
+    auto *line = new MaterialDivider;
+    line->setSpace(1);
     return line;
 }
 

@@ -9,9 +9,9 @@
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/page/status_pill.h"
 #include "ui/widgets/qr/qr_code_view.h"
+#include "ui/widgets/surfaces/material_divider.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -81,12 +81,9 @@ QWidget *dateInfo(const QString &label, const QString &date)
     return block;
 }
 
-QFrame *divider()
+MaterialDivider *divider()
 {
-    auto *line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
+    return new MaterialDivider;
 }
 
 // The note box of the footer, in the theme's highest container colour, radius 8.

@@ -2,8 +2,8 @@
 
 #include "theme/data/theme_data.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/surfaces/material_divider.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -86,10 +86,8 @@ QLabel *InvoiceItemsBlock::cell(const QString &text, bool bold, bool grey)
 
 void InvoiceItemsBlock::addLine(int gridRow)
 {
-    auto *line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setFixedHeight(1);
+    auto *line = new MaterialDivider;
+    line->setSpace(1);
     m_grid->addWidget(line, gridRow, 0, 1, int(std::size(kStretch)));
 }
 

@@ -2,8 +2,8 @@
 
 #include "theme/data/theme_data.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/surfaces/material_divider.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -38,15 +38,10 @@ InvoiceTotalsBlock::InvoiceTotalsBlock(const InvoiceDetailsPdfData &invoice, QWi
            QStringLiteral("-") + invoiceAmountText(totals.discount), false,
            QColor::fromRgba(kDiscountRed));
     addRow(percentLabel("Tax", invoice.taxPercent), invoiceAmountText(totals.tax));
-    auto *band = new QWidget;
-    band->setFixedHeight(kDividerBand - 2 * kRowGap);
-    auto *bandLayout = new QVBoxLayout(band);
-    bandLayout->setContentsMargins(0, 0, 0, 0);
-    auto *line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    bandLayout->addWidget(line, 0, Qt::AlignVCenter);
-    column->addWidget(band);
+    // The rows' gaps above and below make up the divider's band of 32.
+    auto *divider = new MaterialDivider;
+    divider->setSpace(kDividerBand - 2 * kRowGap);
+    column->addWidget(divider);
     addRow(QStringLiteral("Total"), invoiceAmountText(totals.total), true);
 }
 
