@@ -42,16 +42,18 @@ InvoiceItemsTable::InvoiceItemsTable(InvoiceFormLines &lines, QWidget *parent)
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     auto *table = new QWidget;
-    table->setAutoFillBackground(false);
     m_grid = new QGridLayout(table);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(kColumnGap);
     m_grid->setVerticalSpacing(kRowGap);
     m_grid->setSizeConstraint(QLayout::SetMinimumSize);
     scroll->setWidget(table);
+    table->setAutoFillBackground(false); // setWidget turns it on: the card shows through
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(scroll);
+    // As narrow as the page: the rows scroll sideways instead of widening the form.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     rebuild();
 }
 
