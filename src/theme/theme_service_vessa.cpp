@@ -7,6 +7,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vessa/path_text.h>
 #include <vessa/vessa.h>
 
 Q_LOGGING_CATEGORY(lcThemeService, "quillary.theme.service")
@@ -89,8 +90,7 @@ void ThemeServiceVessa::init()
         registerVessaAdapters();
     const QString directory = m_appDataDir();
     const QByteArray utf8 = directory.toUtf8();
-    m_engine->init(std::filesystem::path(
-        std::u8string(reinterpret_cast<const char8_t *>(utf8.constData()), utf8.size())));
+    m_engine->init(vessa::pathFromText(std::string_view(utf8.constData(), utf8.size())));
     const std::string name = m_boxName.toStdString();
     m_engine->openBox(name).get();
     m_vessaBox = m_engine->box(name);

@@ -1,6 +1,6 @@
 #include "backend_manager.h"
 
-#include "path_text.h"
+#include "vessa/path_text.h"
 #include "vessa/vessa_error.h"
 
 #include <system_error>
@@ -31,8 +31,7 @@ std::filesystem::path BackendManager::filePath(const std::filesystem::path &dire
                                                const std::string &name, const char *extension)
 {
     auto path = withoutTrailingSeparator(directory);
-    const std::string fileName = name + extension;
-    path /= std::filesystem::path(std::u8string(fileName.begin(), fileName.end()));
+    path /= pathFromText(name + extension);
     return path;
 }
 

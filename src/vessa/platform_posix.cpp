@@ -1,7 +1,7 @@
 #ifndef _WIN32
 
 #include "file_handle.h"
-#include "path_text.h"
+#include "vessa/path_text.h"
 #include "vessa/vessa_error.h"
 
 #include <cerrno>

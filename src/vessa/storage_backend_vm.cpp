@@ -1,9 +1,9 @@
 #include "storage_backend_vm.h"
 
 #include "lock_props.h"
-#include "path_text.h"
 #include "vessa/frame_codec.h"
 #include "vessa/keystore.h"
+#include "vessa/path_text.h"
 #include "vessa/vessa_error.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "tests/vessa/child_process.h"
 
+#include "vessa/path_text.h"
+
 #include <stdexcept>
 
 #ifdef _WIN32
@@ -46,8 +48,7 @@ std::wstring quoted(const std::wstring &argument)
 
 std::wstring wide(const std::string &utf8)
 {
-    const std::u8string text(utf8.begin(), utf8.end());
-    return std::filesystem::path(text).wstring();
+    return vessa::pathFromText(utf8).wstring();
 }
 
 } // namespace

@@ -1,16 +1,11 @@
 #include "tests/vessa/test_support.h"
+#include "vessa/path_text.h"
 #include "vessa/vessa_error.h"
 
 #include <fstream>
 
 namespace vessa::test {
 namespace {
-
-std::string utf8(const std::filesystem::path &path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 // Behaviour the box store keeps the same on every platform it is built for: homes whose path
 // leaves ASCII and a box file the user may not write.
@@ -34,7 +29,7 @@ TEST_F(VessaPlatform, HomeUnderAUserNameBeyondAsciiStoresReopensAndNamesItsFiles
         const VessaError refused = thrownBy([&] { other.openBox("corvello_dashboard").get(); });
         EXPECT_EQ(refused.kind(), VessaError::Kind::Locked);
         // The message names the file in UTF-8, whatever the platform's own encoding is.
-        const std::string lockFile = utf8(home / "corvello_dashboard.lock");
+        const std::string lockFile = pathText(home / "corvello_dashboard.lock");
         EXPECT_NE(refused.message().find("(lock file \"" + lockFile + "\": "), std::string::npos)
             << refused.message();
     }
@@ -75,7 +70,7 @@ TEST_F(VessaPlatform, ReadOnlyBoxFileFailsTheOpenAndStaysUntouched)
     engine.init(dir);
     const VessaError error = thrownBy([&] { engine.openBox("corvello_dashboard").get(); });
     EXPECT_EQ(error.kind(), VessaError::Kind::Io);
-    EXPECT_EQ(error.message().rfind("Could not open file \"" + utf8(file) + "\": ", 0), 0u)
+    EXPECT_EQ(error.message().rfind("Could not open file \"" + pathText(file) + "\": ", 0), 0u)
         << error.message();
     EXPECT_FALSE(engine.isBoxOpen("corvello_dashboard"));
     EXPECT_FALSE(std::filesystem::exists(dir / "corvello_dashboard.lock"))

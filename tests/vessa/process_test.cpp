@@ -1,5 +1,6 @@
 #include "tests/vessa/child_process.h"
 #include "tests/vessa/test_support.h"
+#include "vessa/path_text.h"
 #include "vessa/vessa_error.h"
 
 #include <chrono>
@@ -14,15 +15,8 @@ class Child : public ChildProcess
 {
 public:
     Child(const std::string &mode, const std::filesystem::path &dir, const std::string &box)
-        : ChildProcess(testChild(), {mode, pathUtf8(dir), box})
+        : ChildProcess(testChild(), {mode, vessa::pathText(dir), box})
     { }
-
-private:
-    static std::string pathUtf8(const std::filesystem::path &path)
-    {
-        const std::u8string text = path.u8string();
-        return std::string(text.begin(), text.end());
-    }
 };
 
 using VessaProcess = BoxTest;

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <vessa/frame_codec.h>
+#include <vessa/path_text.h>
 #include <vessa/vessa_error.h>
 
 namespace {
@@ -38,10 +39,8 @@ BoxInspection inspectBoxFile(const std::filesystem::path &file,
 {
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw vessa::VessaError(
-            vessa::VessaError::Kind::Io,
-            "Could not open file \""
-                + std::string(reinterpret_cast<const char *>(file.u8string().c_str())) + "\".");
+        throw vessa::VessaError(vessa::VessaError::Kind::Io,
+                                "Could not open file \"" + vessa::pathText(file) + "\".");
     const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
 
     BoxInspection result;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <vessa/path_text.h>
 #include <vessa/value_json.h>
 #include <vessa/vessa.h>
 #include <vessa/vessa_error.h>
@@ -17,14 +18,6 @@ namespace {
 constexpr int exitOk = 0;
 constexpr int exitNotFoundOrDamaged = 1;
 constexpr int exitError = 2;
-
-// Arguments and messages are UTF-8 on every platform (on Windows path::string() would give the
-// ANSI code page).
-std::string utf8(const std::filesystem::path &path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 const char *const helpText = R"(Usage: vessa COMMAND DIR NAME [ARGUMENTS]
 
@@ -179,7 +172,7 @@ public:
         if (args.size() != expected)
             return fail(
                 {exitError, "wrong number of arguments for " + command + " (see vessa --help)"});
-        m_dir = std::filesystem::path(std::u8string(args[1].begin(), args[1].end()));
+        m_dir = vessa::pathFromText(args[1]);
         m_name = vessa::lowerCaseBoxName(args[2]);
         m_file = vessa::boxFilePath(m_dir, m_name);
         m_inspected = m_file;
@@ -191,9 +184,10 @@ public:
                 copy.replace_extension(".vessac");
                 if (!std::filesystem::exists(copy))
                     return fail({exitError,
-                                 "no box \"" + m_name + "\" in " + utf8(m_dir) + " (no file "
-                                     + utf8(m_file) + ")"});
-                m_err << "vessa: " << utf8(m_file) << " is missing; reading " << utf8(copy)
+                                 "no box \"" + m_name + "\" in " + vessa::pathText(m_dir)
+                                     + " (no file " + vessa::pathText(m_file) + ")"});
+                m_err << "vessa: " << vessa::pathText(m_file) << " is missing; reading "
+                      << vessa::pathText(copy)
                       << ", left by a compaction that was cut short, which "
                       << "opening the box makes the box file\n";
                 m_inspected = copy;
@@ -247,7 +241,7 @@ private:
     int verify()
     {
         const BoxInspection box = inspect();
-        m_out << "file: " << utf8(m_inspected) << " (" << box.fileSize << " bytes)\n"
+        m_out << "file: " << vessa::pathText(m_inspected) << " (" << box.fileSize << " bytes)\n"
               << "frames: " << box.frameCount << "\n"
               << "live keys: " << box.live.length() << "\n"
               << "superseded frames: " << box.frameCount - box.live.length()
@@ -279,7 +273,7 @@ private:
         box->compact().get();
         const std::size_t keys = box->length();
         box->close().get();
-        m_out << "compacted " << utf8(m_file) << ": " << before << " -> "
+        m_out << "compacted " << vessa::pathText(m_file) << ": " << before << " -> "
               << std::filesystem::file_size(m_file) << " bytes, " << keys << " live keys\n";
         return exitOk;
     }
