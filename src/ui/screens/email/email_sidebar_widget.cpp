@@ -2,6 +2,7 @@
 
 #include "core/localization.h"
 #include "ui/screens/email/email_tile.h"
+#include "ui/style/component_look.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
@@ -73,8 +74,11 @@ EmailSidebarWidget::EmailSidebarWidget(QWidget *parent)
     column->setSpacing(0);
 
     auto *compose = new SolidButton(trKey("emailApp.compose"), box);
-    compose->setColors([] { return Theme::current().colorScheme.primaryContainer().toQColor(); },
-                       [] { return Theme::current().colorScheme.onPrimaryContainer().toQColor(); });
+    // A raised button on the primary container colour: its text keeps the raised button's own
+    // colour.
+    compose->setColors(
+        [] { return Theme::current().colorScheme.primaryContainer().toQColor(); },
+        [] { return buttonLook(Theme::current(), Material::ButtonKind::elevated, {}).foreground; });
     compose->setPadding(16, 16);
     compose->setRadius(20);
     compose->setElevation(1);
