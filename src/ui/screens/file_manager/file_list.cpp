@@ -19,7 +19,7 @@ using quillary::TextStyleRole;
 namespace {
 constexpr int kHeadingHeight = 56;
 constexpr int kRowHeight = 60;
-constexpr int kMinimumWidth = 1060;
+constexpr int kMinimumWidth = 1140; // the fixed columns, the longest name and address whole
 constexpr int kAvatarRadius = 12;
 constexpr int kAvatarGap = 4;
 constexpr int kGap = 8;
@@ -95,6 +95,8 @@ FileList::FileList(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_table);
     m_table->setModel(m_source);
+    // Clicking a cell selects nothing: the table only shows the files.
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setAccessibleName(QStringLiteral("File Manager"));
     const QList<FileEntry> files = fileEntries();
     for (int row = 0; row < files.size(); ++row)
