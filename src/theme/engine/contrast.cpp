@@ -29,6 +29,11 @@ double contrastRatioOfTones(double toneA, double toneB)
                              yFromLstar(std::clamp(toneB, 0.0, 100.0)));
 }
 
+double contrastRatioOfArgb(Argb a, Argb b)
+{
+    return contrastRatioOfYs(xyzFromArgb(a)[1], xyzFromArgb(b)[1]);
+}
+
 double lighterTone(double tone, double ratio)
 {
     if (tone < 0.0 || tone > 100.0)

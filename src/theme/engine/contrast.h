@@ -4,10 +4,14 @@
 // and the tones that reach a ratio against a given tone. Tone is CIE L*, so these work on HCT
 // tones directly.
 
+#include "theme/engine/argb.h"
+
 namespace quillary::engine {
 
 double contrastRatioOfYs(double y1, double y2);
 double contrastRatioOfTones(double toneA, double toneB);
+// The WCAG contrast ratio (1..21) of two opaque sRGB colours, in either order; alpha is ignored.
+double contrastRatioOfArgb(Argb a, Argb b);
 
 // The tone lighter (darker) than `tone` that reaches `ratio`, or -1 when none in 0..100 does.
 double lighterTone(double tone, double ratio);

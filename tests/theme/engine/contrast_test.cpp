@@ -68,3 +68,33 @@ TEST(ThemeEngineContrast, LightForegroundPreferredBelowToneSixty)
 
 } // namespace
 } // namespace quillary::engine
+
+namespace quillary::engine {
+namespace {
+
+// WCAG ratios of sRGB colours against published figures, in both orders.
+TEST(ThemeEngineContrast, RatiosOfColoursFollowWcag)
+{
+    struct Case
+    {
+        Argb a;
+        Argb b;
+        double ratio;
+    };
+    const Case cases[] = {
+        {kBlack, kWhite, 21.0},           {0xFF6750A4u, kWhite, 6.44},
+        {0xFF777777u, kWhite, 4.48},      {0xFFFF0000u, kWhite, 4.00},
+        {0xFF0000FFu, 0xFFFFFF00u, 8.00}, {0xFF336699u, 0xFF336699u, 1.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.a << " on " << c.b);
+        EXPECT_NEAR(contrastRatioOfArgb(c.a, c.b), c.ratio, 0.005);
+        EXPECT_NEAR(contrastRatioOfArgb(c.b, c.a), c.ratio, 0.005);
+    }
+    // Alpha plays no part.
+    EXPECT_DOUBLE_EQ(contrastRatioOfArgb(0x206750A4u, kWhite),
+                     contrastRatioOfArgb(0xFF6750A4u, kWhite));
+}
+
+} // namespace
+} // namespace quillary::engine
