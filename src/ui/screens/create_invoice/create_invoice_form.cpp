@@ -275,7 +275,7 @@ QWidget *CreateInvoiceForm::_buildTotals()
     totals->setFixedWidth(kTotalsWidth);
     auto *column = new QVBoxLayout(totals);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    column->setSpacing(0);
     m_subtotal = new ThemedLabel({}, quillary::TextStyleRole::bodyMedium);
     static_cast<ThemedLabel *>(m_subtotal)->setPixelSize(14);
     m_subtotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -297,8 +297,11 @@ QWidget *CreateInvoiceForm::_buildTotals()
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_total = total;
 
+    // 8 between the rows; the divider's own height is the only space around it.
     column->addWidget(_buildTotalRow(QStringLiteral("Subtotal"), m_subtotal));
+    column->addSpacing(8);
     column->addWidget(_buildTotalRow(QStringLiteral("Tax (%)"), m_tax));
+    column->addSpacing(8);
     column->addWidget(_buildTotalRow(QStringLiteral("Discount"), m_discount));
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
