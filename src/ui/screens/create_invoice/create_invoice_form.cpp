@@ -47,6 +47,13 @@ LabeledTextField *textField(const QString &label, const QString &hint = {})
     return field;
 }
 
+LabeledTextArea *textArea(const QString &label, int lines)
+{
+    auto *area = new LabeledTextArea(label, lines);
+    area->label()->setWeight(QFont::Medium);
+    return area;
+}
+
 LabeledDropdown *dropdown(const QString &label, const QStringList &items, const QString &value)
 {
     auto *field = new LabeledDropdown(label, items);
@@ -207,7 +214,7 @@ QWidget *CreateInvoiceForm::_buildAddressField(const QString &title)
     column->setSpacing(kGap);
     column->addWidget(heading(title));
     column->addWidget(textField(QStringLiteral("Name")));
-    column->addWidget(new LabeledTextArea(QStringLiteral("Address"), 3));
+    column->addWidget(textArea(QStringLiteral("Address"), 3));
     column->addWidget(_buildPhoneField());
     return block;
 }
@@ -313,7 +320,7 @@ QWidget *CreateInvoiceForm::_buildTotals()
 
 QWidget *CreateInvoiceForm::_buildNotes()
 {
-    auto *notes = new LabeledTextArea(QStringLiteral("Additional Notes"), 4);
+    auto *notes = textArea(QStringLiteral("Additional Notes"), 4);
     notes->setHint(QStringLiteral("e.g. Thank you for your business!"));
     return notes;
 }

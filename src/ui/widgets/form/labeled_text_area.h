@@ -16,6 +16,7 @@ public:
     LabeledTextArea(const QString &label, int lines, QWidget *parent = nullptr);
 
     QPlainTextEdit *editor() const { return m_editor; }
+    ThemedLabel *label() const { return m_label; }
     QString text() const;
     void setText(const QString &text);
     void setHint(const QString &hint);
