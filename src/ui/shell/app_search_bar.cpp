@@ -121,6 +121,7 @@ AppSearchBar::~AppSearchBar()
 void AppSearchBar::retranslate()
 {
     m_field->setPlaceholderText(trKey("chat.search"));
+    m_field->setAccessibleName(m_field->placeholderText());
     m_voice->setToolTip(trKey("chat.voiceSearch"));
     m_voice->setAccessibleName(m_voice->toolTip());
     m_voice->setIcon(

@@ -1,5 +1,6 @@
 #include "ui/shell/menu_item_view.h"
 
+#include "ui/shell/menu_entry_accessible.h"
 #include "ui/shell/menu_entry_colors.h"
 #include "ui/shell/menu_entry_host.h"
 #include "ui/shell/menu_leading_item.h"
@@ -43,6 +44,7 @@ MenuItemView::MenuItemView(const ResponsiveMenuItems &entry, bool enabled, MenuE
 {
     setObjectName(QStringLiteral("menuEntry_") + entry.name);
     setAccessibleName(entry.label);
+    MenuEntryAccessible::install();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMouseTracking(true);
     if (entry.isGroup()) {

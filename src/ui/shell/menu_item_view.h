@@ -27,6 +27,10 @@ public:
     // The panel's width or selection changed.
     void refresh();
 
+    // Whether this leaf is the panel's selection, and choosing it (as a click does).
+    bool isChosen() const { return isSelected(); }
+    void activate() { choose(); }
+
     // The leaf's surface in widget coordinates (empty for groups and below 4 wide).
     QRectF leafRowRect() const;
     // The label the leaf's icon cell shows as tooltip now (empty when none).

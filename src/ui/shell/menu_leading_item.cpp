@@ -1,5 +1,6 @@
 #include "ui/shell/menu_leading_item.h"
 
+#include "ui/shell/menu_entry_accessible.h"
 #include "ui/shell/menu_entry_colors.h"
 #include "ui/shell/menu_entry_host.h"
 #include "ui/style/material_icon.h"
@@ -40,6 +41,7 @@ MenuLeadingItem::MenuLeadingItem(const ResponsiveMenuItems &group, bool enabled,
 {
     setObjectName(QStringLiteral("menuGroup_") + group.name);
     setAccessibleName(group.label);
+    MenuEntryAccessible::install();
     setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMouseTracking(true);
@@ -49,6 +51,27 @@ MenuLeadingItem::MenuLeadingItem(const ResponsiveMenuItems &group, bool enabled,
 bool MenuLeadingItem::isHighlighted() const
 {
     return m_host.highlight().isGroupHighlighted(m_group);
+}
+
+bool MenuLeadingItem::rowToggles() const
+{
+    return m_host.entryMetrics().groupRowToggles();
+}
+
+bool MenuLeadingItem::isChildChosen(int index) const
+{
+    return index >= 0 && index < m_group.children.size()
+        && m_host.highlight().isSelected(m_group.children.at(index));
+}
+
+void MenuLeadingItem::activate()
+{
+    if (!m_enabled)
+        return;
+    if (rowToggles())
+        toggle();
+    else
+        openRailMenu();
 }
 
 bool MenuLeadingItem::showsChildren() const

@@ -28,6 +28,15 @@ public:
 
     void refresh();
 
+    const ResponsiveMenuItems &groupEntry() const { return m_group; }
+    const QList<ResponsiveMenuItems> &childEntries() const { return m_group.children; }
+    // Whether the row expands and collapses (a panel with labels) rather than opening a menu.
+    bool rowToggles() const;
+    bool isChildChosen(int index) const;
+    // The row's action (expand/collapse, or the rail's menu) and the choice of child `index`.
+    void activate();
+    void activateChild(int index) { chooseChild(index); }
+
     // The row, and the tap area of child `index`, in widget coordinates.
     QRectF rowRect() const;
     QRectF childRect(int index) const;
