@@ -1,5 +1,6 @@
 #include "ui/settings/controls/info_button.h"
 
+#include "core/localization.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/state_layer.h"
 #include "ui/style/theme.h"
@@ -13,7 +14,20 @@ InfoButton::InfoButton(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QStringLiteral("Info"));
+    connect(&Localization::instance(), &Localization::localeChanged, this,
+            &InfoButton::retranslate);
+    retranslate();
+}
+
+void InfoButton::setSubject(const QString &subject)
+{
+    m_subject = subject;
+    retranslate();
+}
+
+void InfoButton::retranslate()
+{
+    setAccessibleName(trKey("common.informationAbout", {m_subject}));
 }
 
 QSize InfoButton::sizeHint() const

@@ -12,11 +12,19 @@ public:
     explicit InfoButton(QWidget *parent = nullptr);
     QSize sizeHint() const override;
 
+    // The setting the help explains: the button is called "Information about <subject>" in the
+    // current language.
+    void setSubject(const QString &subject);
+    QString subject() const { return m_subject; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
+    void retranslate();
+
     bool m_hovered = false;
+    QString m_subject;
 };

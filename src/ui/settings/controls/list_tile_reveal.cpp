@@ -62,6 +62,8 @@ void ListTileReveal::setTitle(const QString &title)
 {
     m_title->setTextIfChanged(title);
     m_title->setVisible(!title.isEmpty());
+    m_info->setSubject(title);
+    nameTrailingControl();
 }
 
 QString ListTileReveal::titleText() const
@@ -106,6 +108,16 @@ void ListTileReveal::setLeading(QWidget *widget)
 void ListTileReveal::setTrailing(QWidget *widget)
 {
     m_tile->setTrailing(widget);
+    // A switch or check box without a text of its own is named by the row's title.
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    m_trailingButton = button && button->text().isEmpty() ? button : nullptr;
+    nameTrailingControl();
+}
+
+void ListTileReveal::nameTrailingControl()
+{
+    if (m_trailingButton)
+        m_trailingButton->setAccessibleName(m_title->text());
 }
 
 void ListTileReveal::setReveal(const QString &reveal)

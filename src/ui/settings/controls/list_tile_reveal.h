@@ -2,6 +2,9 @@
 
 #include "ui/settings/controls/list_tile.h"
 
+#include <QAbstractButton>
+#include <QPointer>
+
 class InfoButton;
 class SizeReveal;
 class TileText;
@@ -62,6 +65,7 @@ protected:
 
 private:
     void updateReveal(bool animate);
+    void nameTrailingControl();
 
     ListTile *m_tile;
     QWidget *m_titleLine;
@@ -72,5 +76,6 @@ private:
     ListTile *m_revealTile;
     TileText *m_revealLabel;
     QString m_revealText;
+    QPointer<QAbstractButton> m_trailingButton;
     bool m_open = false;
 };
