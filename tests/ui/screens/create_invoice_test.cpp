@@ -6,13 +6,16 @@
 #include "ui/screens/create_invoice/create_invoice_screen.h"
 #include "ui/screens/create_invoice/invoice_items_table.h"
 #include "ui/screens/create_invoice/invoice_number_input.h"
+#include "ui/shell/layout/dashboard_frame_metrics.h"
 #include "ui/widgets/form/labeled_dropdown.h"
 #include "ui/widgets/material/alert_dialog.h"
 #include "ui/widgets/material/date_picker.h"
 #include "ui/widgets/material/text_field.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QToolButton>
 #include <cmath>
 
@@ -137,6 +140,25 @@ protected:
     CreateInvoiceForm *openForm(QSize size = QSize(1300, 900))
     {
         screen = open<CreateInvoiceScreen>(size);
+        settle();
+        return screen->form();
+    }
+
+    // The screen beside the frame's icon rail, in a window of `window`'s size, with the width the
+    // dashboard leaves it.
+    CreateInvoiceForm *openBesideRail(QSize window)
+    {
+        auto *frame = new QWidget;
+        auto *row = new QHBoxLayout(frame);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        auto *rail = new QWidget;
+        rail->setFixedWidth(qRound(
+            DashboardFrameMetrics::forWindow(window.width(), window.height()).railWidthInEffect));
+        row->addWidget(rail);
+        screen = new CreateInvoiceScreen;
+        row->addWidget(screen, 1);
+        host(frame, window);
         settle();
         return screen->form();
     }
@@ -293,6 +315,65 @@ TEST_F(CreateInvoice, NarrowPagesStackEveryTopFieldAndBothAddressBlocks)
         } else {
             EXPECT_LT(x1, x2);
             EXPECT_LT(fields.at(0)->width(), form->width() / 2 + 1);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(CreateInvoice, TheFormFitsThePageAndTheTotalsShowWholeTexts)
+{
+    const QSize windows[] = {QSize(390, 844), QSize(360, 800), QSize(1440, 900)};
+    for (const QSize window : windows) {
+        SCOPED_TRACE(window.width());
+        CreateInvoiceForm *form = openBesideRail(window);
+        retype(form->itemsTable()->rows().at(0).quantity, QStringLiteral("3"));
+        retype(form->itemsTable()->rows().at(0).unitPrice, QStringLiteral("12345.67"));
+        retype(form->taxField(), QStringLiteral("10"));
+        settle();
+        ASSERT_EQ(form->totalLabel()->text(), QStringLiteral("40740.71"));
+
+        // The page is not wider than the view (it does not scroll sideways), nor is the form.
+        auto *scroll = screen->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(scroll);
+        const int viewWidth = scroll->viewport()->width();
+        EXPECT_LE(scroll->widget()->width(), viewWidth);
+        const int formLeft = form->mapTo(scroll->viewport(), QPoint()).x();
+        EXPECT_GE(formLeft, 0);
+        EXPECT_LE(formLeft + form->width(), viewWidth);
+
+        // Nothing sticks out of the form or is squeezed below its minimum width (the item lines
+        // scroll sideways inside their own table).
+        InvoiceItemsTable *table = form->itemsTable();
+        for (QWidget *w : form->findChildren<QWidget *>()) {
+            if (w->isWindow() || !w->isVisibleTo(form) || table->isAncestorOf(w))
+                continue;
+            const QRect r(w->mapTo(form, QPoint()), w->size());
+            EXPECT_GE(r.left(), 0) << w->metaObject()->className();
+            EXPECT_LE(r.right(), form->width() - 1) << w->metaObject()->className();
+            const int minimum
+                = w->minimumWidth() > 0 ? w->minimumWidth() : w->minimumSizeHint().width();
+            if (w->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) {
+                EXPECT_GE(w->width(), minimum) << w->metaObject()->className();
+            }
+        }
+
+        // The totals column: 300 wide where there is room, as wide as the form on a phone, and
+        // at the form's end; each of its texts fits its label.
+        QWidget *totals = form->totals();
+        EXPECT_EQ(totals->width(), std::min(300, form->width()));
+        EXPECT_EQ(totals->mapTo(form, QPoint()).x() + totals->width(), form->width());
+        const QList<QLabel *> labels = totals->findChildren<QLabel *>();
+        ASSERT_FALSE(labels.isEmpty());
+        for (QLabel *label : labels) {
+            if (!label->isVisibleTo(form) || label->text().isEmpty())
+                continue;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                      label->contentsRect().width())
+                << label->text().toStdString();
+        }
+        for (TextField *field : {form->taxField(), form->discountField()}) {
+            QLineEdit *edit = field->lineEdit();
+            EXPECT_LT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width());
         }
         TearDown();
     }

@@ -4,6 +4,7 @@
 #include "ui/screens/create_invoice/invoice_number_input.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
+#include "ui/style/theme.h"
 #include "ui/widgets/form/labeled_dropdown.h"
 #include "ui/widgets/form/labeled_text_area.h"
 #include "ui/widgets/form/labeled_text_field.h"
@@ -21,6 +22,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -29,6 +32,10 @@ constexpr int kLogoHeight = 50;
 constexpr int kTotalsWidth = 300;
 constexpr int kTotalValueWidth = 120;
 constexpr int kPhoneCodeWidth = 120;
+constexpr int kPhoneGap = 8;
+// A line edit keeps 2 on each side of its text, and 1 for the cursor.
+constexpr int kLineEditMargins = 5;
+const QString kPhoneHint = QStringLiteral("Phone Number");
 const QDate kFirstDate(2000, 1, 1);
 const QDate kLastDate(2101, 1, 1);
 
@@ -82,6 +89,72 @@ TextField *percentField()
     InputFilter::attach(field->lineEdit(), std::make_shared<DecimalInputFilter>(3, 2));
     return field;
 }
+
+// The totals column: 300 wide where the card has room for it, as wide as the card on narrower
+// pages (it is laid out aligned to the end, which gives it its preferred width at most).
+class TotalsColumn : public QWidget
+{
+public:
+    QSize sizeHint() const override { return {kTotalsWidth, QWidget::sizeHint().height()}; }
+};
+
+// The phone row: the country-code drop-down, 120 wide, and the number field filling the rest.
+// On a row too narrow for both, the drop-down gives way (down to its own minimum) so that the
+// number field keeps the room its hint needs.
+class PhoneRow : public QWidget
+{
+public:
+    PhoneRow(QWidget *code, TextField *number)
+        : m_code(code)
+        , m_number(number)
+    {
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(kPhoneGap);
+        row->addWidget(code, 0, Qt::AlignTop);
+        row->addWidget(number, 1, Qt::AlignTop);
+        code->setFixedWidth(kPhoneCodeWidth);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        return {codeMinimum() + kPhoneGap + numberMinimum(), QWidget::minimumSizeHint().height()};
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+            fit();
+        return QWidget::event(event);
+    }
+
+private:
+    int codeMinimum() const
+    {
+        return std::min(kPhoneCodeWidth,
+                        m_code->layout() ? m_code->layout()->minimumSize().width()
+                                         : m_code->minimumSizeHint().width());
+    }
+
+    // The hint's own width inside the field's content padding.
+    int numberMinimum() const
+    {
+        const quillary::EdgePadding pad = Theme::current().inputDecorationTheme.contentPadding;
+        const int hint = m_number->lineEdit()->fontMetrics().horizontalAdvance(kPhoneHint);
+        return std::max(m_number->minimumSizeHint().width(),
+                        qCeil(pad.start + pad.end) + hint + kLineEditMargins);
+    }
+
+    void fit()
+    {
+        const int room = width() - kPhoneGap - numberMinimum();
+        m_code->setFixedWidth(std::clamp(room, codeMinimum(), kPhoneCodeWidth));
+    }
+
+    QWidget *m_code;
+    TextField *m_number;
+};
 
 bool isActivation(QEvent *event)
 {
@@ -221,19 +294,12 @@ QWidget *CreateInvoiceForm::_buildAddressField(const QString &title)
 
 QWidget *CreateInvoiceForm::_buildPhoneField()
 {
-    auto *phone = new QWidget;
-    auto *row = new QHBoxLayout(phone);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
     auto *code = dropdown({}, {QStringLiteral("+44")}, QStringLiteral("+44"));
-    code->setFixedWidth(kPhoneCodeWidth);
-    row->addWidget(code, 0, Qt::AlignTop);
     auto *number = new TextField;
     number->setBorder(TextField::Border::outline);
-    number->setHintText(QStringLiteral("Phone Number"));
+    number->setHintText(kPhoneHint);
     number->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    row->addWidget(number, 1, Qt::AlignTop);
-    return phone;
+    return new PhoneRow(code, number);
 }
 
 QWidget *CreateInvoiceForm::_buildItemsTable()
@@ -278,8 +344,8 @@ QWidget *CreateInvoiceForm::_buildTotalRow(const QString &label, QWidget *value,
 
 QWidget *CreateInvoiceForm::_buildTotals()
 {
-    auto *totals = new QWidget;
-    totals->setFixedWidth(kTotalsWidth);
+    auto *totals = new TotalsColumn;
+    m_totals = totals;
     auto *column = new QVBoxLayout(totals);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -33,6 +33,8 @@ public:
     InvoiceItemsTable *itemsTable() const { return m_items; }
     TextField *taxField() const { return m_tax; }
     TextField *discountField() const { return m_discount; }
+    // The column of subtotal, tax, discount and total.
+    QWidget *totals() const { return m_totals; }
     QLabel *subtotalLabel() const { return m_subtotal; }
     QLabel *totalLabel() const { return m_total; }
     LabeledTextField *invoiceDateField() const { return m_invoiceDateField; }
@@ -73,6 +75,7 @@ private:
     QDate m_dueDate;
     QList<QBoxLayout *> m_responsiveRows;
     InvoiceItemsTable *m_items = nullptr;
+    QWidget *m_totals = nullptr;
     TextField *m_tax = nullptr;
     TextField *m_discount = nullptr;
     QLabel *m_subtotal = nullptr;
