@@ -72,7 +72,11 @@ AddProductWidget::AddProductWidget(QWidget *parent)
     connect(m_categoryField, &LabeledDropdown::selectedChanged, this,
             &AddProductWidget::setCategory);
 
-    m_column->addWidget(m_statusLabel);
+    // The status tiles follow their label directly, without the form's gap.
+    auto *status = new QVBoxLayout;
+    status->setContentsMargins(0, 0, 0, 0);
+    status->setSpacing(0);
+    status->addWidget(m_statusLabel);
     // The tiles wrap onto another line where the form is too narrow for the three.
     auto *tileRow = new QWidget;
     auto *tiles = new WrapLayout(tileRow, 0, 0);
@@ -85,7 +89,8 @@ AddProductWidget::AddProductWidget(QWidget *parent)
         tiles->addWidget(tile);
         m_statusTiles << tile;
     }
-    m_column->addWidget(tileRow);
+    status->addWidget(tileRow);
+    m_column->addLayout(status);
     m_column->addWidget(m_tags);
     m_column->addWidget(m_dropzone);
 
