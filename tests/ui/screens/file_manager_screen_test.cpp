@@ -13,6 +13,7 @@
 #include "ui/screens/file_manager/folder_card.h"
 #include "ui/screens/file_manager/side_menu.h"
 #include "ui/shell/body_top_inset.h"
+#include "ui/widgets/material/elided_label.h"
 #include "ui/widgets/navigation/bar_icon_button.h"
 #include "ui/widgets/surfaces/material_list_tile.h"
 #include "ui/widgets/table/material_table_view.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 
 namespace {
 
@@ -191,6 +193,31 @@ TEST_F(FileManagerPage, RecentFilesTableShowsEveryFileInOrder)
         EXPECT_TRUE(file.owner.contains(QLatin1Char('@'))) << file.owner.toStdString();
     EXPECT_EQ(FileList::avatarPicture(QStringLiteral("avatar-3.jpg")),
               QStringLiteral("avatars/avatar-3"));
+}
+
+TEST_F(FileManagerPage, RecentFilesShowEveryNameAndOwnerWholeAndSelectNoCell)
+{
+    FileList *list = openPage({1440, 900}, 280)->fileList();
+    MaterialTableView *table = list->table();
+    TableDataSource *source = list->dataSource();
+    // The table scrolls sideways rather than cut a name, a size or an address short.
+    for (int r = 0; r < source->rowCount(); ++r) {
+        for (int column : {int(FileList::name), int(FileList::owner)}) {
+            QWidget *cell = table->indexWidget(source->index(r, column));
+            ASSERT_NE(cell, nullptr);
+            for (const ElidedLabel *label : cell->findChildren<ElidedLabel *>()) {
+                const int room = label->contentsRect().width();
+                EXPECT_EQ(label->fontMetrics().elidedText(label->text(), Qt::ElideRight, room),
+                          label->text())
+                    << label->text().toStdString() << " in " << room;
+            }
+        }
+    }
+    // Clicking a file's type selects nothing.
+    const QRect type = table->visualRect(source->index(2, FileList::type));
+    ASSERT_TRUE(table->viewport()->rect().contains(type.center()));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, type.center());
+    EXPECT_FALSE(table->selectionModel()->hasSelection());
 }
 
 TEST_F(FileManagerPage, DropDownsKeepShowingTheirFirstEntry)
