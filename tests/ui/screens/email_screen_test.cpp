@@ -116,6 +116,24 @@ TEST_F(EmailPage, TheTagStandsBetweenSenderAndSubject)
     }
 }
 
+TEST_F(EmailPage, ComposeHasTheRaisedButtonsRadiusOfTheThemeInForce)
+{
+    EmailWidget *email = openEmail({1440, 900});
+    SolidButton *compose = nullptr;
+    for (SolidButton *button : email->sidebar()->findChildren<SolidButton *>()) {
+        if (button->text() == QStringLiteral("Compose"))
+            compose = button;
+    }
+    ASSERT_TRUE(compose);
+    // Each case installs a new theme under the same button, which reads its radius from it.
+    const std::pair<const char *, qreal> cases[] = {{"4", 4}, {"12", 12}, {"0", 0}};
+    for (const auto &[setting, radius] : cases) {
+        settings.set(QStringLiteral("elevatedButtonBorderRadius"), QString::fromLatin1(setting));
+        install();
+        EXPECT_DOUBLE_EQ(compose->cornerRadius(), radius) << setting;
+    }
+}
+
 TEST_F(EmailPage, ChecksStarsAndMoreChangeNothing)
 {
     EmailWidget *email = openEmail({1440, 900});

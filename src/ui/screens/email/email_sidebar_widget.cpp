@@ -74,13 +74,14 @@ EmailSidebarWidget::EmailSidebarWidget(QWidget *parent)
     column->setSpacing(0);
 
     auto *compose = new SolidButton(trKey("emailApp.compose"), box);
-    // A raised button on the primary container colour: its text keeps the raised button's own
-    // colour.
+    // A raised button on the primary container colour: its text and corners keep the raised
+    // button's own colour and radius.
     compose->setColors(
         [] { return Theme::current().colorScheme.primaryContainer().toQColor(); },
         [] { return buttonLook(Theme::current(), Material::ButtonKind::elevated, {}).foreground; });
     compose->setPadding(16, 16);
-    compose->setRadius(20);
+    compose->setRadius(
+        [] { return buttonTheme(Theme::current(), Material::ButtonKind::elevated).radius; });
     compose->setElevation(1);
     compose->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *composeRow = new QVBoxLayout;

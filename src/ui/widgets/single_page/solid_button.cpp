@@ -41,7 +41,21 @@ void SolidButton::setPadding(int horizontal, int vertical)
 void SolidButton::setRadius(qreal radius)
 {
     m_radius = radius;
+    m_radiusOf = nullptr;
     update();
+}
+
+void SolidButton::setRadius(Radius radius)
+{
+    m_radiusOf = std::move(radius);
+    update();
+}
+
+qreal SolidButton::radiusFor(const QRectF &shape) const
+{
+    if (m_radiusOf)
+        return Shape::effectiveRadius(shape, m_radiusOf());
+    return m_radius < 0 ? shape.height() / 2 : m_radius;
 }
 
 void SolidButton::setElevation(qreal elevation)
@@ -120,14 +134,24 @@ void SolidButton::focusOutEvent(QFocusEvent *event)
     QPushButton::focusOutEvent(event);
 }
 
+QRectF SolidButton::shapeRect() const
+{
+    // Room for the shadow above and below keeps the shape centred in the widget.
+    const qreal room = m_elevation > 0 ? 2 : 0;
+    return QRectF(rect()).adjusted(0, room, 0, -room);
+}
+
+qreal SolidButton::cornerRadius() const
+{
+    return radiusFor(shapeRect());
+}
+
 void SolidButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Room for the shadow above and below keeps the shape centred in the widget.
-    const qreal room = m_elevation > 0 ? 2 : 0;
-    const QRectF shape = QRectF(rect()).adjusted(0, room, 0, -room);
-    const qreal radius = m_radius < 0 ? shape.height() / 2 : m_radius;
+    const QRectF shape = shapeRect();
+    const qreal radius = radiusFor(shape);
     QPainterPath path;
     path.addRoundedRect(shape, radius, radius);
     const QColor bg = background();

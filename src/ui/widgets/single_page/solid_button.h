@@ -4,6 +4,7 @@
 #include <functional>
 
 #ifndef Q_MOC_RUN
+#include "theme/data/corner_radius.h"
 #include "theme/data/theme_enums.h"
 #endif
 
@@ -18,6 +19,9 @@ class SolidButton : public QPushButton
 
 public:
     using Color = std::function<QColor()>;
+#ifndef Q_MOC_RUN
+    using Radius = std::function<quillary::CornerRadius()>;
+#endif
 
     explicit SolidButton(const QString &text = QString(), QWidget *parent = nullptr);
 
@@ -25,6 +29,10 @@ public:
     void setPadding(int horizontal, int vertical);
     // Corner radius; negative: half the height.
     void setRadius(qreal radius);
+#ifndef Q_MOC_RUN
+    // Corner radius asked for at paint time (a theme's), so that it follows theme changes.
+    void setRadius(Radius radius);
+#endif
     void setElevation(qreal elevation);
     // The icon after the text (a drop-down arrow) instead of before it.
     void setIconAtEnd(bool atEnd);
@@ -34,6 +42,8 @@ public:
 
     QColor background() const;
     QColor foreground() const;
+    // The corner radius painted at the button's current size.
+    qreal cornerRadius() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -46,12 +56,17 @@ protected:
 
 private:
     QFont textFont() const;
+    QRectF shapeRect() const;
+    qreal radiusFor(const QRectF &shape) const;
 
     Color m_background;
     Color m_foreground;
     int m_padH = 24;
     int m_padV = 10;
     qreal m_radius = -1;
+#ifndef Q_MOC_RUN
+    Radius m_radiusOf;
+#endif
     qreal m_elevation = 0;
     bool m_iconAtEnd = false;
     quillary::TextStyleRole m_role = quillary::TextStyleRole::labelLarge;
