@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScroller>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 const char *kMarker = "quillaryDragScroll";
@@ -47,6 +49,18 @@ void AppScrollBehavior::enable(QAbstractScrollArea *area)
     QScroller::scroller(area->viewport())->setScrollerProperties(props);
 }
 
+void AppScrollBehavior::handKeyboardToContent(QScrollArea *area)
+{
+    QWidget *content = area->widget();
+    if (!content || area->focusPolicy() == Qt::NoFocus)
+        return;
+    const QList<QWidget *> inside = content->findChildren<QWidget *>();
+    const bool hasControls = std::any_of(
+        inside.begin(), inside.end(), [](QWidget *w) { return w->focusPolicy() & Qt::TabFocus; });
+    if (hasControls)
+        area->setFocusPolicy(Qt::NoFocus);
+}
+
 bool AppScrollBehavior::isEnabled(const QAbstractScrollArea *area)
 {
     return area && area->property(kMarker).toBool();
@@ -58,6 +72,8 @@ bool AppScrollBehavior::eventFilter(QObject *watched, QEvent *event)
         if (auto *area = qobject_cast<QAbstractScrollArea *>(watched);
             area && wantsDragScroll(area))
             enable(area);
+        if (auto *page = qobject_cast<QScrollArea *>(watched))
+            handKeyboardToContent(page);
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "ui/settings/controls/list_tile.h"
 
+#include "ui/settings/controls/list_tile_accessible.h"
 #include "ui/style/state_layer.h"
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
@@ -26,6 +27,7 @@ ListTile::ListTile(QWidget *parent)
     , m_row(new QHBoxLayout(this))
     , m_texts(new QVBoxLayout())
 {
+    ListTileAccessible::install();
     m_texts->setContentsMargins(0, 0, 0, 0);
     m_texts->setSpacing(0);
     m_row->addLayout(m_texts, 1);

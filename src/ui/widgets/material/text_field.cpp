@@ -73,13 +73,18 @@ void TextField::setText(const QString &text)
 void TextField::setLabelText(const QString &text)
 {
     m_label = text;
-    m_edit->setAccessibleName(text);
+    // Named by its label, else by its hint (a field whose caption is drawn above it).
+    m_edit->setAccessibleName(text.isEmpty() ? m_hint : text);
     refreshFloat(false);
     relayout();
 }
 
 void TextField::setHintText(const QString &text)
 {
+    // A name given from outside (a caption beside the field) stays.
+    const QString name = m_edit->accessibleName();
+    if (m_label.isEmpty() && (name.isEmpty() || name == m_hint))
+        m_edit->setAccessibleName(text);
     m_hint = text;
     refreshFloat(false);
 }

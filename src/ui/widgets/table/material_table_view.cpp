@@ -28,6 +28,8 @@ MaterialTableView::MaterialTableView(const TableStyle &style, QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setMouseTracking(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table for the next control; the arrow keys move between cells.
+    setTabKeyNavigation(false);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -126,7 +128,8 @@ void MaterialTableView::layoutColumns()
             ++flexible;
     }
     if (flexible > 0) {
-        // A share never cuts its heading short: the table grows (and scrolls) instead.
+        // A share never cuts its heading short (a squeezed heading gives up some of its
+        // insets first): the table grows (and scrolls) instead.
         const int share = qMax(0, available - fixed) / flexible;
         int rest = qMax(0, available - fixed) - share * flexible;
         for (int c = 0; c < count; ++c) {
@@ -220,16 +223,11 @@ void MaterialTableView::placeSidewaysBar()
 
 int MaterialTableView::headingWidth(int column) const
 {
-    // The heading's text, its padding and, for a sortable column, room for the arrow.
-    QFont font = PaintUtil::font(Theme::current(), quillary::TextStyleRole::titleSmall);
-    font.setWeight(QFont::Bold);
-    const QString text = model()->headerData(column, Qt::Horizontal).toString();
-    const bool sortable
-        = m_source && column < m_source->columns().size() && m_source->columns()[column].sortable;
+    // The heading's text and, for a sortable column, room for the arrow, between the least
+    // insets a squeezed heading keeps.
     const int columns = model()->columnCount();
-    return QFontMetrics(font).horizontalAdvance(text) + m_style.cellStartInset(column)
-        + m_style.cellEndInset(column, columns)
-        + (sortable ? TableMetrics::kSortArrowSize + TableMetrics::kSortArrowGap : 0);
+    return m_header->contentWidth(column) + m_style.compactStartInset(column)
+        + m_style.compactEndInset(column, columns);
 }
 
 void MaterialTableView::paintEvent(QPaintEvent *event)

@@ -1,0 +1,287 @@
+// Every page of the route table, opened in the application window the way a user opens it, as
+// assistive technology and the keyboard meet it: each focusable or actionable element has a real
+// role, a name and the actions its role implies, and Tab walks through every actionable element
+// and comes back round to where it started.
+
+#include "app/dashboard_app.h"
+#include "app/startup.h"
+#include "core/app_data_dir.h"
+#include "core/app_router.h"
+#include "core/app_routes.h"
+#include "core/service_locator.h"
+#include "ui/widgets/router_outlet.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vessa/vessa.h>
+
+namespace {
+
+struct RouteCase
+{
+    QString name;
+    bool child = false;
+};
+
+void PrintTo(const RouteCase &route, std::ostream *out)
+{
+    *out << route.name.toStdString();
+}
+
+// The route table as declared, children of the dashboard included.
+std::vector<RouteCase> allRoutes()
+{
+    std::vector<RouteCase> routes;
+    const std::function<void(const QList<RouteConfig> &, bool)> walk
+        = [&](const QList<RouteConfig> &list, bool child) {
+              for (const RouteConfig &route : list) {
+                  routes.push_back({route.name, child});
+                  walk(route.children, true);
+              }
+          };
+    walk(appRouteTable(), false);
+    return routes;
+}
+
+// Pages whose own elements do not yet meet the checks below. Each entry is a gap still to close,
+// not an exception: remove the route once its page passes.
+const QSet<QString> &pagesStillToDo()
+{
+    static const QSet<QString> pages {
+        // Tables: cells that only hold a button, check box or picture have no name, Tab misses
+        // the pager's buttons and menus; the data table's view has no name.
+        DataTableRoute().pageName,
+        EditableTableRoute().pageName,
+        ProductRoute().pageName,
+        CustomerRoute().pageName,
+        InvoiceRoute().pageName,
+        // Charts drawn by the chart kit take focus with no role and no name.
+        ChartsRoute().pageName,
+        DashboardRoute().pageName,
+        CryptoDashboardRoute().pageName,
+        EcommerceDashboardRoute().pageName,
+        // The month view of the calendar: no role, no name.
+        CalanderRoute().pageName,
+        // Board cards (no role), a tool button without a name.
+        ProjectRoute().pageName,
+        ProjectGridViewRoute().pageName,
+        // The code boxes of the two-step page, the item lines of a new invoice.
+        TwoStepRoute().pageName,
+        CreateInvoiceRoute().pageName,
+        // Controls Tab never reaches (radio buttons, check boxes, sheet handle), unnamed ones.
+        MaterialWidgetRoute().pageName,
+        ModelWidgetRoute().pageName,
+        NestedFormRoute().pageName,
+        AddProductRoute().pageName,
+        WizardFormRoute().pageName,
+        PricingRoute().pageName,
+        FaqRoute().pageName,
+        SettingRoute().pageName,
+        // Carousels, the drop zone, the chat's message list: focusable with no role or name.
+        CarouselsWidgetRoute().pageName,
+        FileDropzoneRoute().pageName,
+        ChatRoute().pageName,
+    };
+    return pages;
+}
+
+bool hasAny(const QStringList &actions, std::initializer_list<QString> wanted)
+{
+    for (const QString &action : wanted)
+        if (actions.contains(action))
+            return true;
+    return false;
+}
+
+// What a role promises a user who finds it: a button is pressed, a check box toggled, a slider
+// moved. Roles that promise nothing return true.
+bool hasImpliedActions(QAccessibleInterface *iface)
+{
+    using A = QAccessibleActionInterface;
+    const QStringList actions
+        = iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList();
+    switch (iface->role()) {
+    case QAccessible::PushButton:
+    case QAccessible::Link:
+    case QAccessible::MenuItem:
+    case QAccessible::PageTab:
+    case QAccessible::TreeItem:
+        return hasAny(actions, {A::pressAction(), A::toggleAction(), A::showMenuAction()});
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+        return hasAny(actions, {A::toggleAction(), A::pressAction()});
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::ComboBox:
+        return hasAny(actions, {A::showMenuAction(), A::pressAction()});
+    case QAccessible::Slider:
+    case QAccessible::SpinBox:
+    case QAccessible::Dial:
+        return iface->valueInterface() != nullptr
+            || hasAny(actions, {A::increaseAction(), A::decreaseAction()});
+    default:
+        return true;
+    }
+}
+
+QStringList userActions(QAccessibleInterface *iface)
+{
+    QStringList actions
+        = iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList();
+    actions.removeAll(QAccessibleActionInterface::setFocusAction());
+    return actions;
+}
+
+// The widget that takes the keyboard for an element: the element's own widget, or for a painted
+// part the widget that paints it.
+QWidget *keyboardHost(QAccessibleInterface *iface)
+{
+    for (QAccessibleInterface *i = iface; i; i = i->parent()) {
+        if (auto *w = qobject_cast<QWidget *>(i->object()))
+            return w->focusProxy() ? w->focusProxy() : w;
+    }
+    return nullptr;
+}
+
+QString describe(QAccessibleInterface *iface)
+{
+    QStringList path;
+    for (QAccessibleInterface *i = iface; i && path.size() < 4; i = i->parent()) {
+        const QObject *o = i->object();
+        path.prepend(
+            QStringLiteral("%1(%2 \"%3\")")
+                .arg(o ? QString::fromLatin1(o->metaObject()->className()) : QStringLiteral("-"),
+                     o ? o->objectName() : QString(), i->text(QAccessible::Name)));
+    }
+    return QStringLiteral("role %1 at ").arg(int(iface->role())) + path.join(QStringLiteral(" > "));
+}
+
+class RouteAccessibility : public ::testing::TestWithParam<RouteCase>
+{
+protected:
+    static void SetUpTestSuite() { Startup::prepareToolkit(); }
+
+    void SetUp() override
+    {
+        RouterOutlet::setTransitionMs(0);
+        overrideAppDataDir(dataDir.path());
+        Startup::initDependencies(&engine);
+        root = std::make_unique<DashboardApp>();
+        root->resize(1440, 900);
+        root->show();
+        root->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(root.get()));
+    }
+    void TearDown() override
+    {
+        root.reset();
+        serviceLocator.reset();
+    }
+
+    void open(const RouteCase &route)
+    {
+        AppRouter &router = serviceLocator.get<AppRouter>();
+        if (route.child) {
+            router.navigateToPath(QStringLiteral("/dashboard"));
+            router.popAndPush(PageRouteInfo {route.name});
+        } else {
+            router.push(PageRouteInfo {route.name});
+        }
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+    }
+
+    // The visible elements of the window that a user can reach or act on.
+    void collect(QAccessibleInterface *iface, std::vector<QAccessibleInterface *> &out, int depth)
+    {
+        if (!iface || depth > 80 || iface->state().invisible)
+            return;
+        const QAccessible::State s = iface->state();
+        if ((s.focusable || !userActions(iface).isEmpty()) && iface->object() != root.get())
+            out.push_back(iface);
+        for (int i = 0; i < iface->childCount(); ++i)
+            collect(iface->child(i), out, depth + 1);
+    }
+
+    // Tabs from the first focusable widget until focus comes back to it; returns the widgets
+    // met, and whether the walk came round.
+    std::pair<QSet<QWidget *>, bool> tabRound()
+    {
+        QWidget *first = root.get();
+        do {
+            first = first->nextInFocusChain();
+        } while (first != root.get()
+                 && !(first->isVisible() && first->isEnabled()
+                      && (first->focusPolicy() & Qt::TabFocus)));
+        QSet<QWidget *> met;
+        if (first == root.get())
+            return {met, true};
+        first->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        first = QApplication::focusWidget();
+        if (!first)
+            return {met, false};
+        met.insert(first);
+        for (int step = 0; step < 2000; ++step) {
+            QWidget *now = QApplication::focusWidget();
+            if (!now)
+                return {met, false};
+            QTest::keyClick(now, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            now = QApplication::focusWidget();
+            if (now == first)
+                return {met, true};
+            if (now)
+                met.insert(now);
+        }
+        return {met, false};
+    }
+
+    QTemporaryDir dataDir;
+    vessa::VessaImpl engine;
+    std::unique_ptr<DashboardApp> root;
+};
+
+TEST_P(RouteAccessibility, EveryElementHasARoleANameAndItsActionsAndTabReachesIt)
+{
+    const RouteCase route = GetParam();
+    // QUILLARY_A11Y_ALL=1 walks the pages still to do as well (to see what is left).
+    if (pagesStillToDo().contains(route.name) && !qEnvironmentVariableIsSet("QUILLARY_A11Y_ALL"))
+        GTEST_SKIP() << route.name.toStdString() << " is on the list of pages still to do";
+    open(route);
+
+    std::vector<QAccessibleInterface *> elements;
+    collect(QAccessible::queryAccessibleInterface(root.get()), elements, 0);
+    // The frame around a child page always offers its menu: an empty walk would be a broken one.
+    if (route.child)
+        ASSERT_FALSE(elements.empty()) << "the walk found nothing to reach";
+
+    const auto [met, cameRound] = tabRound();
+    EXPECT_TRUE(cameRound) << "Tab does not come back round to where it started";
+
+    const QSet<QAccessible::Role> fillerRoles {QAccessible::Client, QAccessible::NoRole,
+                                               QAccessible::Whitespace};
+    for (QAccessibleInterface *iface : elements) {
+        const std::string where = describe(iface).toStdString();
+        // Client, no role and white space are what a reader calls a filler: nothing to use.
+        EXPECT_FALSE(fillerRoles.contains(iface->role())) << "filler: " << where;
+        EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty()) << "no name: " << where;
+        if (iface->state().disabled)
+            continue;
+        EXPECT_TRUE(hasImpliedActions(iface)) << "missing actions: " << where;
+        if (!userActions(iface).isEmpty()) {
+            EXPECT_TRUE(met.contains(keyboardHost(iface))) << "Tab never reaches: " << where;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllRoutes, RouteAccessibility, ::testing::ValuesIn(allRoutes()),
+                         [](const ::testing::TestParamInfo<RouteCase> &info) {
+                             return info.param.name.toStdString();
+                         });
+
+} // namespace
