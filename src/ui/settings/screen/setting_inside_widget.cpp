@@ -4,6 +4,7 @@
 #include "ui/settings/screen/app_bar_panel.h"
 #include "ui/settings/screen/components_shape_card.h"
 #include "ui/settings/screen/setting_binder.h"
+#include "ui/settings/screen/setting_search.h"
 #include "ui/settings/screen/slider_drag_steps.h"
 #include "ui/settings/screen/text_contrast_panel.h"
 #include "ui/settings/screen/theme_tools_bar.h"
@@ -53,6 +54,9 @@ SettingInsideWidget::SettingInsideWidget(ThemeController &controller, ScreenType
     m_column->addSpacing(12);
     m_column->addWidget(new ThemeToolsBar(controller, true, m_page));
     m_column->addSpacing(12);
+    m_search = new SettingSearch(m_page, this, m_page);
+    m_column->addWidget(m_search);
+    m_column->addSpacing(12);
     m_column->addWidget(new TextContrastPanel(controller, m_page));
     m_column->addSpacing(12);
     m_shapeCard = card(QStringLiteral("Components Shape"), new ComponentsShapeCard(*m_binder));
@@ -84,9 +88,9 @@ void SettingInsideWidget::setScreenType(ScreenType screenType)
 void SettingInsideWidget::setPagePadding(int padding)
 {
     m_column->setContentsMargins(padding, padding, padding, padding);
-    // The gaps after the header, the theme tools, the contrast panel and the cards are as high as
-    // the page padding.
-    for (const int gap : {1, 3, 5, 7})
+    // The gaps after the header, the theme tools, the search field, the contrast panel and the
+    // cards are as high as the page padding.
+    for (const int gap : {1, 3, 5, 7, 9})
         m_column->itemAt(gap)->spacerItem()->changeSize(0, padding, QSizePolicy::Minimum,
                                                         QSizePolicy::Fixed);
     m_column->invalidate();

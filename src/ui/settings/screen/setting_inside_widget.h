@@ -6,6 +6,7 @@
 
 class QBoxLayout;
 class SettingBinder;
+class SettingSearch;
 class ThemeController;
 
 // The scrolling content of the settings screen: the header "Change Theme Settings", then the
@@ -27,6 +28,7 @@ public:
     SettingBinder *binder() const { return m_binder; }
     QWidget *componentsShapeCard() const { return m_shapeCard; }
     QWidget *appBarCard() const { return m_appBarCard; }
+    SettingSearch *search() const { return m_search; }
 
 private:
     SettingBinder *m_binder;
@@ -38,4 +40,5 @@ private:
     QWidget *m_shapeCard;
     QWidget *m_appBarCard;
     QWidget *m_shapeCardBox;
+    SettingSearch *m_search;
 };
