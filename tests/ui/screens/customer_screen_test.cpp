@@ -1,17 +1,21 @@
 // The customer page: five rows a page at first with 5, 10 and 20 to choose from under the table,
 // sorting by number for ids, balances and orders and by text for the last order, the columns that
 // do not sort, "Id" ascending marked from the start and again on a fresh page, the cells' texts,
-// and sideways scrolling on a narrow card.
+// and sideways scrolling on a card narrower than the table's minimum width, also beside the
+// frame's full side menu.
 
 #include "tests/ui/screens/screen_test_support.h"
 #include "ui/screens/customer/customer_data_source.h"
 #include "ui/screens/customer/customer_screen.h"
 #include "ui/screens/customer/customer_table_widget.h"
+#include "ui/shell/layout/dashboard_frame_metrics.h"
+#include "ui/widgets/table/material_table_header.h"
 #include "ui/widgets/table/material_table_view.h"
 #include "ui/widgets/table/paginated_table.h"
 #include "ui/widgets/table/table_paginator.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -192,6 +196,45 @@ TEST_F(CustomerScreenTest, NarrowCardScrollsTheTableSideways)
         EXPECT_EQ(view->horizontalScrollBar()->maximum() > 0, scrolls) << width;
         EXPECT_EQ(view->horizontalHeader()->length() >= 1100, true) << width;
     }
+}
+
+TEST_F(CustomerScreenTest, TableBesideTheFullMenuScrollsOnlyBelowItsMinimumWidth)
+{
+    // The page beside the dashboard frame's full side menu, as wide as the frame leaves it.
+    const auto openBesideMenu = [this](int window) {
+        auto *frame = new QWidget;
+        auto *row = new QHBoxLayout(frame);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        auto *menu = new QWidget;
+        menu->setFixedWidth(qRound(DashboardFrameMetrics::menuWidth));
+        row->addWidget(menu);
+        auto *screen = new CustomerScreen;
+        row->addWidget(screen, 1);
+        host(frame, {window, 900});
+        return screen->table()->table()->view();
+    };
+    const MaterialTableView *wide = openBesideMenu(1440);
+    const int room = wide->viewport()->width();
+    ASSERT_GE(room, 1100);
+    EXPECT_EQ(wide->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(wide->horizontalHeader()->length(), room);
+    // Every heading is whole in its section.
+    const auto *header = static_cast<const MaterialTableHeader *>(wide->horizontalHeader());
+    const QFontMetrics metrics(MaterialTableHeader::headingFont());
+    for (int c = 0; c < header->count(); ++c) {
+        const QRect content = header->contentRect(c, QRect(0, 0, header->sectionSize(c), 56));
+        EXPECT_GE(
+            content.width(),
+            metrics.horizontalAdvance(header->model()->headerData(c, Qt::Horizontal).toString()))
+            << c;
+    }
+
+    // One pixel less than the minimum width: the table scrolls.
+    const MaterialTableView *narrow = openBesideMenu(1440 - (room - 1099));
+    ASSERT_EQ(narrow->viewport()->width(), 1099);
+    EXPECT_GT(narrow->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(narrow->horizontalHeader()->length(), 1100);
 }
 
 } // namespace

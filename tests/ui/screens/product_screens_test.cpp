@@ -3,7 +3,7 @@
 // texts, icons and second lines, the edit buttons' notices on any page and after sorting); the
 // product details (thumbnail sizes by window width, choosing a picture, the texts of the panel,
 // side by side only on desktop); and the add-product form (category and status choices, the
-// fields' keys and hints, the card's share of the width).
+// fields' keys and hints, the card's share of the width, the buttons' widths and place).
 
 #include "core/localization.h"
 #include "tests/ui/screens/screen_test_support.h"
@@ -18,6 +18,7 @@
 #include "ui/screens/product_details/product_detail_widget.h"
 #include "ui/screens/product_details/product_details_screen.h"
 #include "ui/screens/product_details/product_image_section.h"
+#include "ui/shell/layout/dashboard_frame_metrics.h"
 #include "ui/widgets/form/dropzone_widget.h"
 #include "ui/widgets/form/labeled_dropdown.h"
 #include "ui/widgets/form/labeled_text_area.h"
@@ -31,6 +32,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -366,6 +368,54 @@ TEST_F(ProductScreensTest, FormCardTakesTwoThirdsOnDesktopOnly)
         const QWidget *row = screen->card()->parentWidget();
         EXPECT_NEAR(double(screen->card()->width()) / row->width(), share, 0.01) << width;
         EXPECT_EQ(screen->form()->gap(), screen->inside()->pagePadding()) << width;
+    }
+}
+
+TEST_F(ProductScreensTest, FormButtonsAre150WideWhereThereIsRoomAndStayInsideTheCard)
+{
+    struct Case
+    {
+        int window;
+        int menu; // the frame's rail or side menu beside the page
+        bool fullWidth;
+    };
+    const Case cases[] = {
+        {1440, int(DashboardFrameMetrics::menuWidth), true},
+        {800, int(DashboardFrameMetrics::railWidth), true},
+        {390, int(DashboardFrameMetrics::compactRailWidth), false},
+        {360, 0, false},
+    };
+    for (const Case &c : cases) {
+        auto *frame = new QWidget;
+        auto *row = new QHBoxLayout(frame);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        auto *menu = new QWidget;
+        menu->setFixedWidth(c.menu);
+        row->addWidget(menu);
+        auto *screen = new AddProductScreen;
+        row->addWidget(screen, 1);
+        host(frame, {c.window, 900});
+        const QWidget *card = screen->card();
+        EXPECT_LE(card->mapTo(frame, QPoint(card->width(), 0)).x(), c.window) << c.window;
+        const QPushButton *cancel = screen->form()->cancelButton();
+        const QPushButton *save = screen->form()->saveButton();
+        for (const QPushButton *button : {cancel, save}) {
+            const QRect inCard(button->mapTo(card, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(card->rect().contains(inCard)) << c.window << button->text().toStdString();
+            if (c.fullWidth)
+                EXPECT_EQ(button->width(), AddProductWidget::kButtonWidth) << c.window;
+            else
+                EXPECT_LT(button->width(), AddProductWidget::kButtonWidth) << c.window;
+        }
+        // Equal (but for an odd pixel), 25 apart, "Save" at the end of the form.
+        EXPECT_NEAR(cancel->width(), save->width(), 1) << c.window;
+        EXPECT_EQ(save->geometry().left() - cancel->geometry().right() - 1,
+                  AddProductWidget::kButtonGap)
+            << c.window;
+        EXPECT_EQ(save->mapTo(screen->form(), QPoint(save->width(), 0)).x(),
+                  screen->form()->width())
+            << c.window;
     }
 }
 

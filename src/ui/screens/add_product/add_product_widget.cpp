@@ -94,14 +94,16 @@ AddProductWidget::AddProductWidget(QWidget *parent)
     m_column->addWidget(m_tags);
     m_column->addWidget(m_dropzone);
 
+    // Both buttons are 150 wide at the end of the row; where the row has not room for that they
+    // share it equally (the stretch before them takes only what they leave).
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(kButtonGap);
-    buttons->addStretch(1);
+    buttons->addStretch(0);
     Material::setButtonKind(m_cancel, Material::ButtonKind::elevated);
     Material::setButtonKind(m_save, Material::ButtonKind::filled);
     for (QPushButton *button : {m_cancel, m_save}) {
-        button->setFixedWidth(kButtonWidth);
-        buttons->addWidget(button);
+        button->setMaximumWidth(kButtonWidth);
+        buttons->addWidget(button, 1);
     }
     m_column->addLayout(buttons);
 

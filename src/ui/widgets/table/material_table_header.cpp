@@ -36,6 +36,44 @@ bool MaterialTableHeader::isSortable(int logicalIndex) const
         && source->columns()[logicalIndex].sortable;
 }
 
+QFont MaterialTableHeader::headingFont()
+{
+    QFont font = PaintUtil::font(Theme::current(), quillary::TextStyleRole::titleSmall);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+int MaterialTableHeader::contentWidth(int logicalIndex) const
+{
+    const QString text
+        = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+    return QFontMetrics(headingFont()).horizontalAdvance(text)
+        + (isSortable(logicalIndex) ? TableMetrics::kSortArrowSize + TableMetrics::kSortArrowGap
+                                    : 0);
+}
+
+QRect MaterialTableHeader::contentRect(int logicalIndex, const QRect &section) const
+{
+    const TableStyle &style = m_view->tableStyle();
+    const int columns = model() ? model()->columnCount() : 1;
+    int start = style.cellStartInset(logicalIndex);
+    int end = style.cellEndInset(logicalIndex, columns);
+    const int leastStart = style.compactStartInset(logicalIndex);
+    const int leastEnd = style.compactEndInset(logicalIndex, columns);
+    // Cut what is missing evenly from both insets (the start first), each down to its compact
+    // one.
+    int missing = contentWidth(logicalIndex) + start + end - section.width();
+    const int fromStart = qBound(0, (missing + 1) / 2, start - leastStart);
+    start -= fromStart;
+    missing -= fromStart;
+    const int fromEnd = qBound(0, missing, end - leastEnd);
+    end -= fromEnd;
+    missing -= fromEnd;
+    start -= qBound(0, missing, start - leastStart);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    return section.adjusted(rtl ? end : start, 0, -(rtl ? start : end), 0);
+}
+
 void MaterialTableHeader::paintEvent(QPaintEvent *event)
 {
     // The heading row is filled across the whole width, also past the last column. Each heading
@@ -77,19 +115,14 @@ void MaterialTableHeader::paintSection(QPainter *painter, const QRect &rect, int
                           line);
     }
 
-    QFont font = PaintUtil::font(theme, quillary::TextStyleRole::titleSmall);
-    font.setWeight(QFont::Bold);
-    painter->setFont(font);
+    painter->setFont(headingFont());
     painter->setPen(scheme(theme, SchemeColor::primary));
     const QString text
         = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
     const auto alignment = Qt::Alignment(
         model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole).toInt()
                 : int(Qt::AlignLeading | Qt::AlignVCenter));
-    const int columns = model() ? model()->columnCount() : 1;
-    QRect content
-        = rect.adjusted(style.cellLeftInset(logicalIndex, columns, layoutDirection()), 0,
-                        -style.cellRightInset(logicalIndex, columns, layoutDirection()), 0);
+    QRect content = contentRect(logicalIndex, rect);
     const TableDataSource *source = m_view->dataSource();
     const bool sorted
         = source && isSortable(logicalIndex) && source->sortedColumn() == logicalIndex;

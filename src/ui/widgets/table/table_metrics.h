@@ -5,6 +5,8 @@
 // Fixed geometry of the table kit.
 namespace TableMetrics {
 constexpr int kCellPadding = 16; // text inset at both ends of a cell
+// The least inset at either end of a heading squeezed into a column's share of the width.
+constexpr int kCompactHeadingPadding = 8;
 constexpr int kSortArrowSize = 18;
 constexpr int kSortArrowGap = 2;
 constexpr int kEmptyTextPadding = 20; // around "No data available."

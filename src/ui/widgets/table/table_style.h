@@ -38,6 +38,15 @@ struct TableStyle
     {
         return column == columnCount - 1 ? horizontalMargin : columnSpacing - columnSpacing / 2;
     }
+    // The insets a heading keeps at least when its column is too narrow for its own ones.
+    int compactStartInset(int column) const
+    {
+        return qMin(cellStartInset(column), TableMetrics::kCompactHeadingPadding);
+    }
+    int compactEndInset(int column, int columnCount) const
+    {
+        return qMin(cellEndInset(column, columnCount), TableMetrics::kCompactHeadingPadding);
+    }
     // The cell's left and right insets on the screen: mirrored in right-to-left tables.
     int cellLeftInset(int column, int columnCount, Qt::LayoutDirection direction) const
     {

@@ -7,6 +7,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/table/list_table_data_source.h"
+#include "ui/widgets/table/material_table_header.h"
 #include "ui/widgets/table/material_table_view.h"
 #include "ui/widgets/table/paginated_table.h"
 #include "ui/widgets/table/table_paginator.h"
@@ -241,18 +242,25 @@ TEST_F(TableCellsTest, ColumnSpacingAndMarginsSetTheCellInsets)
 TEST_F(TableCellsTest, TighterSpacingLetsHeadingsFitWithoutScrolling)
 {
     install();
-    // Three headings, the widest of which needs more than a third of 280 with the kit's padding
-    // and less with 12 between the columns.
+    // Three headings in a table three times as wide as the widest ("Weight", with its sort
+    // arrow) and 12 around it: the kit's padding, even cut down to the compact insets, needs more
+    // than a third of it; 12 between the columns does not.
+    const int widest = QFontMetrics(MaterialTableHeader::headingFont())
+                           .horizontalAdvance(QStringLiteral("Weight"))
+        + TableMetrics::kSortArrowSize + TableMetrics::kSortArrowGap;
+    const int width = 3 * (widest + 12);
+    ASSERT_GT(2 * TableMetrics::kCompactHeadingPadding, 12);
     for (const auto &[style, scrolls] :
-         {std::pair(TableStyle {.minimumWidth = 280}, true),
-          std::pair(TableStyle {.minimumWidth = 280, .columnSpacing = 12, .horizontalMargin = 12},
+         {std::pair(TableStyle {.minimumWidth = width}, true),
+          std::pair(TableStyle {.minimumWidth = width, .columnSpacing = 12, .horizontalMargin = 12},
                     false)}) {
         FruitSource source(fruits());
         MaterialTableView view(style);
         view.setModel(&source);
-        showOffscreen(&view, 280);
-        view.resize(280, 500); // all seven rows, no vertical scroll bar
+        showOffscreen(&view, width);
+        view.resize(width, 500); // all seven rows, no vertical scroll bar
         QCoreApplication::processEvents();
+        ASSERT_EQ(view.viewport()->width(), width);
         EXPECT_EQ(view.horizontalHeader()->length() > view.viewport()->width(), scrolls)
             << view.horizontalHeader()->length();
     }

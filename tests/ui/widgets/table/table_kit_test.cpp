@@ -9,6 +9,7 @@
 #include "ui/style/theme.h"
 #include "ui/widgets/table/list_table_data_source.h"
 #include "ui/widgets/table/material_table_delegate.h"
+#include "ui/widgets/table/material_table_header.h"
 #include "ui/widgets/table/material_table_view.h"
 #include "ui/widgets/table/paginated_table.h"
 #include "ui/widgets/table/table_paginator.h"
@@ -418,14 +419,77 @@ TEST_F(TableKitTest, SqueezedColumnsStillShowTheirHeadings)
     MaterialTableView view({.minimumWidth = 800});
     view.setModel(&source);
     showOffscreen(&view, 400);
-    QFont font = PaintUtil::font(Theme::current(), quillary::TextStyleRole::titleSmall);
-    font.setWeight(QFont::Bold);
+    auto *header = static_cast<MaterialTableHeader *>(view.horizontalHeader());
+    const int compact = TableMetrics::kCompactHeadingPadding;
     for (int column : {0, 3}) {
-        const int text = QFontMetrics(font).horizontalAdvance(
-            source.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-        EXPECT_GE(view.horizontalHeader()->sectionSize(column), text + 32) << column;
+        const int text
+            = QFontMetrics(MaterialTableHeader::headingFont())
+                  .horizontalAdvance(
+                      source.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        const int size = header->sectionSize(column);
+        EXPECT_GE(size, text + 2 * compact) << column;
+        // The whole heading lies between insets cut no further than the compact ones.
+        const QRect content = header->contentRect(column, QRect(0, 0, size, 56));
+        EXPECT_GE(content.width(), text) << column;
+        EXPECT_GE(content.left(), compact) << column;
+        EXPECT_LE(content.right(), size - 1 - compact) << column;
     }
     EXPECT_EQ(view.horizontalHeader()->sectionSize(1), 360);
+}
+
+TEST_F(TableKitTest, AHeadingGivesUpItsInsetsBeforeTheTableScrolls)
+{
+    // A fixed column and a flexible last one whose heading has 16 at either end; the table is
+    // exactly as wide as the fixed column and the share given.
+    install();
+    constexpr int kFixed = 300;
+    ListTableDataSource<Item> source(
+        {
+            {.column = {.label = QStringLiteral("Name"), .fixedWidth = kFixed},
+             .text = [](const Item &i) { return i.name; },
+             .sortKey = {}},
+            {.column = {.label = QStringLiteral("Action")},
+             .text = [](const Item &) { return QString(); },
+             .sortKey = {}},
+        },
+        mixedItems());
+    const int text = QFontMetrics(MaterialTableHeader::headingFont())
+                         .horizontalAdvance(QStringLiteral("Action"));
+    const int compact = TableMetrics::kCompactHeadingPadding;
+    struct Case
+    {
+        int share;
+        bool scrolls;
+        int startInset; // of the heading's content in its section
+    };
+    const Case cases[] = {
+        {text + 40, false, 16},
+        {text + 32, false, 16}, // its own insets just fit
+        {text + 31, false, 15}, // one pixel short: the start gives it up
+        {text + 2 * compact, false, compact},
+        {text + 2 * compact - 1, true, compact},
+    };
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        for (const Case &c : cases) {
+            MaterialTableView view({.minimumWidth = 100});
+            view.setLayoutDirection(direction);
+            view.setModel(&source);
+            showOffscreen(&view, kFixed + c.share);
+            view.resize(kFixed + c.share, 400);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(view.viewport()->width(), kFixed + c.share);
+            auto *header = static_cast<MaterialTableHeader *>(view.horizontalHeader());
+            EXPECT_EQ(view.horizontalScrollBar()->maximum() > 0, c.scrolls) << c.share;
+            const int size = header->sectionSize(1);
+            EXPECT_EQ(size, c.scrolls ? text + 2 * compact : c.share) << c.share;
+            const QRect content = header->contentRect(1, QRect(0, 0, size, 56));
+            EXPECT_GE(content.width(), text) << c.share << direction;
+            // The start inset (the right one in right-to-left tables) gives up its pixel first.
+            const int startInset
+                = direction == Qt::LeftToRight ? content.left() : size - 1 - content.right();
+            EXPECT_EQ(startInset, c.startInset) << c.share << direction;
+        }
+    }
 }
 
 } // namespace
