@@ -183,7 +183,7 @@ QImage Elevation::shadowImage(QSize size, qreal radius, qreal elevation, const Q
 }
 
 void Elevation::paintShadow(QPainter &painter, const QRectF &rect, qreal radius, qreal elevation,
-                            const QColor &shadowColor)
+                            const QColor &shadowColor, bool coveredInside)
 {
     if (elevation <= 0 || shadowColor.alpha() == 0 || rect.isEmpty())
         return;
@@ -210,12 +210,23 @@ void Elevation::paintShadow(QPainter &painter, const QRectF &rect, qreal radius,
         = {target.left(), target.left() + corner, target.right() - corner, target.right()};
     const qreal ty[]
         = {target.top(), target.top() + corner, target.bottom() - corner, target.bottom()};
+    // The raster engine hands pieces of 96 device rows or more to a thread pool and waits for
+    // it: the stretched sides are drawn in shorter bands (each repeats the same source rows).
+    const qreal band = qMax(1, int(90 / dpr));
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && coveredInside)
+                continue; // inside the shape's straight part, hidden by the surface
             const QRectF source(xs[col] * dpr, ys[row] * dpr, (xs[col + 1] - xs[col]) * dpr,
                                 (ys[row + 1] - ys[row]) * dpr);
             const QRectF to(QPointF(tx[col], ty[row]), QPointF(tx[col + 1], ty[row + 1]));
-            painter.drawImage(to, image, source);
+            if (row != 1) {
+                painter.drawImage(to, image, source);
+                continue;
+            }
+            for (qreal y = to.top(); y < to.bottom(); y += band)
+                painter.drawImage(QRectF(to.left(), y, to.width(), qMin(band, to.bottom() - y)),
+                                  image, source);
         }
     }
 }

@@ -25,9 +25,10 @@ public:
     static bool flatComponentHasShadow(const quillary::ThemeData &theme);
 
     // Paints the shadow of a rounded rectangle at `elevation` dp. Shadows are rendered once per
-    // size, radius, elevation, colour and pixel ratio and then reused.
+    // size, radius, elevation, colour and pixel ratio and then reused. With `coveredInside` (an
+    // opaque surface is painted over it) the shadow's inner part is left out.
     static void paintShadow(QPainter &painter, const QRectF &rect, qreal radius, qreal elevation,
-                            const QColor &shadowColor);
+                            const QColor &shadowColor, bool coveredInside = false);
     // The whole shadow of a shape of `size` rendered in one piece, `shadowMargin` around it.
     static QImage shadowImage(QSize size, qreal radius, qreal elevation, const QColor &shadowColor,
                               qreal devicePixelRatio = 1.0);

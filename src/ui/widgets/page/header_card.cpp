@@ -3,7 +3,7 @@
 #include "theme/data/colors_are_close.h"
 #include "ui/style/elevation.h"
 #include "ui/style/paint_util.h"
-#include "ui/style/shape.h"
+#include "ui/style/rounded_surface.h"
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
 #include "ui/widgets/material/themed_label.h"
@@ -232,28 +232,27 @@ void HeaderCard::paintEvent(QPaintEvent *)
     const QRectF surface = surfaceRect();
     if (surface.isEmpty())
         return;
-    const qreal radius = cornerRadius(theme);
+    RoundedSurface::Look look;
+    look.radius = cornerRadius(theme);
+    look.fill = Elevation::surfaceColor(theme, cardColor(theme),
+                                        theme.cardTheme.surfaceTintColor.toQColor(), m_elevation);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath shape = Shape::roundedRect(surface, radius);
     if (m_elevation > 0)
-        Elevation::paintShadow(painter, surface, radius, m_elevation,
-                               theme.cardTheme.shadowColor.toQColor());
-    Shape::fill(painter, shape,
-                Elevation::surfaceColor(theme, cardColor(theme),
-                                        theme.cardTheme.surfaceTintColor.toQColor(), m_elevation));
+        Elevation::paintShadow(painter, surface, look.radius, m_elevation,
+                               theme.cardTheme.shadowColor.toQColor(), look.fill.alpha() == 255);
     if (m_header->isVisible()) {
         const qreal t = m_headerFade.value();
-        const QColor header = QColor::fromRgbF(
+        look.band = QColor::fromRgbF(
             m_headerFrom.redF() + (m_headerTo.redF() - m_headerFrom.redF()) * t,
             m_headerFrom.greenF() + (m_headerTo.greenF() - m_headerFrom.greenF()) * t,
             m_headerFrom.blueF() + (m_headerTo.blueF() - m_headerFrom.blueF()) * t,
             m_headerFrom.alphaF() + (m_headerTo.alphaF() - m_headerFrom.alphaF()) * t);
-        QPainterPath headerArea;
-        headerArea.addRect(QRectF(surface.left(), surface.top(), surface.width(),
-                                  m_header->geometry().bottom() + 1 - surface.top()));
-        Shape::fill(painter, shape.intersected(headerArea), header);
+        look.bandHeight = m_header->geometry().bottom() + 1 - surface.top();
     }
-    if (hasOutline(theme))
-        Shape::stroke(painter, surface, radius, kOutlineWidth, theme.dividerColor.toQColor());
+    if (hasOutline(theme)) {
+        look.outline = theme.dividerColor.toQColor();
+        look.outlineWidth = kOutlineWidth;
+    }
+    RoundedSurface::paint(painter, surface, look);
 }
