@@ -69,6 +69,7 @@ YourInvestmentGraph::YourInvestmentGraph(ScreenType screenType, QWidget *parent)
 
     m_chart = new ThemedChart(body);
     m_chart->setLegend(ThemedChart::Legend::hidden);
+    m_chart->setAccessibleName(title->text()); // the chart has no title of its own
     m_chart->setPlotBorder(false);
     m_chart->setAspectRatio(kAspect);
     m_chart->setCategoryAxis(

@@ -4,6 +4,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
+#include "ui/widgets/calendar/calendar_accessible.h"
 #include "ui/widgets/calendar/calendar_controller.h"
 #include "ui/widgets/calendar/calendar_data_source.h"
 #include "ui/widgets/calendar/calendar_dates.h"
@@ -25,6 +26,7 @@ using quillary::SchemeColor;
 EventCalendar::EventCalendar(QWidget *parent)
     : QWidget(parent)
 {
+    CalendarAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, m_headerHeight, 0, 0);

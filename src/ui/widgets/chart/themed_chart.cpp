@@ -3,6 +3,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
+#include "ui/widgets/chart/chart_accessible.h"
 #include "ui/widgets/chart/chart_colors.h"
 #include "ui/widgets/chart/chart_tooltip.h"
 #include "ui/widgets/chart/natural_spline.h"
@@ -72,6 +73,7 @@ ThemedChart::ColorRule ThemedChart::fixedColor(QColor color)
 ThemedChart::ThemedChart(QWidget *parent)
     : QChartView(new QChart, parent)
 {
+    ChartAccessible::install();
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     setBackgroundBrush(Qt::NoBrush);
