@@ -59,13 +59,6 @@ const QSet<QString> &pagesStillToDo()
         ProductRoute().pageName,
         CustomerRoute().pageName,
         InvoiceRoute().pageName,
-        // Charts drawn by the chart kit take focus with no role and no name.
-        ChartsRoute().pageName,
-        DashboardRoute().pageName,
-        CryptoDashboardRoute().pageName,
-        EcommerceDashboardRoute().pageName,
-        // The month view of the calendar: no role, no name.
-        CalanderRoute().pageName,
         // Board cards (no role), a tool button without a name.
         ProjectRoute().pageName,
         ProjectGridViewRoute().pageName,
