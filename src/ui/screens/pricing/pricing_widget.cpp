@@ -34,6 +34,7 @@ PricingWidget::PricingWidget(QWidget *parent)
     billing->addWidget(
         new ThemedLabel(QStringLiteral("Monthly"), TextStyleRole::titleMedium, this));
     m_switch = new MaterialSwitch(this);
+    m_switch->setAccessibleName(QStringLiteral("Yearly")); // checked: yearly billing
     connect(m_switch, &MaterialSwitch::toggled, this, &PricingWidget::setYearly);
     billing->addWidget(m_switch);
     billing->addWidget(new ThemedLabel(QStringLiteral("Yearly"), TextStyleRole::titleMedium, this));
