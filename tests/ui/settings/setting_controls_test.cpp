@@ -291,6 +291,7 @@ TEST_F(SettingControlsTest, ResetDialogCompletesWithTheChosenAction)
     for (const Case &k : {Case {0, false}, Case {1, true}, Case {-1, false}}) {
         std::optional<bool> result;
         AlertDialog *dialog = ResetSettingsDialog::open(&window, [&](bool r) { result = r; });
+        settle(); // the opening fade
         ASSERT_EQ(dialog->title(), QStringLiteral("Reset Theme Settings"));
         ASSERT_EQ(dialog->actionButtons().size(), 2);
         EXPECT_EQ(dialog->actionButtons().at(0)->text(), QStringLiteral("Cancel"));
@@ -299,7 +300,8 @@ TEST_F(SettingControlsTest, ResetDialogCompletesWithTheChosenAction)
             dialog->actionButtons().at(k.action)->click();
         else
             key(dialog, Qt::Key_Escape);
-        QCoreApplication::processEvents();
+        EXPECT_FALSE(result.has_value()) << "no result before the dialog has faded out";
+        settle();
         ASSERT_TRUE(result.has_value()) << "action " << k.action;
         EXPECT_EQ(*result, k.expected) << "action " << k.action;
     }

@@ -215,13 +215,14 @@ TEST_F(SettingScreenTest, CancellingTheTintPickerRestoresThePreviousTint)
         rethemed();
         AlertDialog *dialog = tint->inkWell()->openDialog();
         ASSERT_NE(dialog, nullptr);
+        settle(); // the opening fade
         ColorPickerDialog *picker = tint->inkWell()->picker();
         picker->pick(QColor(0xF4, 0x43, 0x36));
         EXPECT_EQ(c.surfaceTintLight(), std::optional<ArgbColor>(ArgbColor(0xFFF44336)))
             << "the theme follows the picker live";
         picker->pick(QColor(0x3F, 0x51, 0xB5));
         dialog->actionButtons().at(k.ok ? 1 : 0)->click();
-        QCoreApplication::processEvents();
+        settle(); // the dialog closes once faded out
         if (k.ok)
             EXPECT_EQ(c.surfaceTintLight(), std::optional<ArgbColor>(ArgbColor(0xFF3F51B5)));
         else
@@ -232,9 +233,10 @@ TEST_F(SettingScreenTest, CancellingTheTintPickerRestoresThePreviousTint)
     c.setSurfaceTintLight(teal);
     rethemed();
     AlertDialog *dialog = tint->inkWell()->openDialog();
+    settle();
     tint->inkWell()->picker()->pick(Qt::yellow);
     click(dialog, QPoint(2, 2));
-    QCoreApplication::processEvents();
+    settle();
     EXPECT_EQ(c.surfaceTintLight(), std::optional<ArgbColor>(teal));
     // The reset button clears the tint.
     rethemed();

@@ -231,6 +231,7 @@ TEST_F(MenusAndDialogs, AlertDialogReturnsTheChosenActionAndKeepsFocusInside)
     auto *sample = new AlertDialogShowcase();
     auto window = host(sample, 640);
     QTest::mouseClick(sample->showButton(), Qt::LeftButton);
+    settle(); // the opening fade
     auto *dialog = window->findChild<AlertDialog *>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->title(), QStringLiteral("Allow location services"));
@@ -250,6 +251,7 @@ TEST_F(MenusAndDialogs, AlertDialogReturnsTheChosenActionAndKeepsFocusInside)
     EXPECT_EQ(QApplication::focusWidget(), start);
 
     QTest::mouseClick(dialog->actionButtons().at(1), Qt::LeftButton);
+    settle(); // the result comes once the dialog has faded out
     EXPECT_EQ(sample->lastResult(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window->findChild<AlertDialog *>(), nullptr);
@@ -258,10 +260,12 @@ TEST_F(MenusAndDialogs, AlertDialogReturnsTheChosenActionAndKeepsFocusInside)
     settings.set("useMaterial3", "false");
     install();
     QTest::mouseClick(sample->showButton(), Qt::LeftButton);
+    settle();
     dialog = window->findChild<AlertDialog *>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->actionButtons().at(0)->text(), QStringLiteral("CANCEL"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
     EXPECT_EQ(sample->lastResult(), -1);
 }
 

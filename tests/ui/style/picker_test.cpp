@@ -45,6 +45,7 @@ TEST_F(Pickers, DatePickerMovesByKeyboardAndReturnsTheDateOnOk)
     auto *sample = new DatePickerDialogShowcase();
     auto window = host(sample);
     QTest::mouseClick(sample->showButton(), Qt::LeftButton);
+    settle(); // the opening fade
     auto *dialog = window->findChild<AlertDialog *>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->surfaceKind(), AlertDialog::Surface::datePicker);
@@ -62,13 +63,16 @@ TEST_F(Pickers, DatePickerMovesByKeyboardAndReturnsTheDateOnOk)
     QTest::mouseClick(grid, Qt::LeftButton, {}, grid->dayRect(QDate(2026, 4, 9)).center());
     EXPECT_EQ(grid->selectedDate(), QDate(2026, 4, 9));
     QTest::mouseClick(dialog->actionButtons().at(1), Qt::LeftButton);
+    settle(); // the result comes once the dialog has faded out
     EXPECT_EQ(sample->lastResult(), std::optional<QDate>(QDate(2026, 4, 9)));
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::mouseClick(sample->showButton(), Qt::LeftButton);
+    settle();
     dialog = window->findChild<AlertDialog *>();
     ASSERT_NE(dialog, nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
     EXPECT_EQ(sample->lastResult(), std::nullopt);
 }
 
@@ -77,6 +81,7 @@ TEST_F(Pickers, DatePickerYearAndInputModes)
     auto *sample = new DatePickerDialogShowcase();
     auto window = host(sample);
     QTest::mouseClick(sample->showButton(), Qt::LeftButton);
+    settle(); // the opening fade
     auto *dialog = window->findChild<AlertDialog *>();
     ASSERT_NE(dialog, nullptr);
     auto *grid = dialog->findChild<CalendarMonthView *>();
@@ -120,6 +125,7 @@ TEST_F(Pickers, DatePickerYearAndInputModes)
     entry->setDate(QDate(2024, 2, 29));
     EXPECT_FALSE(entry->hasError());
     QTest::mouseClick(dialog->actionButtons().at(1), Qt::LeftButton);
+    settle(); // the result comes once the dialog has faded out
     EXPECT_EQ(sample->lastResult(), std::optional<QDate>(QDate(2024, 2, 29)));
 }
 
@@ -151,6 +157,7 @@ TEST_F(Pickers, TimePickerChoosesHourThenMinutesAndReturnsTheTime)
     auto *sample = new TimePickerDialogShowcase();
     auto window = host(sample);
     QTest::mouseClick(sample->showButton(), Qt::LeftButton);
+    settle(); // the opening fade
     auto *dialog = window->findChild<AlertDialog *>();
     ASSERT_NE(dialog, nullptr);
     auto *panel = dialog->findChild<TimePickerPanel *>();
@@ -176,6 +183,7 @@ TEST_F(Pickers, TimePickerChoosesHourThenMinutesAndReturnsTheTime)
     QTest::keyClick(panel, Qt::Key_Down);
     EXPECT_EQ(panel->time(), QTime(2, 46));
     QTest::keyClick(panel, Qt::Key_Return);
+    settle(); // the result comes once the dialog has faded out
     EXPECT_EQ(sample->lastResult(), std::optional<QTime>(QTime(2, 46)));
 }
 
@@ -204,6 +212,7 @@ TEST_F(Pickers, TimePickerKeyboardEntryReturnsTheTypedTime)
         auto *sample = new TimePickerDialogShowcase();
         auto window = host(sample);
         QTest::mouseClick(sample->showButton(), Qt::LeftButton);
+        settle(); // the opening fade
         auto *dialog = window->findChild<AlertDialog *>();
         ASSERT_NE(dialog, nullptr);
         auto *panel = dialog->findChild<TimePickerPanel *>();
@@ -229,6 +238,7 @@ TEST_F(Pickers, TimePickerKeyboardEntryReturnsTheTypedTime)
                 QTest::keyClicks(panel, QString(QLatin1Char(*k)));
         }
         QTest::keyClick(panel, Qt::Key_Return);
+        settle();
         EXPECT_EQ(sample->lastResult(), std::optional<QTime>(c.expected)) << c.keys;
     }
 }

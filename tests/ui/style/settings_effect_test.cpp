@@ -7,6 +7,7 @@
 #include "ui/style/theme.h"
 #include "ui/widgets/material/alert_dialog.h"
 #include "ui/widgets/material/date_picker.h"
+#include "ui/widgets/material/material_metrics.h"
 #include "ui/widgets/material/text_field.h"
 #include "ui/widgets/material/time_picker.h"
 #include "ui/widgets/samples/button_showcases.h"
@@ -192,7 +193,7 @@ protected:
             dialog = AlertDialog::open(&window, QStringLiteral("Allow location services"),
                                        QStringLiteral("Let us help determine location."),
                                        {QStringLiteral("Cancel"), QStringLiteral("Allow")});
-        QCoreApplication::processEvents();
+        settle(MaterialMetrics::AlertDialog::fadeMs); // the dialog as it shows once faded in
         QImage image = render(&window);
         dialog->finish(-1);
         return image;

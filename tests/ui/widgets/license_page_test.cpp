@@ -50,11 +50,12 @@ TEST_F(LicenseView, ViewLicensesInTheAboutDialogOpensTheLicenceView)
     window->resize(800, 600);
 
     sample->activate(MenuEntry::about);
+    settle(); // the dialog's opening fade
     auto *about = window->findChild<AlertDialog *>();
     ASSERT_NE(about, nullptr);
     ASSERT_EQ(about->actionButtons().at(0)->text(), QStringLiteral("View licenses"));
     about->actionButtons().at(0)->click();
-    QCoreApplication::processEvents();
+    settle(); // the view opens once the dialog has faded out
 
     QPointer<LicensePage> page = window->findChild<LicensePage *>();
     ASSERT_FALSE(page.isNull());
@@ -84,10 +85,11 @@ TEST_F(LicenseView, ViewLicensesInTheAboutDialogOpensTheLicenceView)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(page.isNull());
     sample->activate(MenuEntry::about);
+    settle();
     about = window->findChild<AlertDialog *>();
     ASSERT_NE(about, nullptr);
     about->actionButtons().at(1)->click();
-    QCoreApplication::processEvents();
+    settle();
     EXPECT_EQ(window->findChild<LicensePage *>(), nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -97,6 +98,7 @@ AlertDialog *AlertDialog::open(QWidget *anchor, const QString &title, const QStr
     auto *dialog = new AlertDialog(anchor->window(), title, content, actions);
     if (done)
         connect(dialog, &AlertDialog::finished, dialog, std::move(done));
+    dialog->m_shown.run(0.0, 1.0, Metrics::fadeMs, QEasingCurve::OutSine);
     dialog->show();
     dialog->raise();
     if (!dialog->m_actions.isEmpty())
@@ -109,7 +111,9 @@ AlertDialog::AlertDialog(QWidget *window, const QString &title, const QString &c
     : QWidget(window)
     , m_title(title)
     , m_surface(new DialogSurface(this))
+    , m_shown(0.0, [this] { applyOpacity(); })
 {
+    m_shown.setOnFinished([this] { fadeEnded(); });
     setObjectName(QStringLiteral("AlertDialog"));
     setAccessibleName(title);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -150,6 +154,7 @@ AlertDialog::AlertDialog(QWidget *window, const QString &title, const QString &c
     }
     column->addLayout(row);
     place();
+    applyOpacity();
 }
 
 void AlertDialog::setSurfaceKind(Surface kind)
@@ -198,16 +203,47 @@ void AlertDialog::finish(int result)
     if (result >= 0 && m_guard && !m_guard(result))
         return;
     m_finished = true;
+    m_result = result;
+    // The fade-out takes the share of the full fade that the dialog has faded in.
+    const double from = m_shown.value();
+    m_shown.run(from, 0.0, qRound(Metrics::fadeMs * from), QEasingCurve::InSine);
+    if (!m_shown.isRunning())
+        fadeEnded();
+}
+
+void AlertDialog::applyOpacity()
+{
+    const double opacity = m_shown.value();
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(m_surface->graphicsEffect());
+    if (opacity >= 1.0 && !m_finished) {
+        if (effect)
+            m_surface->setGraphicsEffect(nullptr);
+    } else {
+        if (!effect) {
+            effect = new QGraphicsOpacityEffect(m_surface);
+            m_surface->setGraphicsEffect(effect);
+        }
+        effect->setOpacity(opacity);
+    }
+    update();
+}
+
+void AlertDialog::fadeEnded()
+{
+    if (!m_finished || m_delivered)
+        return;
+    m_delivered = true;
     hide();
-    emit finished(result);
+    emit finished(m_result);
     close();
 }
 
 void AlertDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(
-        rect(), PaintUtil::withAlpha(Theme::current().colorScheme.scrim(), Metrics::scrimOpacity));
+    painter.fillRect(rect(),
+                     PaintUtil::withAlpha(Theme::current().colorScheme.scrim(),
+                                          Metrics::scrimOpacity * m_shown.value()));
 }
 
 void AlertDialog::mousePressEvent(QMouseEvent *event)

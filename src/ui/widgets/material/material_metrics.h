@@ -12,6 +12,7 @@ struct MaterialMetrics
         static constexpr int minWidth = 280;
         static constexpr int maxWidth = 560;
         static constexpr double scrimOpacity = 0.32;
+        static constexpr int fadeMs = 150; // opening and closing fade
     };
 
     struct CircularProgressIndicator
