@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -241,7 +242,14 @@ void SettingSearch::placeMarker()
     m_marker->setGeometry(area.adjusted(-2, -2, 2, 2));
     m_marker->show();
     m_marker->raise();
-    m_scroll->ensureWidgetVisible(match, 0, 48);
+    // Only up or down: the page does not scroll sideways.
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    const int viewport = m_scroll->viewport()->height();
+    const int margin = 48;
+    if (area.top() - margin < bar->value())
+        bar->setValue(area.top() - margin);
+    else if (area.bottom() + margin > bar->value() + viewport)
+        bar->setValue(std::min(area.top() - margin, area.bottom() + margin - viewport));
 }
 
 void SettingSearch::retranslate()

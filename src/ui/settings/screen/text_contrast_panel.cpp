@@ -5,6 +5,7 @@
 #include "theme/data/theme_data.h"
 #include "theme/theme_controller.h"
 #include "ui/style/material_kind.h"
+#include "ui/widgets/material/elided_label.h"
 #include "ui/widgets/material/themed_label.h"
 
 #include <QBoxLayout>
@@ -53,6 +54,7 @@ TextContrastPanel::TextContrastPanel(ThemeController &controller, QWidget *paren
 
     auto *top = new QHBoxLayout();
     m_summary->setWordWrap(true);
+    m_summary->setMinimumWidth(80);
     top->addWidget(m_summary, 1);
     Material::setButtonKind(m_fix, Material::ButtonKind::filledTonal);
     m_fix->setFocusPolicy(Qt::StrongFocus);
@@ -60,14 +62,16 @@ TextContrastPanel::TextContrastPanel(ThemeController &controller, QWidget *paren
     column->addLayout(top);
 
     auto *grid = new QGridLayout();
-    grid->setHorizontalSpacing(24);
+    grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(2);
     grid->addWidget(m_lightHeading, 0, 1);
     grid->addWidget(m_darkHeading, 0, 2);
     const auto &roles = textContrastRoles();
     for (std::size_t i = 0; i < roles.size(); ++i) {
         const int row = int(i) + 1;
-        auto *name = new ThemedLabel(pairName(roles[i]), TextStyleRole::bodyMedium);
+        // Names give way to an ellipsis on narrow pages; the whole name is in the tooltip.
+        auto *name = new ElidedLabel(pairName(roles[i]), TextStyleRole::bodyMedium);
+        name->setToolTip(pairName(roles[i]));
         name->setColor(
             [](const ThemeData &t) { return t.colorScheme.onSurfaceVariant().toQColor(); });
         grid->addWidget(name, row, 0);
@@ -118,7 +122,8 @@ void TextContrastPanel::measure()
                           std::vector<ThemedLabel *> &labels, std::vector<bool> &fails) {
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             const bool failing = !pairs[i].passes();
-            const QString text = failing ? figure(pairs[i].ratio) + QStringLiteral("  ") + below
+            // The flag goes under the figure so that the columns stay narrow.
+            const QString text = failing ? figure(pairs[i].ratio) + QLatin1Char('\n') + below
                                          : figure(pairs[i].ratio);
             if (labels[i]->text() != text)
                 labels[i]->setText(text);
