@@ -171,6 +171,13 @@ int main(int argc, char *argv[])
                 }
                 waitFor(options->waitMs);
             }
+            if (result == 0 && !options->typeLabel.isEmpty()) {
+                if (SnapActions::type(&root, options->typeLabel, options->typeText))
+                    waitFor(options->waitMs);
+                else
+                    result = fail(
+                        QStringLiteral("no visible text field \"%1\"").arg(options->typeLabel), 4);
+            }
             if (result == 0 && !options->scrollTo.isEmpty()) {
                 if (SnapActions::scrollTo(&root, options->scrollTo))
                     waitFor(options->waitMs);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -73,6 +74,19 @@ bool scrollTo(QWidget *root, const QString &label)
             }
         }
         return true; // shown without scrolling
+    }
+    return false;
+}
+
+bool type(QWidget *root, const QString &label, const QString &text)
+{
+    for (auto *field : root->findChildren<QLineEdit *>()) {
+        if (field->isVisible() && field->isEnabled()
+            && (field->placeholderText() == label || field->accessibleName() == label)) {
+            field->setFocus();
+            field->setText(text);
+            return true;
+        }
     }
     return false;
 }

@@ -12,4 +12,7 @@ bool press(QWidget *root, const QString &label);
 // Scrolls the scroll area holding the first visible widget that shows `label` (text or accessible
 // name) so that the widget is in view. False when there is none.
 bool scrollTo(QWidget *root, const QString &label);
+// Types `text` into the first visible, enabled text field under `root` whose placeholder or
+// accessible name is `label`. False when there is none.
+bool type(QWidget *root, const QString &label, const QString &text);
 } // namespace SnapActions

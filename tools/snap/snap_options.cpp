@@ -20,6 +20,8 @@ QString snapUsage()
         "  --press LABEL      activate the first visible, enabled button, tab or chip whose text\n"
         "                     or accessible name is LABEL, then let the page settle again\n"
         "                     (repeatable, in order; exit 4 when nothing has that label)\n"
+        "  --type LABEL=TEXT  type TEXT into the visible text field whose placeholder or\n"
+        "                     accessible name is LABEL, after the presses\n"
         "  --scroll-to LABEL  scroll the page so that the widget with that text is in view\n"
         "  --print-pdf FILE   printing writes the document to FILE as PDF instead of opening\n"
         "                     the print dialog\n"
@@ -87,6 +89,14 @@ std::optional<SnapOptions> parseSnapOptions(const QStringList &args, QString *er
             }
         } else if (arg == QLatin1String("--press")) {
             options.presses << value;
+        } else if (arg == QLatin1String("--type")) {
+            const qsizetype eq = value.indexOf(QLatin1Char('='));
+            if (eq <= 0) {
+                *error = QStringLiteral("--type takes LABEL=TEXT: %1").arg(value);
+                return std::nullopt;
+            }
+            options.typeLabel = value.left(eq);
+            options.typeText = value.mid(eq + 1);
         } else if (arg == QLatin1String("--scroll-to")) {
             options.scrollTo = value;
         } else if (arg == QLatin1String("--print-pdf")) {

@@ -19,6 +19,8 @@ struct SnapOptions
     bool quickSettings = false; // the quick settings sheet is open in the shot
     QStringList presses; // labels of buttons, tabs or chips to activate, in order
     QString scrollTo; // text of the widget to scroll into view before the shot
+    QString typeLabel; // placeholder or accessible name of the text field typed into
+    QString typeText; // what is typed into it
     QString printPdf; // when set: printing writes the document here instead of opening the dialog
     int scale = 1; // pixel ratio of the image (the window is rendered into it)
 };
