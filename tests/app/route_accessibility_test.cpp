@@ -71,7 +71,6 @@ const QSet<QString> &pagesStillToDo()
         NestedFormRoute().pageName,
         AddProductRoute().pageName,
         WizardFormRoute().pageName,
-        PricingRoute().pageName,
         FaqRoute().pageName,
         SettingRoute().pageName,
         // Carousels, the drop zone, the chat's message list: focusable with no role or name.
