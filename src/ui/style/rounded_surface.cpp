@@ -115,11 +115,12 @@ void RoundedSurface::paint(QPainter &painter, const QRectF &rect, const Look &lo
     const int reach = qMax(1, int(std::ceil(qMax<qreal>(look.radius, look.outlineWidth) - 1e-6)));
     const int side = 2 * reach + 2;
     const bool band = look.bandHeight > 0;
-    // Pieces meet exactly only on whole device pixels, and need room for two corners each way.
+    // Pieces meet exactly only on whole device pixels, and need room for two corners each way
+    // (a stadium as thin as its two corners has no straight part between them).
     const bool aligned = isWhole(dpr) && world.type() <= QTransform::TxTranslate
         && isWhole(world.dx()) && isWhole(world.dy()) && isWhole(rect.left()) && isWhole(rect.top())
         && isWhole(rect.width()) && isWhole(rect.height()) && isWhole(look.bandHeight);
-    if (!aligned || rect.width() < side || rect.height() < side
+    if (!aligned || rect.width() < 2 * reach || rect.height() < 2 * reach
         || (band && (look.bandHeight < reach + 1 || look.bandHeight > rect.height() - reach - 1))) {
         paintDirect(painter, rect, look);
         return;

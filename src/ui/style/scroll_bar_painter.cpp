@@ -1,7 +1,7 @@
 #include "ui/style/scroll_bar_painter.h"
 
 #include "ui/style/paint_util.h"
-#include "ui/style/shape.h"
+#include "ui/style/rounded_surface.h"
 #include "ui/style/theme.h"
 
 #include <QPainter>
@@ -62,11 +62,10 @@ void paint(const QStyleOptionSlider &option, QPainter &painter)
         thumb = QRectF(thumb.right() + 1 - 2 - thickness, thumb.top() + 2, thickness,
                        thumb.height() - 4);
     const qreal opacity = dragged ? 0.6 : active ? 0.5 : 0.32;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    Shape::fill(painter, Shape::stadium(thumb),
-                PaintUtil::withAlpha(theme.colorScheme.onSurface(), opacity));
-    painter.restore();
+    // A long thumb is put together from its two rounded ends and a plain rectangle.
+    RoundedSurface::paint(painter, thumb,
+                          {.fill = PaintUtil::withAlpha(theme.colorScheme.onSurface(), opacity),
+                           .radius = thickness / 2});
 }
 
 } // namespace ScrollBarPainter

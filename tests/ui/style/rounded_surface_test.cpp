@@ -1,6 +1,6 @@
 // A rounded surface put together from cached corner and edge pieces must look like the same
 // surface filled and stroked as whole shapes, at 1x and 2x, with and without a header band,
-// an outline or a translucent fill.
+// an outline or a translucent fill, and as thin as its two corners.
 
 #include "ui/style/rounded_surface.h"
 
@@ -66,6 +66,9 @@ TEST(RoundedSurface, PiecesMatchTheWholeShape)
           .bandHeight = 120,
           .outline = QColor(0xff, 0xff, 0xff, 0x60),
           .outlineWidth = 1.5}},
+        {"scroll bar thumb",
+         {300, 2, 6, 400},
+         {.fill = QColor(0x1d, 0x1b, 0x20, 0x52), .radius = 3}},
         {"square corners", {0, 0, 200, 150}, {.fill = QColor(Qt::white), .radius = 0}},
     };
     for (const Case &c : cases) {
