@@ -250,8 +250,8 @@ ThemeFileContents materialSchemeFileContents(const QJsonObject &json)
     std::optional<Argb> seed = parseHex(json.value(QStringLiteral("seed")));
     if (const auto corePrimary = parseHex(core.value(QStringLiteral("primary"))))
         seed = corePrimary;
-    if (!seed)
-        seed = colour(light, QStringLiteral("schemes.light"), "primary");
+    if (!seed) // the light primary, already listed above when it cannot be read
+        seed = parseHex(light.value(QStringLiteral("primary")));
     if (!seed) {
         contents.refusal = ThemeFileRefusal::NotThemeFile;
         return contents;

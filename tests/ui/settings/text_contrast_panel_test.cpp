@@ -10,6 +10,7 @@
 #include "ui/widgets/material/themed_label.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 using namespace quillary;
 
@@ -43,7 +44,10 @@ protected:
             ASSERT_EQ(labels.size(), pairs.size());
             for (std::size_t i = 0; i < pairs.size(); ++i) {
                 const QString text = labels[i]->text();
-                EXPECT_TRUE(text.startsWith(QString::number(pairs[i].ratio, 'f', 2) + ":1"))
+                // A failing ratio is never shown as 4.50.
+                const double shown
+                    = pairs[i].passes() ? pairs[i].ratio : std::min(pairs[i].ratio, 4.49);
+                EXPECT_TRUE(text.startsWith(QString::number(shown, 'f', 2) + ":1"))
                     << text.toStdString();
                 EXPECT_EQ(text.contains(below), !pairs[i].passes()) << text.toStdString();
             }

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 using namespace quillary;
 
@@ -29,9 +30,11 @@ QString pairName(const TextContrastRoles &roles)
         QString::fromLatin1(engine::schemeColorName(roles.background)));
 }
 
+// Two decimals; a failing ratio never reads as 4.50:1.
 QString figure(double ratio)
 {
-    return QString::number(ratio, 'f', 2) + QStringLiteral(":1");
+    const double shown = ratio < kMinimumTextContrast ? std::min(ratio, 4.49) : ratio;
+    return QString::number(shown, 'f', 2) + QStringLiteral(":1");
 }
 
 } // namespace
