@@ -5,6 +5,7 @@
 #include "ui/style/focus_ring.h"
 #include "ui/style/ink_controller.h"
 #include "ui/style/material_icon.h"
+#include "ui/style/material_kind.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
@@ -58,9 +59,51 @@ bool hasIcon(const QStyleOptionButton &option)
     return !option.icon.isNull();
 }
 
-// Start and end padding: an icon takes some of the start padding.
-std::pair<qreal, qreal> horizontalPadding(const ButtonLook &look, bool icon)
+// The label's font: the theme's label style in the button's own weight, if it has one.
+QFont labelFont(const ThemeData &theme, const QWidget *widget)
 {
+    QFont font = PaintUtil::font(theme, TextStyleRole::labelLarge);
+    const Material::ButtonOverride own = Material::buttonOverride(widget);
+    if (own.labelWeight > 0)
+        font.setWeight(QFont::Weight(own.labelWeight));
+    return font;
+}
+
+// The container's height for one line: the kind's, or the label line and the button's own
+// padding above and below it where that is more.
+qreal oneLineHeight(const ThemeData &theme, qreal kindHeight, const QWidget *widget)
+{
+    const qreal height = ComponentSize::withDensity(theme, kindHeight);
+    const Material::ButtonOverride own = Material::buttonOverride(widget);
+    if (own.verticalPadding < 0)
+        return height;
+    return std::max(height,
+                    QFontMetricsF(labelFont(theme, widget)).height() + 2.0 * own.verticalPadding);
+}
+
+// The kind's look with the button's own border colour and elevation.
+ButtonLook ownLook(const ThemeData &theme, ButtonKind kind, const ButtonStateFlags &flags,
+                   const QWidget *widget)
+{
+    ButtonLook look = buttonLook(theme, kind, flags);
+    const Material::ButtonOverride own = Material::buttonOverride(widget);
+    if (!flags.enabled)
+        return look;
+    if (own.border && look.borderWidth > 0) {
+        look.border = PaintUtil::scheme(theme, *own.border);
+        look.border.setAlphaF(float(look.border.alphaF() * own.borderOpacity));
+    }
+    look.elevation = std::max(look.elevation, own.elevation);
+    return look;
+}
+
+// Start and end padding: the button's own, or the kind's, of which an icon takes some of the
+// start padding.
+std::pair<qreal, qreal> horizontalPadding(const ButtonLook &look, bool icon, const QWidget *widget)
+{
+    const int own = Material::buttonOverride(widget).horizontalPadding;
+    if (own >= 0)
+        return {qreal(own), qreal(own)};
     const qreal start = icon ? std::max(look.padding.start - 8.0, 8.0) : look.padding.start;
     return {start, look.padding.end};
 }
@@ -77,10 +120,9 @@ QRectF pushButtonShape(const QStyleOptionButton &option, const QWidget *widget)
     const ShadowRoom room = shadowRoom(theme, kind);
     const QRectF area = QRectF(option.rect).adjusted(0, room.top, 0, -room.bottom);
     const int lines = int(option.text.count(QLatin1Char('\n'))) + 1;
-    const qreal extraLines = (lines - 1)
-        * QFontMetricsF(PaintUtil::font(theme, TextStyleRole::labelLarge)).lineSpacing();
+    const qreal extraLines = (lines - 1) * QFontMetricsF(labelFont(theme, widget)).lineSpacing();
     const qreal height
-        = std::min(area.height(), ComponentSize::withDensity(theme, t.minHeight) + extraLines);
+        = std::min(area.height(), oneLineHeight(theme, t.minHeight, widget) + extraLines);
     return QRectF(area.left(), area.center().y() - height / 2, area.width(), height);
 }
 
@@ -89,8 +131,8 @@ QSize pushButtonSize(const QStyleOptionButton &option, const QWidget *widget)
     const ThemeData &theme = Theme::current();
     const ButtonKind kind = kindOf(option, widget);
     const ButtonLook look = buttonLook(theme, kind, {});
-    const QFontMetricsF fm(PaintUtil::font(theme, TextStyleRole::labelLarge));
-    const auto [start, end] = horizontalPadding(look, hasIcon(option));
+    const QFontMetricsF fm(labelFont(theme, widget));
+    const auto [start, end] = horizontalPadding(look, hasIcon(option), widget);
     const QStringList lines = plainText(option.text).split(QLatin1Char('\n'));
     qreal content = 0;
     for (const QString &line : lines)
@@ -103,9 +145,8 @@ QSize pushButtonSize(const QStyleOptionButton &option, const QWidget *widget)
     const qreal width = std::max(minWidth, start + content + end);
     const ShadowRoom room = shadowRoom(theme, kind);
     const qreal extraLines = (lines.size() - 1) * fm.lineSpacing();
-    const qreal height = ComponentSize::tapTarget(theme,
-                                                  ComponentSize::withDensity(theme, look.minHeight)
-                                                      + extraLines + room.top + room.bottom);
+    const qreal height = ComponentSize::tapTarget(
+        theme, oneLineHeight(theme, look.minHeight, widget) + extraLines + room.top + room.bottom);
     return QSize(qCeil(width), qCeil(height));
 }
 
@@ -117,7 +158,7 @@ void paintPushButton(const QStyleOptionButton &option, QPainter &painter, const 
     flags.enabled = option.state & QStyle::State_Enabled;
     flags.hovered = option.state & QStyle::State_MouseOver;
     flags.pressed = option.state & (QStyle::State_Sunken | QStyle::State_On);
-    const ButtonLook look = buttonLook(theme, kind, flags);
+    const ButtonLook look = ownLook(theme, kind, flags, widget);
     const QRectF shape = pushButtonShape(option, widget);
     const qreal radius = Shape::effectiveRadius(shape, look.radius);
     const QPainterPath path = Shape::roundedRect(shape, radius);
@@ -140,10 +181,10 @@ void paintPushButton(const QStyleOptionButton &option, QPainter &painter, const 
         FocusRing::paint(painter, shape, radius, option.rect, theme.colorScheme.secondary());
 
     // Content: [icon][gap][text][menu arrow], centred, mirrored right-to-left.
-    const QFont font = PaintUtil::font(theme, TextStyleRole::labelLarge);
+    const QFont font = labelFont(theme, widget);
     const QFontMetricsF fm(font);
     const bool icon = hasIcon(option);
-    const auto [start, end] = horizontalPadding(look, icon);
+    const auto [start, end] = horizontalPadding(look, icon, widget);
     const QString text = plainText(option.text);
     const bool menu = option.features & QStyleOptionButton::HasMenu;
     const qreal available = shape.width() - start - end - (icon ? kIconSize + kIconGap : 0)

@@ -14,6 +14,12 @@ const char *const kMenuKind = "materialMenuKind";
 const char *const kComboKind = "materialComboKind";
 const char *const kComboError = "materialComboError";
 const char *const kItemTextColor = "materialItemTextColor";
+const char *const kLabelWeight = "materialLabelWeight";
+const char *const kVerticalPadding = "materialVerticalPadding";
+const char *const kHorizontalPadding = "materialHorizontalPadding";
+const char *const kBorderRole = "materialBorderRole";
+const char *const kBorderOpacity = "materialBorderOpacity";
+const char *const kElevation = "materialElevation";
 
 void setKind(QWidget *w, const char *property, int kind)
 {
@@ -96,6 +102,37 @@ void setComboError(QWidget *combo, bool error)
 bool comboError(const QWidget *combo)
 {
     return combo && combo->property(kComboError).toBool();
+}
+
+void setButtonOverride(QWidget *button, const ButtonOverride &override)
+{
+    if (!button)
+        return;
+    button->setProperty(kLabelWeight, override.labelWeight);
+    button->setProperty(kVerticalPadding, override.verticalPadding);
+    button->setProperty(kHorizontalPadding, override.horizontalPadding);
+    button->setProperty(kBorderRole,
+                        override.border ? QVariant(int(*override.border)) : QVariant());
+    button->setProperty(kBorderOpacity, override.borderOpacity);
+    button->setProperty(kElevation, override.elevation);
+    button->updateGeometry();
+    button->update();
+}
+
+ButtonOverride buttonOverride(const QWidget *button)
+{
+    ButtonOverride out;
+    if (!button || !button->property(kLabelWeight).isValid())
+        return out;
+    out.labelWeight = button->property(kLabelWeight).toInt();
+    out.verticalPadding = button->property(kVerticalPadding).toInt();
+    out.horizontalPadding = button->property(kHorizontalPadding).toInt();
+    const QVariant role = button->property(kBorderRole);
+    if (role.isValid())
+        out.border = quillary::SchemeColor(role.toInt());
+    out.borderOpacity = button->property(kBorderOpacity).toReal();
+    out.elevation = button->property(kElevation).toReal();
+    return out;
 }
 
 void setItemTextColor(QAction *action, const QColor &color)

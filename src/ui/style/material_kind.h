@@ -1,5 +1,10 @@
 #pragma once
 
+#include "theme/adapters/setting_enums.h"
+
+#include <QtGlobal>
+#include <optional>
+
 class QAction;
 class QColor;
 class QWidget;
@@ -29,6 +34,20 @@ ComboKind comboKind(const QWidget *combo);
 // field in error. Repaints the combo.
 void setComboError(QWidget *combo, bool error);
 bool comboError(const QWidget *combo);
+// A push button's own departures from its kind's look, which the style reads when it measures
+// and paints the button. The border's colour is a role of the installed scheme, so it follows
+// theme changes.
+struct ButtonOverride
+{
+    int labelWeight = 0; // a QFont::Weight for the label; 0: the kind's
+    int verticalPadding = -1; // above and below the label (the kind's height at least); < 0: none
+    int horizontalPadding = -1; // before and after the label; < 0: the kind's
+    std::optional<quillary::SchemeColor> border; // none: the kind's border colour
+    qreal borderOpacity = 1;
+    qreal elevation = 0; // resting elevation at least this; 0: the kind's
+};
+void setButtonOverride(QWidget *button, const ButtonOverride &override);
+ButtonOverride buttonOverride(const QWidget *button);
 // A menu entry's own text colour (invalid: the menu's); its own font is the action's font.
 void setItemTextColor(QAction *action, const QColor &color);
 QColor itemTextColor(const QAction *action);

@@ -2,8 +2,9 @@
 // ids and creation dates and by number for the rest, the columns that do not sort, the cells'
 // texts, icons and second lines, the edit buttons' notices on any page and after sorting); the
 // product details (thumbnail sizes by window width, choosing a picture, the texts of the panel,
-// side by side only on desktop); and the add-product form (category and status choices, the
-// fields' keys and hints, the card's share of the width, the buttons' widths and place).
+// side by side only on desktop, the cart and buy buttons); and the add-product form (category and
+// status choices, the fields' keys and hints, the card's share of the width, the buttons' widths
+// and place).
 
 #include "core/localization.h"
 #include "tests/ui/screens/screen_test_support.h"
@@ -19,6 +20,9 @@
 #include "ui/screens/product_details/product_details_screen.h"
 #include "ui/screens/product_details/product_image_section.h"
 #include "ui/shell/layout/dashboard_frame_metrics.h"
+#include "ui/style/material_kind.h"
+#include "ui/style/paint_util.h"
+#include "ui/style/theme.h"
 #include "ui/widgets/form/dropzone_widget.h"
 #include "ui/widgets/form/labeled_dropdown.h"
 #include "ui/widgets/form/labeled_text_area.h"
@@ -38,6 +42,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 namespace {
@@ -284,6 +290,40 @@ TEST_F(ProductScreensTest, DetailsPanelTextsAndArrangement)
                                 "Colors: Blue, Black, Grey", "Material: Denim (100% Cotton)",
                                 "Tags: Casual, Men, Slim Fit, Denim, Jacket"}));
     }
+}
+
+TEST_F(ProductScreensTest, CartAndBuyButtonsShareTheRowBoldAndPadded)
+{
+    auto *screen = open<ProductDetailsScreen>({1440, 900});
+    ProductDetailSection *section = screen->detail()->detailSection();
+    QPushButton *cart = section->addToCartButton();
+    QPushButton *buy = section->buyNowButton();
+    QFont bold = PaintUtil::font(Theme::current(), quillary::TextStyleRole::labelLarge);
+    bold.setWeight(QFont::Bold);
+    const int padded = qCeil(QFontMetricsF(bold).height() + 32);
+    for (QPushButton *button : {cart, buy}) {
+        const Material::ButtonOverride own = Material::buttonOverride(button);
+        EXPECT_EQ(own.labelWeight, QFont::Bold) << button->text().toStdString();
+        EXPECT_EQ(own.verticalPadding, 16) << button->text().toStdString();
+        // The whole label shows, also at the narrowest.
+        EXPECT_EQ(own.horizontalPadding, 0) << button->text().toStdString();
+        // The container inside the button: the label line and 16 above and below.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        EXPECT_NEAR(button->style()
+                        ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
+                        .height(),
+                    padded, 1)
+            << button->text().toStdString();
+    }
+    EXPECT_EQ(Material::buttonKind(cart), Material::ButtonKind::outlined);
+    EXPECT_EQ(Material::buttonOverride(cart).border, quillary::SchemeColor::primary);
+    EXPECT_DOUBLE_EQ(Material::buttonOverride(cart).borderOpacity, 0.4);
+    EXPECT_GT(Material::buttonOverride(buy).elevation, 0);
+    // Equal halves, 16 apart.
+    EXPECT_NEAR(cart->width(), buy->width(), 1);
+    EXPECT_EQ(qAbs(buy->geometry().left() - cart->geometry().right() - 1), 16);
 }
 
 // ---- Add product

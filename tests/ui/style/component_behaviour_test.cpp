@@ -1,11 +1,13 @@
 // Behaviour of the first components: toggling, keyboard operation, slider steps and value
-// indicator, text-field states, sizes that follow density and tap target, accessibility.
+// indicator, text-field states, sizes that follow density and tap target, a button's own label
+// weight, paddings, border colour and elevation, accessibility.
 
 #include "tests/ui/style/material_test_support.h"
 #include "ui/style/component_look.h"
 #include "ui/style/ink_controller.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
+#include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/style/value_indicator.h"
 #include "ui/widgets/material/material_switch.h"
@@ -23,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 class ComponentBehaviour : public MaterialStyleTest
@@ -59,6 +62,105 @@ TEST_F(ComponentBehaviour, ButtonSizesFollowDensityAndTapTarget)
     install();
     EXPECT_EQ(sizeOf(&button).height(), 48);
     EXPECT_EQ(container().height(), 32); // the target grows, the container does not
+}
+
+TEST_F(ComponentBehaviour, ButtonOverrideSetsWeightPaddingBorderAndElevation)
+{
+    install();
+    const auto container = [](QPushButton &button) {
+        button.resize(sizeOf(&button));
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.text = button.text();
+        return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    };
+    const auto makeButton = [](Material::ButtonKind kind, const Material::ButtonOverride *own) {
+        auto *button = new QPushButton(QStringLiteral("Add to Cart"));
+        Material::setButtonKind(button, kind);
+        if (own)
+            Material::setButtonOverride(button, *own);
+        return std::unique_ptr<QPushButton>(button);
+    };
+    QFont bold = PaintUtil::font(Theme::current(), quillary::TextStyleRole::labelLarge);
+    bold.setWeight(QFont::Bold);
+    const int padded = qCeil(QFontMetricsF(bold).height() + 32);
+
+    Material::ButtonOverride raised;
+    raised.labelWeight = QFont::Bold;
+    raised.verticalPadding = 16;
+    raised.elevation = 1;
+    for (const Material::ButtonKind kind :
+         {Material::ButtonKind::outlined, Material::ButtonKind::filled}) {
+        const auto plain = makeButton(kind, nullptr);
+        const auto own = makeButton(kind, &raised);
+        // The plain button keeps its kind's height; the other is its label line and 16 above
+        // and below, and wider for its bold label.
+        const int kindHeight = container(*plain).height();
+        ASSERT_LT(kindHeight, padded);
+        EXPECT_NEAR(container(*own).height(), padded, 1) << int(kind);
+        EXPECT_GT(sizeOf(own.get()).width(), sizeOf(plain.get()).width()) << int(kind);
+    }
+
+    // No padding at the sides: narrower than with the kind's.
+    Material::ButtonOverride flush = raised;
+    flush.horizontalPadding = 0;
+    EXPECT_LT(sizeOf(makeButton(Material::ButtonKind::filled, &flush).get()).width(),
+              sizeOf(makeButton(Material::ButtonKind::filled, &raised).get()).width());
+
+    // A raised filled button casts a shadow under its container; a plain one of the same size
+    // does not.
+    {
+        const auto plain = makeButton(Material::ButtonKind::filled, nullptr);
+        const auto own = makeButton(Material::ButtonKind::filled, &raised);
+        own->setFixedSize(200, sizeOf(own.get()).height());
+        plain->setFixedSize(own->size());
+        showOffscreen(own.get(), 200);
+        showOffscreen(plain.get(), 200);
+        const int below = container(*own).bottom() + 1;
+        const QImage a = render(plain.get());
+        const QImage b = render(own.get());
+        EXPECT_GT(pixelDifference(b.copy(0, below, b.width(), b.height() - below),
+                                  a.copy(0, below, a.width(), a.height() - below)),
+                  0.0);
+    }
+
+    // The border in a scheme colour at an opacity: the strongest pixel of the border at the
+    // start of the middle row, against the (unfilled) inside of an outlined button.
+    const auto borderInk = [&](const Material::ButtonOverride *own) {
+        const auto button = makeButton(Material::ButtonKind::outlined, own);
+        button->setFixedSize(200, 48);
+        showOffscreen(button.get(), 200);
+        const QImage image = render(button.get());
+        const QRect shape = container(*button);
+        const int y = shape.center().y();
+        const QColor inside = image.pixelColor(shape.left() + 12, y);
+        QColor ink = inside;
+        int strongest = 0;
+        for (int x = shape.left(); x <= shape.left() + 2; ++x) {
+            const QColor px = image.pixelColor(x, y);
+            const int d = std::abs(px.red() - inside.red()) + std::abs(px.green() - inside.green())
+                + std::abs(px.blue() - inside.blue());
+            if (d > strongest) {
+                strongest = d;
+                ink = px;
+            }
+        }
+        return std::pair(ink, strongest);
+    };
+    const auto reddish = [](const QColor &c) {
+        return c.red() - qMax(c.green(), c.blue()) > 60;
+    };
+    Material::ButtonOverride errorBorder;
+    errorBorder.border = quillary::SchemeColor::error;
+    Material::ButtonOverride faintErrorBorder = errorBorder;
+    faintErrorBorder.borderOpacity = 0.4;
+    const auto [plainInk, plainStrength] = borderInk(nullptr);
+    const auto [fullInk, fullStrength] = borderInk(&errorBorder);
+    const auto [faintInk, faintStrength] = borderInk(&faintErrorBorder);
+    EXPECT_FALSE(reddish(plainInk));
+    EXPECT_TRUE(reddish(fullInk));
+    EXPECT_GT(faintStrength, 0);
+    EXPECT_LT(faintStrength, fullStrength);
 }
 
 TEST_F(ComponentBehaviour, CheckBoxTogglesByClickAndSpaceAndTristateCycles)

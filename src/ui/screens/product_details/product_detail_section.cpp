@@ -27,6 +27,8 @@ constexpr int kDividerHeight = 32;
 constexpr int kTableKeyWidth = 120;
 constexpr int kChipGap = 8;
 constexpr int kButtonPadding = 16;
+constexpr qreal kAddToCartBorderOpacity = 0.4;
+constexpr qreal kBuyNowElevation = 1;
 
 using ColorFn = std::function<QColor(const quillary::ThemeData &)>;
 
@@ -174,15 +176,23 @@ ProductDetailSection::ProductDetailSection(const ProductDetail &product, QWidget
     addGap(32);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(16);
+    // Bold labels with 16 above and below (none at the sides); "Add to Cart" outlined in primary at
+    // 40 %, "Buy Now" raised on primary.
     Material::setButtonKind(m_addToCart, Material::ButtonKind::outlined);
     Material::setButtonKind(m_buyNow, Material::ButtonKind::filled);
-    for (QPushButton *button : {m_addToCart, m_buyNow}) {
-        QFont font = button->font();
-        font.setBold(true);
-        button->setFont(font);
-        button->setMinimumHeight(button->sizeHint().height() + 2 * kButtonPadding - 16);
+    Material::ButtonOverride common;
+    common.labelWeight = QFont::Bold;
+    common.verticalPadding = kButtonPadding;
+    common.horizontalPadding = 0; // the label is centred in its half of the row
+    Material::ButtonOverride outlined = common;
+    outlined.border = quillary::SchemeColor::primary;
+    outlined.borderOpacity = kAddToCartBorderOpacity;
+    Material::ButtonOverride raised = common;
+    raised.elevation = kBuyNowElevation;
+    Material::setButtonOverride(m_addToCart, outlined);
+    Material::setButtonOverride(m_buyNow, raised);
+    for (QPushButton *button : {m_addToCart, m_buyNow})
         buttons->addWidget(button, 1);
-    }
     m_column->addLayout(buttons);
 }
 
