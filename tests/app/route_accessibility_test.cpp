@@ -11,8 +11,10 @@
 #include "core/service_locator.h"
 #include "ui/widgets/router_outlet.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,6 +139,34 @@ QWidget *keyboardHost(QAccessibleInterface *iface)
             return w->focusProxy() ? w->focusProxy() : w;
     }
     return nullptr;
+}
+
+// The buttons the arrow keys move between once Tab has reached one of them: the other members of
+// an exclusive group (Tab stops at the group's checked button only).
+QList<QWidget *> arrowGroup(QWidget *widget)
+{
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    if (!button)
+        return {};
+    QList<QWidget *> members;
+    if (QButtonGroup *group = button->group(); group && group->exclusive()) {
+        for (QAbstractButton *b : group->buttons())
+            members << b;
+    } else if (button->autoExclusive() && button->parentWidget()) {
+        for (QAbstractButton *b :
+             button->parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+            if (b->autoExclusive())
+                members << b;
+    }
+    return members;
+}
+
+bool reachedByKeyboard(QWidget *host, const QSet<QWidget *> &met)
+{
+    if (met.contains(host))
+        return true;
+    const QList<QWidget *> group = arrowGroup(host);
+    return std::any_of(group.begin(), group.end(), [&](QWidget *w) { return met.contains(w); });
 }
 
 QString describe(QAccessibleInterface *iface)
@@ -266,7 +296,8 @@ TEST_P(RouteAccessibility, EveryElementHasARoleANameAndItsActionsAndTabReachesIt
             continue;
         EXPECT_TRUE(hasImpliedActions(iface)) << "missing actions: " << where;
         if (!userActions(iface).isEmpty()) {
-            EXPECT_TRUE(met.contains(keyboardHost(iface))) << "Tab never reaches: " << where;
+            EXPECT_TRUE(reachedByKeyboard(keyboardHost(iface), met))
+                << "Tab never reaches: " << where;
         }
     }
 }
