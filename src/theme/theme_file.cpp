@@ -1,6 +1,7 @@
 #include "theme/theme_file.h"
 
 #include "theme/theme_setting_catalogue.h"
+#include "theme/theme_setting_ranges.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -72,6 +73,27 @@ bool isOutOfRange(const SettingType &type, const QJsonValue &json, const QString
         return ok && text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) && text.size() > 10;
     }
     return false;
+}
+
+// A number that the setting's type holds but that lies outside the setting's range: the
+// range's text for the problem's detail, or nothing for a value in range (or not a number).
+std::optional<QString> outsideRange(const char *key, const SettingValue &value)
+{
+    const ThemeSettingRange *range = themeSettingRange(QLatin1String(key));
+    if (!range)
+        return std::nullopt;
+    double number = 0;
+    if (const auto *whole = std::get_if<std::int64_t>(&value))
+        number = double(*whole);
+    else if (const auto *real = std::get_if<double>(&value))
+        number = *real;
+    else
+        return std::nullopt;
+    if (range->contains(number)) // false for NaN as well
+        return std::nullopt;
+    return QStringLiteral("%1 is outside %2 to %3")
+        .arg(QString::number(number, 'g', 17), QString::number(range->min, 'g', 17),
+             QString::number(range->max, 'g', 17));
 }
 
 } // namespace
@@ -184,6 +206,11 @@ ThemeFileContents themeFileContents(const QJsonObject &json)
                 {isOutOfRange(*setting->type, it.value(), *text) ? ThemeFileProblem::OutOfRange
                                                                  : ThemeFileProblem::WrongType,
                  key, QStringLiteral("%1: %2").arg(key, QString::fromStdString(reason))});
+            continue;
+        }
+        if (const auto outside = outsideRange(setting->key, *value)) {
+            contents.problems.push_back(
+                {ThemeFileProblem::OutOfRange, key, QStringLiteral("%1: %2").arg(key, *outside)});
             continue;
         }
         contents.changes.push_back({setting, *value});

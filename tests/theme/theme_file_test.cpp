@@ -2,11 +2,13 @@
 #include "theme/theme_controller.h"
 #include "theme/theme_file.h"
 #include "theme/theme_setting_catalogue.h"
+#include "theme/theme_setting_ranges.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace quillary;
@@ -21,6 +23,18 @@ SettingValue variedValue(const ThemeSettingDescriptor &setting, int index)
     if (type.nullable && !std::holds_alternative<std::monostate>(setting.defaultValue)
         && index % 2 == 0)
         return SettingValue {};
+    // A ranged setting gets a value inside its range.
+    if (const auto *range = themeSettingRange(QLatin1String(setting.key))) {
+        if (type.alternative == settingTypeOf<int>().alternative) {
+            const auto span = std::int64_t(range->max - range->min) + 1;
+            const auto pick = [&](int shift) {
+                return SettingValue {std::int64_t(range->min) + (index + shift) % span};
+            };
+            return pick(0) == setting.defaultValue ? pick(1) : pick(0);
+        }
+        const double fraction = std::fmod(0.1 * index + 1.0 / 3.0, 1.0);
+        return SettingValue {range->min + (range->max - range->min) * fraction};
+    }
     if (type.alternative == settingTypeOf<int>().alternative)
         return SettingValue {std::int64_t(100 + index)};
     if (type.alternative == settingTypeOf<double>().alternative)
@@ -180,6 +194,116 @@ TEST_F(ThemeFileTest, BadEntriesAreListedAndSkipped)
             = before[dark - ThemeSettingCatalogue::all().data()];
         EXPECT_EQ(after, before) << "only the good entry changes";
         controller.setBlendLevelDark(15);
+    }
+}
+
+// Each ranged setting names a number setting of the catalogue whose default lies in its range.
+TEST(ThemeSettingRanges, NameNumberSettingsWithDefaultsInRange)
+{
+    for (const auto &range : themeSettingRanges()) {
+        SCOPED_TRACE(range.key);
+        const auto *setting = ThemeSettingCatalogue::find(QLatin1String(range.key));
+        ASSERT_NE(setting, nullptr);
+        EXPECT_STREQ(setting->key, range.key);
+        EXPECT_LT(range.min, range.max);
+        const SettingValue &def = setting->defaultValue;
+        if (const auto *whole = std::get_if<std::int64_t>(&def))
+            EXPECT_TRUE(range.contains(double(*whole)));
+        else if (const auto *real = std::get_if<double>(&def))
+            EXPECT_TRUE(range.contains(*real));
+        else
+            EXPECT_TRUE(setting->type->nullable && std::holds_alternative<std::monostate>(def))
+                << "a ranged setting holds a number or nothing";
+    }
+    EXPECT_EQ(themeSettingRange(QStringLiteral("appBarStyleLight")), nullptr);
+}
+
+// Ranged values: inside and at the limits they apply, beyond them they are listed as out of
+// range with their key and skipped, the rest of the file still applying.
+TEST_F(ThemeFileTest, RangedValuesOutsideTheirRangeAreSkipped)
+{
+    struct Case
+    {
+        const char *key;
+        const char *json;
+        bool inRange;
+        SettingValue applied; // the setting's value afterwards when in range
+    };
+    const Case cases[] = {
+        {"dynamicContrastLevel", "5", false, {}},
+        {"dynamicContrastLevel", "1.0001", false, {}},
+        {"dynamicContrastLevel", "\"-1.5\"", false, {}},
+        {"dynamicContrastLevel", "-1", true, SettingValue {-1.0}},
+        {"dynamicContrastLevel", "1", true, SettingValue {1.0}},
+        {"dynamicContrastLevel", "0.5", true, SettingValue {0.5}},
+        {"blendLevelLight", "1000", false, {}},
+        {"blendLevelLight", "41", false, {}},
+        {"blendLevelLight", "40", true, SettingValue {std::int64_t(40)}},
+        {"blendLevelDark", "-7", false, {}},
+        {"blendLevelDark", "0", true, SettingValue {std::int64_t(0)}},
+        {"schemeIndex", "-5", false, {}},
+        {"schemeIndex", "100000", false, {}},
+        {"schemeIndex", "71", false, {}},
+        {"schemeIndex", "70", true, SettingValue {std::int64_t(70)}},
+        {"schemeIndex", "0", true, SettingValue {std::int64_t(0)}},
+        {"usedFlexToneSetup", "99", false, {}},
+        {"usedFlexToneSetup", "21", false, {}},
+        {"usedFlexToneSetup", "20", true, SettingValue {std::int64_t(20)}},
+        {"usedColors", "-3", false, {}},
+        {"usedColors", "0", false, {}},
+        {"usedColors", "1", true, SettingValue {std::int64_t(1)}},
+        {"toDarkMethodLevel", "101", false, {}},
+        {"toDarkMethodLevel", "100", true, SettingValue {std::int64_t(100)}},
+        {"appBarOpacityLight", "7", false, {}},
+        {"appBarOpacityLight", "-0.01", false, {}},
+        {"appBarOpacityLight", "\"0.85\"", true, SettingValue {0.85}},
+        {"appBarOpacityLight", "0", true, SettingValue {0.0}},
+        {"defaultRadius", "-1e9", false, {}},
+        {"defaultRadius", "100.5", false, {}},
+        {"defaultRadius", "100", true, SettingValue {100.0}},
+        {"defaultRadius", "null", true, SettingValue {}},
+        {"thinBorderWidth", "0.4", false, {}},
+        {"thinBorderWidth", "0.5", true, SettingValue {0.5}},
+        {"drawerWidth", "199", false, {}},
+        {"drawerWidth", "500", true, SettingValue {500.0}},
+        {"inputDecoratorBackgroundAlphaDark", "256", false, {}},
+        {"inputDecoratorBackgroundAlphaDark", "255", true, SettingValue {std::int64_t(255)}},
+        {"popupMenuBorderRadius", "13", false, {}},
+        {"inputDecoratorPaddingTop", "32", true, SettingValue {32.0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.json);
+        const auto *setting = ThemeSettingCatalogue::find(QLatin1String(c.key));
+        ASSERT_NE(setting, nullptr);
+        // Start from an in-range value that differs from every case's value.
+        const ThemeSettingRange *range = themeSettingRange(QLatin1String(c.key));
+        ASSERT_NE(range, nullptr);
+        const bool whole = setting->type->alternative == settingTypeOf<int>().alternative;
+        const double middle = whole ? std::floor((range->min + range->max) / 2 + 0.5) - 1
+                                    : range->min + (range->max - range->min) / 3;
+        setting->set(controller,
+                     whole ? SettingValue {std::int64_t(middle)} : SettingValue {middle}, false);
+        const SettingValue before = setting->get(controller);
+        ASSERT_NE(before, c.applied);
+
+        writeText(path("ranged.json"),
+                  QByteArray(R"({"format":"quillary-theme","version":1,"settings":{")") + c.key
+                      + "\":" + c.json + R"(,"blendOnLevelLight":17}})");
+        controller.setBlendOnLevelLight(0);
+        const auto contents = import(path("ranged.json"));
+        ASSERT_FALSE(contents.refusal);
+        EXPECT_EQ(controller.blendOnLevelLight(), 17) << "the good entry applies";
+        if (c.inRange) {
+            EXPECT_TRUE(contents.problems.empty());
+            EXPECT_EQ(setting->get(controller), c.applied)
+                << describeSettingValue(setting->get(controller));
+        } else {
+            ASSERT_EQ(contents.problems.size(), 1u);
+            EXPECT_EQ(contents.problems[0].kind, ThemeFileProblem::OutOfRange);
+            EXPECT_EQ(contents.problems[0].key, QLatin1String(c.key));
+            EXPECT_TRUE(contents.problems[0].detail.contains(QLatin1String(c.key)));
+            EXPECT_EQ(setting->get(controller), before) << "the value is not applied";
+        }
     }
 }
 
