@@ -115,9 +115,13 @@ void RoundedSurface::paint(QPainter &painter, const QRectF &rect, const Look &lo
     const int reach = qMax(1, int(std::ceil(qMax<qreal>(look.radius, look.outlineWidth) - 1e-6)));
     const int side = 2 * reach + 2;
     const bool band = look.bandHeight > 0;
+    // The template holds its layers already blended: with a painter opacity or another mode the
+    // layers must be painted one by one.
+    const bool plain = painter.opacity() >= 1.0
+        && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
     // Pieces meet exactly only on whole device pixels, and need room for two corners each way
     // (a stadium as thin as its two corners has no straight part between them).
-    const bool aligned = isWhole(dpr) && world.type() <= QTransform::TxTranslate
+    const bool aligned = plain && isWhole(dpr) && world.type() <= QTransform::TxTranslate
         && isWhole(world.dx()) && isWhole(world.dy()) && isWhole(rect.left()) && isWhole(rect.top())
         && isWhole(rect.width()) && isWhole(rect.height()) && isWhole(look.bandHeight);
     if (!aligned || rect.width() < 2 * reach || rect.height() < 2 * reach

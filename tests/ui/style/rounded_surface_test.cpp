@@ -1,6 +1,6 @@
 // A rounded surface put together from cached corner and edge pieces must look like the same
 // surface filled and stroked as whole shapes, at 1x and 2x, with and without a header band,
-// an outline or a translucent fill, and as thin as its two corners.
+// an outline, a translucent fill or a painter opacity, and as thin as its two corners.
 
 #include "ui/style/rounded_surface.h"
 
@@ -12,13 +12,14 @@
 namespace {
 
 QImage render(const QSize &size, qreal dpr, const QRectF &rect, const RoundedSurface::Look &look,
-              bool direct)
+              qreal opacity, bool direct)
 {
     QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(QColor(0x30, 0x60, 0x90));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(opacity);
     if (direct)
         RoundedSurface::paintDirect(painter, rect, look);
     else
@@ -46,6 +47,7 @@ TEST(RoundedSurface, PiecesMatchTheWholeShape)
         const char *name;
         QRectF rect;
         RoundedSurface::Look look;
+        qreal opacity = 1.0;
     };
     const QColor divider(0, 0, 0, 0x1f);
     const Case cases[] = {
@@ -69,13 +71,22 @@ TEST(RoundedSurface, PiecesMatchTheWholeShape)
         {"scroll bar thumb",
          {300, 2, 6, 400},
          {.fill = QColor(0x1d, 0x1b, 0x20, 0x52), .radius = 3}},
+        {"header and translucent band under a painter opacity",
+         {4, 2, 300, 420},
+         {.fill = QColor(0xfe, 0xf7, 0xff),
+          .radius = 12,
+          .band = QColor(0x60, 0x20, 0x90, 0x80),
+          .bandHeight = 57,
+          .outline = divider,
+          .outlineWidth = 0.7},
+         0.5},
         {"square corners", {0, 0, 200, 150}, {.fill = QColor(Qt::white), .radius = 0}},
     };
     for (const Case &c : cases) {
         for (const qreal dpr : {1.0, 2.0}) {
             const QSize size(320, 440);
-            const QImage direct = render(size, dpr, c.rect, c.look, true);
-            const QImage pieced = render(size, dpr, c.rect, c.look, false);
+            const QImage direct = render(size, dpr, c.rect, c.look, c.opacity, true);
+            const QImage pieced = render(size, dpr, c.rect, c.look, c.opacity, false);
             EXPECT_LE(worstChannelDifference(direct, pieced), 2) << c.name << " at " << dpr << "x";
             // The comparison sees the surface: its middle differs from the background.
             const QPoint middle = (c.rect.center() * dpr).toPoint();
