@@ -146,6 +146,7 @@ AppBarPanel::AppBarPanel(SettingBinder &binder, QWidget *parent)
                  set(c, &C::setAppBarElevationLight, &C::setAppBarElevationDark),
                  [](const SettingRules &r) { return r.c.useFlexColorScheme(); },
                  {text(QStringLiteral("0")), m3m2(QStringLiteral("0"), QStringLiteral("4"))});
+    elevation->setObjectName(QStringLiteral("appBarElevation")); // for SettingReveal
     auto *scrollUnder = slider(
         binder, QStringLiteral("Scroll under"), elevationSetup(),
         get(&C::appBarScrolledUnderElevationLight, &C::appBarScrolledUnderElevationDark),

@@ -15,6 +15,7 @@ AppBarStylePopupMenu *makeStyleMenu(SettingBinder &binder)
 {
     ThemeController &c = binder.controller();
     auto *style = new AppBarStylePopupMenu();
+    style->setObjectName(QStringLiteral("appBarStyle")); // for SettingReveal
     style->setOnChanged([&c](AppBarStylePopupMenu::Value v) {
         if (SettingRules::current(c).dark())
             c.setAppBarStyleDark(v);
@@ -54,6 +55,7 @@ SliderListTileReveal *makeOpacitySlider(SettingBinder &binder)
                            get(&C::appBarOpacityLight, &C::appBarOpacityDark),
                            set(c, &C::setAppBarOpacityLight, &C::setAppBarOpacityDark),
                            [](const SettingRules &r) { return r.c.useFlexColorScheme(); });
+    opacity->setObjectName(QStringLiteral("appBarOpacity")); // for SettingReveal
     binder.bind([&c, opacity] {
         opacity->setReveal(SettingRules::current(c).dark()
                                ? QStringLiteral("The themed opacity of the AppBar in dark mode, "

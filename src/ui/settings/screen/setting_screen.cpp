@@ -5,6 +5,8 @@
 #include "core/service_locator.h"
 #include "theme/theme_controller.h"
 #include "ui/settings/screen/setting_inside_widget.h"
+#include "ui/settings/screen/setting_reveal.h"
+#include "ui/settings/screen/setting_search.h"
 
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -21,6 +23,23 @@ SettingScreen::SettingScreen(ThemeController &controller, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_inside);
+    connect(&SettingReveal::instance(), &SettingReveal::requested, this, [this] {
+        if (isVisible())
+            takeReveal();
+    });
+}
+
+void SettingScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    takeReveal();
+}
+
+void SettingScreen::takeReveal()
+{
+    const QString row = SettingReveal::instance().take();
+    if (!row.isEmpty())
+        m_inside->search()->reveal(row);
 }
 
 void SettingScreen::resizeEvent(QResizeEvent *event)

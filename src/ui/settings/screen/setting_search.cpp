@@ -139,6 +139,19 @@ void SettingSearch::next()
     placeMarker();
 }
 
+bool SettingSearch::reveal(const QString &rowName)
+{
+    m_field->clear();
+    auto *row = rowName.isEmpty() ? nullptr : m_page->findChild<QWidget *>(rowName);
+    if (!row || !row->isVisibleTo(m_page))
+        return false;
+    m_matches.assign(1, QPointer<QWidget>(row));
+    m_current = 0;
+    // After the page has laid itself out at its shown size.
+    QTimer::singleShot(0, this, &SettingSearch::placeMarker);
+    return true;
+}
+
 bool SettingSearch::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_page && m_marker->isVisible()

@@ -27,6 +27,11 @@ public:
     QWidget *currentMatch() const;
     // Goes to the next match (after the last, the first again).
     void next();
+    // Clears the field, then scrolls to the row whose object name is `rowName` and marks it as
+    // the current match, hiding nothing. False when the page has no such visible row.
+    bool reveal(const QString &rowName);
+    // The outline over the current match (shown while there is one).
+    QWidget *marker() const { return m_marker; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,20 +1,28 @@
 #include "ui/shell/quick_settings/bottom_sheet_settings.h"
 
+#include "core/app_router.h"
+#include "core/app_routes.h"
+#include "core/localization.h"
+#include "core/service_locator.h"
 #include "ui/settings/controls/input_colors_popup_menu.h"
 #include "ui/settings/controls/list_tile.h"
 #include "ui/settings/controls/tile_text.h"
 #include "ui/settings/screen/dark_app_bar_style_popup_menu.h"
 #include "ui/settings/screen/setting_binder.h"
+#include "ui/settings/screen/setting_reveal.h"
 #include "ui/settings/screen/setting_rows.h"
 #include "ui/settings/screen/setting_rules.h"
+#include "ui/settings/screen/slider_drag_steps.h"
 #include "ui/settings/screen/theme_tools_bar.h"
 #include "ui/shell/quick_settings/theme_mode_switch.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/style/value_indicator.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/navigation/bar_icon_button.h"
 #include "ui/widgets/surfaces/sheet_drag_handle.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSlider>
@@ -111,7 +119,15 @@ BottomSheetSettings::BottomSheetSettings(ThemeController &controller, QWidget *p
     });
     list->addWidget(m_swap);
     list->addWidget(divider());
-    list->addWidget(titleRow(*m_binder, QStringLiteral("AppBar style"), {}));
+    const QString appBarStyle = QStringLiteral("AppBar style");
+    auto *appBarHeading = titleRow(*m_binder, appBarStyle, {});
+    // In a holder of its own: the row would name a bare trailing button by its title.
+    auto *holder = new QWidget();
+    auto *holderRow = new QHBoxLayout(holder);
+    holderRow->setContentsMargins(0, 0, 0, 0);
+    holderRow->addWidget(openInSettings(appBarStyle, QStringLiteral("appBarStyle")));
+    appBarHeading->setTrailing(holder);
+    list->addWidget(appBarHeading);
     list->addWidget(new DarkAppBarStylePopupMenu(*m_binder, rows));
     list->addWidget(appBarElevationSlider());
     list->addStretch(1);
@@ -119,6 +135,37 @@ BottomSheetSettings::BottomSheetSettings(ThemeController &controller, QWidget *p
     rows->setAutoFillBackground(false); // the sheet's surface shows through the list
     column->addWidget(m_list, 1);
     m_binder->refresh();
+    // Each drag of the sheet's sliders is one undo step, as on the settings screen.
+    SliderDragSteps::attach(this, controller.history());
+}
+
+QAbstractButton *BottomSheetSettings::openInSettingsButton(const QString &rowName) const
+{
+    return findChild<QAbstractButton *>(QStringLiteral("openInSettings:") + rowName);
+}
+
+QAbstractButton *BottomSheetSettings::openInSettings(const QString &title, const QString &rowName)
+{
+    auto *button
+        = new BarIconButton(QStringLiteral("open_in_new"), QString(), [](const ThemeData &t) {
+              return PaintUtil::scheme(t, SchemeColor::onSurfaceVariant);
+          });
+    button->setObjectName(QStringLiteral("openInSettings:") + rowName);
+    auto name = [button, title] {
+        const QString text = trKey("themeTools.openInSettings") + QLatin1Char(' ') + title;
+        button->setAccessibleName(text);
+        button->setToolTip(text);
+    };
+    name();
+    connect(&Localization::instance(), &Localization::localeChanged, button, name);
+    connect(button, &QAbstractButton::clicked, this, [this, rowName] {
+        // Navigate first: a settings screen shown by the navigation takes the request when the
+        // request comes, one shown later takes it when it appears.
+        serviceLocator.get<AppRouter>().popAndPush(SettingRoute());
+        SettingReveal::instance().request(rowName);
+        emit closeRequested();
+    });
+    return button;
 }
 
 QWidget *BottomSheetSettings::themeModeListTile()
@@ -177,7 +224,14 @@ QWidget *BottomSheetSettings::appBarElevationSlider()
         boxColumn->addWidget(label);
     }
     box->setMinimumWidth(60);
-    tile->setTrailing(box);
+    auto *trailing = new QWidget();
+    auto *trailingRow = new QHBoxLayout(trailing);
+    trailingRow->setContentsMargins(0, 0, 0, 0);
+    trailingRow->setSpacing(0);
+    trailingRow->addWidget(box);
+    trailingRow->addWidget(
+        openInSettings(QStringLiteral("AppBar elevation"), QStringLiteral("appBarElevation")));
+    tile->setTrailing(trailing);
 
     auto current = [this] {
         const std::optional<double> e = SettingRules::current(m_controller).dark()

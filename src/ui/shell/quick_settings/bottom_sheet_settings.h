@@ -9,10 +9,13 @@ class ThemeModeSwitch;
 class SwitchListTileReveal;
 class QSlider;
 class QLabel;
+class QAbstractButton;
 
 // The quick settings sheet's content, 400 high: a close handle over a list of the settings
 // changed most often (scheme, Material 3, component themes, theme mode, primary/secondary swap,
-// app bar style, opacity and elevation). Rows call the controller directly and follow it.
+// app bar style, opacity and elevation). Rows call the controller directly and follow it. Rows
+// that the settings screen also has carry an "open in settings" button: it goes to the settings
+// screen scrolled to that row, marked, and closes the sheet.
 class BottomSheetSettings : public QWidget
 {
     Q_OBJECT
@@ -29,6 +32,9 @@ public:
     QLabel *elevationValue() const { return m_elevationValue; }
     // The row titled "Theme mode"; tapping it flips light and dark.
     QWidget *themeModeRow() const { return m_modeRow; }
+    // The "open in settings" button of the row showing `rowName` on the settings screen
+    // ("appBarStyle", "appBarElevation").
+    QAbstractButton *openInSettingsButton(const QString &rowName) const;
 
 signals:
     // The close handle was tapped.
@@ -37,6 +43,8 @@ signals:
 private:
     QWidget *themeModeListTile();
     QWidget *appBarElevationSlider();
+    // A button named "<open in settings> <title>" that shows the settings screen's row `rowName`.
+    QAbstractButton *openInSettings(const QString &title, const QString &rowName);
 
     ThemeController &m_controller;
     SettingBinder *m_binder;
