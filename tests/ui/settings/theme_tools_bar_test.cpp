@@ -102,6 +102,45 @@ TEST_F(ThemeToolsBarTest, ImportMessages)
     EXPECT_EQ(settings.controller().blendLevelDark(), 31);
 }
 
+// A file of many bad entries lists the first 20 one by one, then how many more were skipped.
+TEST_F(ThemeToolsBarTest, ImportMessageListsAtMostTwentyEntries)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        int bad;
+        int more; // 0: no closing line
+    };
+    for (const Case c : {Case {1, 0}, Case {20, 0}, Case {21, 1}, Case {57, 37}}) {
+        SCOPED_TRACE(c.bad);
+        QByteArray entries = R"("blendLevelDark":"29")";
+        for (int i = 0; i < c.bad; ++i)
+            entries
+                += QStringLiteral(R"(,"noSuchKey%1":"1")").arg(i, 2, 10, QLatin1Char('0')).toUtf8();
+        QFile f(dir.filePath(QStringLiteral("many%1.json").arg(c.bad)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"format":"quillary-theme","version":1,"settings":{)" + entries + "}}");
+        f.close();
+        const QString message = ThemeFileActions::importFrom(settings.controller(), f.fileName());
+        EXPECT_EQ(settings.controller().blendLevelDark(), 29);
+        const QStringList lines = message.split(QLatin1Char('\n'));
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.first(), trKey("themeTools.importSkipped"));
+        const QString lastListed
+            = QStringLiteral("noSuchKey%1").arg(std::min(c.bad, 20) - 1, 2, 10, QLatin1Char('0'));
+        const QString firstHidden = QStringLiteral("noSuchKey%1").arg(20, 2, 10, QLatin1Char('0'));
+        EXPECT_TRUE(message.contains(trKey("themeTools.problemUnknownKey", {lastListed})));
+        EXPECT_FALSE(message.contains(firstHidden));
+        EXPECT_FALSE(message.contains(QLatin1String("themeTools."))) << "every text translated";
+        if (c.more > 0)
+            EXPECT_EQ(lines.last(), trKey("themeTools.moreSkipped", {QString::number(c.more)}));
+        else
+            EXPECT_EQ(lines.last(),
+                      QStringLiteral("• ") + trKey("themeTools.problemUnknownKey", {lastListed}));
+        settings.controller().setBlendLevelDark(10);
+    }
+}
+
 // Every control of the bar is reachable by Tab and has a name, and the export menu offers both
 // layouts.
 TEST_F(ThemeToolsBarTest, ControlsAreNamedAndFocusable)

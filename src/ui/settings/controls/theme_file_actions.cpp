@@ -7,10 +7,14 @@
 
 #include <QFileDialog>
 #include <QStandardPaths>
+#include <algorithm>
 
 using namespace quillary;
 
 namespace {
+
+// The most skipped entries an import message lists one by one.
+constexpr std::size_t kShownProblems = 20;
 
 QString refusalText(ThemeFileRefusal refusal)
 {
@@ -76,9 +80,14 @@ QString importFrom(ThemeController &controller, const QString &path, bool *appli
         *applied = changed;
     if (contents.problems.empty())
         return {};
+    // A file of many bad entries must not make a dialog taller than the screen.
+    const std::size_t shown = std::min(contents.problems.size(), kShownProblems);
     QStringList lines {trKey("themeTools.importSkipped")};
-    for (const auto &problem : contents.problems)
-        lines << QStringLiteral("• ") + problemText(problem);
+    for (std::size_t i = 0; i < shown; ++i)
+        lines << QStringLiteral("• ") + problemText(contents.problems[i]);
+    if (contents.problems.size() > shown)
+        lines << trKey("themeTools.moreSkipped",
+                       {QString::number(contents.problems.size() - shown)});
     return lines.join(QLatin1Char('\n'));
 }
 
