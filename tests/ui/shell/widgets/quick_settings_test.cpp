@@ -2,6 +2,7 @@
 // and the app bar elevation slider, and closing by the handle.
 
 #include "tests/ui/shell/widgets/shell_widget_fixture.h"
+#include "theme/theme_setting_history.h"
 #include "ui/settings/controls/slider_list_tile_reveal.h"
 #include "ui/settings/controls/switch_list_tile_reveal.h"
 #include "ui/settings/screen/app_bar_style_popup_menu.h"
@@ -94,6 +95,36 @@ TEST_F(QuickSettingsTest, ElevationSliderShowsItsValueWhileDragged)
     mouse(slider, QEvent::MouseButtonRelease, QPoint(slider->width() - 2, y));
     EXPECT_EQ(ValueIndicator::shownFor(slider), nullptr) << "the bubble goes with the drag";
     EXPECT_EQ(controller().appBarElevationLight(), std::optional<double>(10.0));
+}
+
+// Each drag of a slider of the sheet (the elevation and the app bar opacity) is one undo step.
+TEST_F(QuickSettingsTest, EachSliderDragIsOneUndoStep)
+{
+    auto s = sheet();
+    const auto sliders = s->findChildren<QSlider *>();
+    ASSERT_TRUE(sliders.contains(s->elevationSlider()));
+    for (QSlider *slider : sliders) {
+        SCOPED_TRACE(slider->accessibleName().toStdString());
+        ASSERT_TRUE(slider->isEnabled());
+        const auto start = std::make_pair(controller().appBarElevationLight(),
+                                          controller().appBarOpacityLight());
+        controller().history().clear();
+        controller().history().setClock([n = qint64(0)]() mutable { return n += 1000; });
+        slider->setSliderDown(true);
+        for (int step = 2; step <= 6; ++step)
+            slider->setValue(slider->minimum() + step);
+        slider->setSliderDown(false);
+        settle(0);
+        ASSERT_NE(
+            std::make_pair(controller().appBarElevationLight(), controller().appBarOpacityLight()),
+            start);
+        controller().history().undo();
+        EXPECT_EQ(
+            std::make_pair(controller().appBarElevationLight(), controller().appBarOpacityLight()),
+            start)
+            << "one undo takes back the whole drag";
+        EXPECT_FALSE(controller().history().canUndo());
+    }
 }
 
 TEST_F(QuickSettingsTest, EngineOffDisablesSwapStyleAndOpacity)
