@@ -6,6 +6,7 @@
 #include "ui/widgets/table/material_table_header.h"
 #include "ui/widgets/table/table_data_source.h"
 #include "ui/widgets/table/table_metrics.h"
+#include "ui/widgets/table/table_page_model.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -84,6 +85,11 @@ void MaterialTableView::setModel(QAbstractItemModel *model)
         disconnect(c);
     m_modelConnections.clear();
     QTableView::setModel(model);
+    // Cells that hold a widget are named after it.
+    if (auto *source = qobject_cast<TableDataSource *>(model))
+        source->setNamingView(this);
+    else if (auto *page = qobject_cast<TablePageModel *>(model))
+        page->setNamingView(this);
     // A data source shown directly is also the one the headings sort.
     if (!m_source || m_source == old)
         setDataSource(qobject_cast<TableDataSource *>(model));

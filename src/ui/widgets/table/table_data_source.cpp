@@ -1,5 +1,9 @@
 #include "ui/widgets/table/table_data_source.h"
 
+#include "ui/widgets/table/table_cell_names.h"
+
+#include <QAbstractItemView>
+
 TableDataSource::TableDataSource(QList<TableColumn> columns, QObject *parent)
     : QAbstractTableModel(parent)
     , m_columns(std::move(columns))
@@ -41,6 +45,8 @@ QVariant TableDataSource::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole: {
         const QString subtitle = cellSubtitle(index.row(), index.column());
         const QString text = cellText(index.row(), index.column());
+        if (text.isEmpty() && subtitle.isEmpty())
+            return indexWidgetName(m_namingView, index);
         return subtitle.isEmpty() ? text : text + QStringLiteral(", ") + subtitle;
     }
     case TableCellRole::subtitle:
@@ -78,4 +84,9 @@ Qt::ItemFlags TableDataSource::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void TableDataSource::setNamingView(QAbstractItemView *view)
+{
+    m_namingView = view;
 }

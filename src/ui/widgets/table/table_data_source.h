@@ -5,6 +5,9 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QPointer>
+
+class QAbstractItemView;
 
 // The rows of a table as a model: a row count, the text of each cell and the columns. Cells are
 // selectable (their text can be copied); numeric columns are end-aligned. A source that can
@@ -37,6 +40,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // The view that shows this source directly: a cell without text is named after the widget the
+    // view puts in it.
+    void setNamingView(QAbstractItemView *view);
+
 signals:
     // The rows were put in a new order (after the model's reset).
     void sorted(int column, bool ascending);
@@ -47,6 +54,7 @@ protected:
 
 private:
     QList<TableColumn> m_columns;
+    QPointer<QAbstractItemView> m_namingView;
     int m_sortedColumn = -1;
     bool m_sortedAscending = true;
 };

@@ -1,5 +1,9 @@
 #include "ui/widgets/table/table_page_model.h"
 
+#include "ui/widgets/table/table_cell_names.h"
+
+#include <QAbstractItemView>
+
 TablePageModel::TablePageModel(QObject *parent)
     : QAbstractProxyModel(parent)
 { }
@@ -96,4 +100,18 @@ void TablePageModel::onSourceDataChanged(const QModelIndex &topLeft, const QMode
     if (first > last)
         return;
     emit dataChanged(index(first, topLeft.column()), index(last, bottomRight.column()), roles);
+}
+
+QVariant TablePageModel::data(const QModelIndex &proxyIndex, int role) const
+{
+    const QVariant value = QAbstractProxyModel::data(proxyIndex, role);
+    if (role == Qt::AccessibleTextRole && value.toString().isEmpty()
+        && data(proxyIndex, Qt::DisplayRole).toString().isEmpty())
+        return indexWidgetName(m_namingView, proxyIndex);
+    return value;
+}
+
+void TablePageModel::setNamingView(QAbstractItemView *view)
+{
+    m_namingView = view;
 }

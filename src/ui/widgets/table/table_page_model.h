@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractProxyModel>
+#include <QPointer>
+
+class QAbstractItemView;
 
 // One page of a table model: `pageSize` rows from `firstRow` on (fewer on the last page). Any
 // change of the source's rows or order is a reset of the page.
@@ -23,6 +26,11 @@ public:
     QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
     QModelIndex mapFromSource(const QModelIndex &sourceIndex) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // A cell without text is named after the widget the naming view puts in it.
+    QVariant data(const QModelIndex &proxyIndex, int role) const override;
+
+    // The view that shows this page.
+    void setNamingView(QAbstractItemView *view);
 
 private:
     void onSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
@@ -30,4 +38,5 @@ private:
 
     int m_first = 0;
     int m_size = 10;
+    QPointer<QAbstractItemView> m_namingView;
 };

@@ -12,8 +12,11 @@
 #include "ui/widgets/table/paginated_table.h"
 #include "ui/widgets/table/table_paginator.h"
 
+#include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -264,6 +267,68 @@ TEST_F(TableCellsTest, TighterSpacingLetsHeadingsFitWithoutScrolling)
         EXPECT_EQ(view.horizontalHeader()->length() > view.viewport()->width(), scrolls)
             << view.horizontalHeader()->length();
     }
+}
+
+// A cell that only holds a widget is read by assistive technology by the name of that widget
+// (or of the first named widget inside it), on a page of a paginated table and on a table that
+// shows its source directly; a cell with text keeps its text.
+TEST_F(TableCellsTest, CellHoldingAWidgetIsNamedAfterIt)
+{
+    install();
+    // A host without a name around a check box named after the row, as the row check boxes put
+    // it in their cells.
+    const auto boxFor = [](const QString &fruit) {
+        auto *host = new QWidget;
+        auto *line = new QHBoxLayout(host);
+        auto *box = new QCheckBox;
+        box->setAccessibleName(QStringLiteral("Select ") + fruit);
+        line->addWidget(box);
+        return host;
+    };
+    const auto cellName = [](QTableView *view, int row, int column) {
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+        if (!table || !table->tableInterface())
+            return QStringLiteral("(no table)");
+        QAccessibleInterface *cell = table->tableInterface()->cellAt(row, column);
+        return cell ? cell->text(QAccessible::Name) : QStringLiteral("(no cell)");
+    };
+
+    FruitSource pagedSource(fruits());
+    PaginatedTable paged;
+    paged.setRowsPerPageOptions({3, 6});
+    paged.setRowsPerPage(3);
+    paged.setDataSource(&pagedSource);
+    paged.setCellWidgets(2, [&](int row) { return boxFor(pagedSource.row(row)->name); });
+    showOffscreen(&paged, 700);
+    paged.resize(700, 400);
+    paged.showNextPage();
+
+    FruitSource directSource(fruits());
+    MaterialTableView direct;
+    direct.setModel(&directSource);
+    for (int row = 0; row < directSource.rowCount(); ++row)
+        direct.setIndexWidget(directSource.index(row, 2), boxFor(directSource.row(row)->name));
+    showOffscreen(&direct, 700);
+    QCoreApplication::processEvents();
+
+    struct Case
+    {
+        const char *what;
+        QTableView *view;
+        int row;
+        int column;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"second page, its first row's box", paged.view(), 0, 2, QStringLiteral("Select banana")},
+        {"second page, its last row's box", paged.view(), 2, 2, QStringLiteral("Select date")},
+        {"second page, a text cell", paged.view(), 0, 1, QStringLiteral("120")},
+        {"shown directly, a row's box", &direct, 1, 2, QStringLiteral("Select apple")},
+        {"shown directly, a text cell with its second line", &direct, 2, 0,
+         QStringLiteral("kiwi, 75 g")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(cellName(c.view, c.row, c.column), c.expected) << c.what;
 }
 
 } // namespace
