@@ -54,19 +54,11 @@ std::vector<RouteCase> allRoutes()
 const QSet<QString> &pagesStillToDo()
 {
     static const QSet<QString> pages {
-        // Tables: cells that only hold a button, check box or picture have no name, Tab misses
-        // the pager's buttons and menus; the data table's view has no name.
-        DataTableRoute().pageName,
-        EditableTableRoute().pageName,
-        ProductRoute().pageName,
-        CustomerRoute().pageName,
-        InvoiceRoute().pageName,
         // Board cards (no role), a tool button without a name.
         ProjectRoute().pageName,
         ProjectGridViewRoute().pageName,
-        // The code boxes of the two-step page, the item lines of a new invoice.
+        // The code boxes of the two-step page.
         TwoStepRoute().pageName,
-        CreateInvoiceRoute().pageName,
         // Controls Tab never reaches (radio buttons, check boxes, sheet handle), unnamed ones.
         MaterialWidgetRoute().pageName,
         ModelWidgetRoute().pageName,
@@ -75,10 +67,9 @@ const QSet<QString> &pagesStillToDo()
         WizardFormRoute().pageName,
         FaqRoute().pageName,
         SettingRoute().pageName,
-        // Carousels, the drop zone, the chat's message list: focusable with no role or name.
+        // Carousels, the drop zone: focusable with no role or name.
         CarouselsWidgetRoute().pageName,
         FileDropzoneRoute().pageName,
-        ChatRoute().pageName,
     };
     return pages;
 }

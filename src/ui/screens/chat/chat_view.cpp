@@ -3,6 +3,7 @@
 #include "ui/screens/chat/chat_header.h"
 #include "ui/screens/chat/message_input.h"
 #include "ui/screens/chat/message_list.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QVBoxLayout>
 
@@ -19,4 +20,7 @@ ChatView::ChatView(const ChatUser &user, QWidget *parent)
     column->addWidget(m_header);
     column->addWidget(m_messages, 1);
     column->addWidget(m_input);
+    // The message list takes focus to scroll with the keys: a list named by the conversation.
+    AccessibleState::setRole(m_messages, QAccessible::List);
+    m_messages->setAccessibleName(user.name);
 }

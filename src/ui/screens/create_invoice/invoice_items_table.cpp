@@ -22,6 +22,16 @@ constexpr int kRowGap = 8;
 
 enum Column { position, description, quantity, unitPrice, amount, action };
 
+const QString kDescriptionHeading = QStringLiteral("ITEM DESCRIPTION");
+const QString kQuantityHeading = QStringLiteral("QTY");
+const QString kUnitPriceHeading = QStringLiteral("UNIT PRICE");
+
+// A line's field is named by its column's heading and the line's number.
+void nameField(TextField *field, const QString &heading, int line)
+{
+    field->lineEdit()->setAccessibleName(QStringLiteral("%1 %2").arg(heading).arg(line));
+}
+
 TextField *cellField(int width, const QString &text, Qt::InputMethodHints keyboard)
 {
     auto *field = new TextField;
@@ -75,9 +85,9 @@ void InvoiceItemsTable::rebuild()
     }
     m_rows.clear();
     addHeading(QStringLiteral("#"), position, false);
-    addHeading(QStringLiteral("ITEM DESCRIPTION"), description, false);
-    addHeading(QStringLiteral("QTY"), quantity, true);
-    addHeading(QStringLiteral("UNIT PRICE"), unitPrice, true);
+    addHeading(kDescriptionHeading, description, false);
+    addHeading(kQuantityHeading, quantity, true);
+    addHeading(kUnitPriceHeading, unitPrice, true);
     addHeading(QStringLiteral("AMOUNT"), amount, true);
     addHeading(QStringLiteral("ACTION"), action, false);
     for (int i = 0; i < m_lines.lines().size(); ++i)
@@ -102,6 +112,9 @@ void InvoiceItemsTable::addRow(int index)
     InputFilter::attach(row.unitPrice->lineEdit(), std::make_shared<DecimalInputFilter>(9, 2));
     row.quantity->lineEdit()->setAlignment(Qt::AlignRight);
     row.unitPrice->lineEdit()->setAlignment(Qt::AlignRight);
+    nameField(row.description, kDescriptionHeading, index + 1);
+    nameField(row.quantity, kQuantityHeading, index + 1);
+    nameField(row.unitPrice, kUnitPriceHeading, index + 1);
     row.amount = new QLabel(InvoiceNumberInput::formatAmount(line.amount()));
     row.amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row.remove = new QToolButton;
