@@ -26,6 +26,7 @@
 #include "ui/widgets/router_outlet.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -118,6 +119,12 @@ TEST_F(ChatPage, WideAndMediumPagesShowTheFirstConversationAndATapSelectsAnother
         EXPECT_EQ(selectedRows(chat), QList<int>({2}));
         ASSERT_NE(chat->chatView(), nullptr);
         EXPECT_EQ(chat->chatView()->user(), users.at(2));
+        // A reader finds the messages as a list named by the conversation shown.
+        QAccessibleInterface *list
+            = QAccessible::queryAccessibleInterface(chat->chatView()->messageList());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->role(), QAccessible::List);
+        EXPECT_EQ(list->text(QAccessible::Name), users.at(2).name);
     }
 }
 
