@@ -3,6 +3,7 @@
 #include "ui/shell/menu_entry_host.h"
 #include "ui/shell/menu_item_view.h"
 #include "ui/shell/menu_leading_item.h"
+#include "ui/widgets/material/painted_item_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -65,73 +66,43 @@ private:
 };
 
 // A child of a group, painted by the group's row widget.
-class MenuChildAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+class MenuChildAccessible : public PaintedItemAccessible<MenuLeadingItem>
 {
 public:
     MenuChildAccessible(MenuLeadingItem *group, int index)
-        : m_group(group)
-        , m_index(index)
+        : PaintedItemAccessible(group, index)
     { }
 
-    bool isValid() const override { return m_group && m_index < m_group->childEntries().size(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override
-    {
-        return m_group ? m_group->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface *parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(m_group.data());
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    bool isValid() const override { return owner() && index() < owner()->childEntries().size(); }
     QString text(QAccessible::Text t) const override
     {
         if (!isValid() || t != QAccessible::Name)
             return {};
-        return m_group->childEntries().at(m_index).label;
+        return owner()->childEntries().at(index()).label;
     }
-    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        const QRect local = m_group->childRect(m_index).toAlignedRect();
-        return QRect(m_group->mapToGlobal(local.topLeft()), local.size());
+        const QRect local = owner()->childRect(index()).toAlignedRect();
+        return QRect(owner()->mapToGlobal(local.topLeft()), local.size());
     }
     QAccessible::Role role() const override { return QAccessible::TreeItem; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        if (!isValid() || !m_group->showsChildren()) {
+        if (!isValid() || !owner()->showsChildren()) {
             s.invisible = true;
             return s;
         }
         s.selectable = true;
-        s.selected = m_group->isChildChosen(m_index);
-        s.disabled = !m_group->isEnabled();
+        s.selected = owner()->isChildChosen(index());
+        s.disabled = !owner()->isEnabled();
         return s;
     }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ActionInterface)
-            return static_cast<QAccessibleActionInterface *>(this);
-        return nullptr;
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString &name) override
-    {
-        if (name == pressAction() && isValid())
-            m_group->activateChild(m_index);
-    }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    QPointer<MenuLeadingItem> m_group;
-    int m_index;
+    void press() override { owner()->activateChild(index()); }
 };
 
 // A group entry: expands and collapses in a panel with labels, offers its children in a pop-up

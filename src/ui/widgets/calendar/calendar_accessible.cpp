@@ -3,6 +3,7 @@
 #include "ui/widgets/calendar/calendar_data_source.h"
 #include "ui/widgets/calendar/event_calendar.h"
 #include "ui/widgets/calendar/event_calendar_month_view.h"
+#include "ui/widgets/material/painted_item_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,53 +13,35 @@
 namespace {
 
 // One visible day, painted by the calendar.
-class CalendarDayAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+class CalendarDayAccessible : public PaintedItemAccessible<EventCalendar>
 {
 public:
     CalendarDayAccessible(EventCalendar *calendar, int index)
-        : m_calendar(calendar)
-        , m_index(index)
+        : PaintedItemAccessible(calendar, index)
     { }
 
-    bool isValid() const override
-    {
-        return m_calendar && m_index < m_calendar->visibleDates().size();
-    }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override
-    {
-        return m_calendar ? m_calendar->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface *parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(m_calendar.data());
-    }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    bool isValid() const override { return owner() && index() < owner()->visibleDates().size(); }
     QString text(QAccessible::Text t) const override
     {
         if (!isValid() || t != QAccessible::Name)
             return {};
         const QDate day = date();
-        QStringList parts {m_calendar->calendarLocale().toString(day, QLocale::LongFormat)};
-        if (const CalendarDataSource *source = m_calendar->dataSource())
-            for (int index : m_calendar->appointmentsOn(day))
-                parts << source->getSubject(index);
+        QStringList parts {owner()->calendarLocale().toString(day, QLocale::LongFormat)};
+        if (const CalendarDataSource *source = owner()->dataSource())
+            for (int appointment : owner()->appointmentsOn(day))
+                parts << source->getSubject(appointment);
         return parts.join(QStringLiteral(", "));
     }
-    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override
     {
         if (!isValid())
             return {};
-        EventCalendarMonthView *month = m_calendar->monthView();
+        EventCalendarMonthView *month = owner()->monthView();
         if (month && month->isVisible()) {
-            const QRect local = month->cellRect(m_index).toAlignedRect();
+            const QRect local = month->cellRect(index()).toAlignedRect();
             return QRect(month->mapToGlobal(local.topLeft()), local.size());
         }
-        return QRect(m_calendar->mapToGlobal(QPoint()), m_calendar->size());
+        return QRect(owner()->mapToGlobal(QPoint()), owner()->size());
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
@@ -69,31 +52,15 @@ public:
             return s;
         }
         s.selectable = true;
-        s.selected = date() == m_calendar->selectedDate();
-        s.focused = s.selected && m_calendar->hasFocus();
-        s.disabled = !m_calendar->isEnabled();
+        s.selected = date() == owner()->selectedDate();
+        s.focused = s.selected && owner()->hasFocus();
+        s.disabled = !owner()->isEnabled();
         return s;
     }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ActionInterface)
-            return static_cast<QAccessibleActionInterface *>(this);
-        return nullptr;
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString &name) override
-    {
-        if (name == pressAction() && isValid())
-            m_calendar->setSelectedDate(date());
-    }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    QDate date() const { return m_calendar->visibleDates().at(m_index); }
-
-    QPointer<EventCalendar> m_calendar;
-    int m_index;
+    void press() override { owner()->setSelectedDate(date()); }
+    QDate date() const { return owner()->visibleDates().at(index()); }
 };
 
 class EventCalendarAccessible : public QAccessibleWidget
