@@ -16,6 +16,7 @@ packages=(
   zlib1g-dev nlohmann-json3-dev libqrencode-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libleveldb-dev libsqlite3-dev libclang-rt-14-dev
   xvfb xauth fonts-noto-core fonts-noto-cjk unzip pngquant poppler-utils
+  dbus at-spi2-core python3-pyatspi
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64
 )
 

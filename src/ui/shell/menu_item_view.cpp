@@ -43,8 +43,10 @@ MenuItemView::MenuItemView(const ResponsiveMenuItems &entry, bool enabled, MenuE
     , m_selectedLevel(0, [this] { update(); })
 {
     setObjectName(QStringLiteral("menuEntry_") + entry.name);
-    setAccessibleName(entry.label);
+    // The interfaces first: naming a widget while a reader listens already asks for its
+    // interface, and the toolkit keeps the one it made then.
     MenuEntryAccessible::install();
+    setAccessibleName(entry.label);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMouseTracking(true);
     if (entry.isGroup()) {

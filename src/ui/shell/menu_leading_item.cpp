@@ -40,8 +40,8 @@ MenuLeadingItem::MenuLeadingItem(const ResponsiveMenuItems &group, bool enabled,
     , m_highlightLevel(0, [this] { update(); })
 {
     setObjectName(QStringLiteral("menuGroup_") + group.name);
+    MenuEntryAccessible::install(); // before the name, as for the entry's view
     setAccessibleName(group.label);
-    MenuEntryAccessible::install();
     setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMouseTracking(true);
