@@ -11,7 +11,7 @@ cd "$here"
 # Debian 12 packages the build, the tests and the tools need.
 packages=(
   build-essential cmake ninja-build ccache pkg-config git clang lld
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-l10n-tools
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-l10n-tools
   libgl-dev libvulkan-dev libxkbcommon-dev
   zlib1g-dev nlohmann-json3-dev libqrencode-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libleveldb-dev libsqlite3-dev libclang-rt-14-dev

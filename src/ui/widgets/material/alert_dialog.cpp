@@ -7,6 +7,7 @@
 #include "ui/style/theme.h"
 #include "ui/widgets/material/material_metrics.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/surfaces/escape_stack.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -95,7 +96,9 @@ AlertDialog *AlertDialog::open(QWidget *anchor, const QString &title, const QStr
         return true;
     }();
     Q_UNUSED(accessible)
+    QWidget *opener = EscapeStack::openerFor(anchor);
     auto *dialog = new AlertDialog(anchor->window(), title, content, actions);
+    EscapeStack::push(dialog, opener, [dialog] { dialog->finish(-1); });
     if (done)
         connect(dialog, &AlertDialog::finished, dialog, std::move(done));
     dialog->m_shown.run(0.0, 1.0, Metrics::fadeMs, QEasingCurve::OutSine);

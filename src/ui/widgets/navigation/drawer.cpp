@@ -6,6 +6,7 @@
 #include "ui/widgets/navigation/navigation_item_accessible.h"
 #include "ui/widgets/navigation/navigation_metrics.h"
 #include "ui/widgets/navigation/theme_follower.h"
+#include "ui/widgets/surfaces/escape_stack.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -113,6 +114,7 @@ void Drawer::openOver(QWidget *host)
     raise();
     show();
     m_open.animateTo(1.0, kSlideMs);
+    EscapeStack::push(this, m_returnFocus, [this] { closeDrawer(); });
     placeContent();
     // Focus the first focusable control inside.
     for (QWidget *w : m_content->findChildren<QWidget *>()) {

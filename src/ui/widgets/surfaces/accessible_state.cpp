@@ -137,4 +137,12 @@ void setCheckState(QWidget *widget, Qt::CheckState state)
     }
 }
 
+void announceShown(QWidget *widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace AccessibleState

@@ -17,5 +17,8 @@ void setSelected(QWidget *widget, bool selected);
 void setExpanded(QWidget *widget, bool expanded);
 // Marks the widget checkable and reports its check state.
 void setCheckState(QWidget *widget, Qt::CheckState state);
+// Asks assistive technology to announce the widget (a message that has just appeared): an
+// alert event for it, which reads its role and name.
+void announceShown(QWidget *widget);
 
 } // namespace AccessibleState

@@ -53,10 +53,7 @@ MaterialBanner *MaterialBanner::showOn(QWidget *host, const QString &text,
     host->setProperty(kProperty, QVariant::fromValue<QObject *>(banner));
     banner->show();
     banner->raise();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(banner, QAccessible::Alert);
-        QAccessible::updateAccessibility(&event);
-    }
+    AccessibleState::announceShown(banner);
     return banner;
 }
 

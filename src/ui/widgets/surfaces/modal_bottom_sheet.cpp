@@ -4,6 +4,7 @@
 #include "ui/style/theme.h"
 #include "ui/widgets/surfaces/accessible_state.h"
 #include "ui/widgets/surfaces/bottom_sheet.h"
+#include "ui/widgets/surfaces/escape_stack.h"
 #include "ui/widgets/surfaces/surface_metrics.h"
 
 #include <QApplication>
@@ -15,7 +16,10 @@ using Metrics = SurfaceMetrics::ModalBottomSheet;
 
 ModalBottomSheet *ModalBottomSheet::open(QWidget *anchor, BottomSheet *sheet)
 {
+    QWidget *opener = EscapeStack::openerFor(anchor);
     auto *modal = new ModalBottomSheet(anchor->window(), sheet);
+    modal->m_previousFocus = opener;
+    EscapeStack::push(modal, opener, [modal] { modal->dismiss(); });
     modal->show();
     modal->raise();
     modal->m_shown.animateTo(1.0, kEnterMs);

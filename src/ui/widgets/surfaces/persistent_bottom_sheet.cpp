@@ -1,6 +1,7 @@
 #include "ui/widgets/surfaces/persistent_bottom_sheet.h"
 
 #include "ui/widgets/surfaces/bottom_sheet.h"
+#include "ui/widgets/surfaces/escape_stack.h"
 #include "ui/widgets/surfaces/modal_bottom_sheet.h"
 
 #include <QEvent>
@@ -15,7 +16,9 @@ PersistentBottomSheet *PersistentBottomSheet::show(QWidget *page, BottomSheet *s
 {
     if (PersistentBottomSheet *current = of(page))
         current->dismiss();
+    QWidget *opener = EscapeStack::openerFor(nullptr);
     auto *host = new PersistentBottomSheet(page, sheet);
+    EscapeStack::push(sheet, opener, [host] { host->dismiss(); });
     page->setProperty(kProperty, QVariant::fromValue<QObject *>(host));
     host->m_shown.animateTo(1.0, ModalBottomSheet::kEnterMs);
     return host;

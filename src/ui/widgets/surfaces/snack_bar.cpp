@@ -79,10 +79,7 @@ SnackBar *SnackBar::showOn(QWidget *anchor, const QString &text, const QString &
     bar->raise();
     bar->m_shown.animateTo(1.0, kFadeMs);
     bar->m_life.run(0.0, 1.0, kDurationMs, QEasingCurve::Linear);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(bar, QAccessible::Alert);
-        QAccessible::updateAccessibility(&event);
-    }
+    AccessibleState::announceShown(bar);
     return bar;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/toast/toast_card.h"
 
+#include "ui/widgets/surfaces/accessible_state.h"
 #include "ui/widgets/toast/toast_blur.h"
 #include "ui/widgets/toast/toast_icon.h"
 
@@ -62,6 +63,7 @@ ToastCard::ToastCard(const ToastOptions &options, QWidget *parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    AccessibleState::setRole(this, QAccessible::Notification);
     setAccessibleName(options.title);
     setAccessibleDescription(QString::fromLatin1(toastKind(options.type).name));
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/toast/toast_overlay.h"
 
+#include "ui/widgets/surfaces/accessible_state.h"
 #include "ui/widgets/toast/toast_blur.h"
 
 #include <QEvent>
@@ -77,6 +78,7 @@ ToastCard *ToastOverlay::showToast(ToastOptions options)
         refreshBackdrop();
     updateMask();
     ensureRunning();
+    AccessibleState::announceShown(card);
     return card;
 }
 
