@@ -300,7 +300,7 @@ def main():
             code = app_process.poll()
             state = "is running" if code is None else f"ended with status {code}"
             print(f"FAIL: the application ({state}) did not appear on the accessibility bus "
-                  f"within {APPEAR_SECONDS} s; its output is in {args.log}")
+                  f"within {APPEAR_SECONDS} s")
             return 1
         walker = Walker(app, catalogue)
         # The splash screen comes first; the frame follows with its menu.
