@@ -1,5 +1,6 @@
 // The project grid: eight cards whatever the page, the pager's limits, the card sizes by width,
-// the truncated percentages, and its height in a very short window.
+// the truncated percentages, its height in a very short window, and the cards as Tab and
+// assistive technology meet them.
 
 #include "tests/ui/screens/screen_test_support.h"
 #include "ui/screens/project/project_grid_card.h"
@@ -9,6 +10,8 @@
 #include "ui/screens/project/project_screen.h"
 #include "ui/widgets/pager/pager.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScrollArea>
@@ -108,6 +111,43 @@ TEST_F(ProjectGrid, HeightNeverNegativeInAShortWindow)
         EXPECT_EQ(screen->grid()->height(), componentHeight(screen->height())) << windowHeight;
         EXPECT_GE(screen->grid()->gridArea()->height(), 0);
     }
+}
+
+TEST_F(ProjectGrid, TabGoesThroughTheCardsWhichTheGridScrollsIntoView)
+{
+    auto *screen = open<ProjectGridViewScreen>({1440, 900});
+    QApplication::setActiveWindow(window());
+    ProjectGridWidget *grid = screen->grid();
+    EXPECT_FALSE(grid->gridArea()->focusPolicy() & Qt::TabFocus);
+    const QList<ProjectGridCard *> cards = grid->cards();
+    ProjectGridCard *last = cards.last();
+    ASSERT_GT(last->mapTo(grid->gridArea(), QPoint(0, last->height())).y(),
+              grid->gridArea()->viewport()->height())
+        << "the last card starts out of view";
+    cards.first()->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < cards.size(); ++i) {
+        key(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), cards[i]) << i;
+    }
+    const int bottom = last->mapTo(grid->gridArea()->viewport(), QPoint(0, last->height())).y();
+    EXPECT_LE(bottom, grid->gridArea()->viewport()->height());
+    key(QApplication::focusWidget(), Qt::Key_Tab); // on to the pager
+    EXPECT_TRUE(grid->pager()->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(ProjectGrid, CardsAreDescribedListItemsOfTheProjectsList)
+{
+    auto *screen = open<ProjectGridViewScreen>({1440, 900});
+    ProjectGridCard *card = screen->grid()->cards().first();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(card);
+    EXPECT_EQ(iface->role(), QAccessible::ListItem);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("AI Analytics Dashboard"));
+    EXPECT_EQ(iface->text(QAccessible::Description),
+              QStringLiteral("In Progress. Updated 5 minutes ago. Tasks 18 of 60. 15 Files. "
+                             "5 Comments. Due 10 Jun, 2025. Assignees: 4. Progress 65%"));
+    EXPECT_TRUE(iface->state().focusable);
+    EXPECT_EQ(iface->parent()->role(), QAccessible::List);
+    EXPECT_EQ(iface->parent()->text(QAccessible::Name), QStringLiteral("Projects"));
 }
 
 } // namespace

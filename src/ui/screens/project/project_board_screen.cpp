@@ -1,5 +1,6 @@
 #include "ui/screens/project/project_board_screen.h"
 
+#include "core/localization.h"
 #include "ui/screens/project/project_board_moves.h"
 #include "ui/screens/project/project_column.h"
 #include "ui/screens/project/task_card.h"
@@ -41,6 +42,7 @@ ProjectBoardScreen::ProjectBoardScreen(int availableHeight, QWidget *parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setFocusPolicy(Qt::NoFocus); // the columns' buttons and cards take the keyboard
     auto *row = new QWidget;
     auto *rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
@@ -53,10 +55,13 @@ ProjectBoardScreen::ProjectBoardScreen(int availableHeight, QWidget *parent)
             [this](const ProjectTaskPtr &t, const QString &title) { _onTaskDropped(t, title); },
             row);
         connect(column, &ProjectColumn::moveRequested, this, &ProjectBoardScreen::moveByKeyboard);
+        connect(column, &ProjectColumn::focusStepRequested, this, &ProjectBoardScreen::stepFocus);
         rowLayout->addWidget(column);
         m_columnWidgets << column;
     }
     rowLayout->addStretch(1);
+    for (int i = 0; i < m_columnWidgets.size(); ++i)
+        m_columnWidgets[i]->setNeighbours(i > 0, i + 1 < m_columnWidgets.size());
     m_scroll->setWidget(row);
     row->setAutoFillBackground(false); // setWidget turns it on: keep the card's surface
     layout->addWidget(m_scroll);
@@ -120,20 +125,63 @@ void ProjectBoardScreen::showColumns()
         m_columnWidgets[i]->setTasks(m_columns[i].tasks);
 }
 
-void ProjectBoardScreen::moveByKeyboard(const ProjectTaskPtr &task, int direction)
+void ProjectBoardScreen::moveByKeyboard(const ProjectTaskPtr &task, CardStep step)
 {
-    const auto from
-        = std::find_if(m_columns.cbegin(), m_columns.cend(),
-                       [&](const ProjectColumnData &c) { return c.tasks.contains(task); });
-    if (from == m_columns.cend())
+    const TaskPlace from = placeOf(m_columns, task);
+    if (from.column < 0)
         return;
-    const int target = int(from - m_columns.cbegin()) + direction;
-    if (target < 0 || target >= m_columns.size())
+    switch (step) {
+    case CardStep::previousColumn:
+    case CardStep::nextColumn: {
+        const int target = from.column + (step == CardStep::nextColumn ? 1 : -1);
+        if (target < 0 || target >= m_columns.size())
+            return;
+        _onTaskDropped(task, m_columns[target].title);
+        break;
+    }
+    case CardStep::up:
+    case CardStep::down:
+        if (!moveTaskWithin(m_columns, task, step == CardStep::down ? 1 : -1))
+            return;
+        showColumns();
+        break;
+    }
+    // The keyboard stays with the task in its new place, and a screen reader says where.
+    const TaskPlace to = placeOf(m_columns, task);
+    ProjectColumn *column = m_columnWidgets[to.column];
+    TaskCard *card = column->cardOf(task);
+    if (!card)
         return;
-    _onTaskDropped(task, m_columns[target].title);
-    // The keyboard stays with the task in its new column.
-    if (TaskCard *card = m_columnWidgets[target]->cardOf(task)) {
-        card->setFocus(Qt::OtherFocusReason);
-        m_scroll->ensureWidgetVisible(m_columnWidgets[target]);
+    m_scroll->ensureWidgetVisible(column, 0, 0);
+    column->focusCard(card);
+    card->announceMove(trKey("project.movedTo",
+                             {m_columns[to.column].title, QString::number(to.row + 1),
+                              QString::number(m_columns[to.column].tasks.size())}));
+}
+
+void ProjectBoardScreen::stepFocus(const ProjectTaskPtr &task, CardStep step)
+{
+    const TaskPlace from = placeOf(m_columns, task);
+    if (from.column < 0)
+        return;
+    int column = from.column;
+    int row = from.row;
+    if (step == CardStep::up || step == CardStep::down) {
+        row += step == CardStep::down ? 1 : -1;
+        if (row < 0 || row >= m_columns[column].tasks.size())
+            return;
+    } else {
+        const int delta = step == CardStep::nextColumn ? 1 : -1;
+        do {
+            column += delta;
+        } while (column >= 0 && column < m_columns.size() && m_columns[column].tasks.isEmpty());
+        if (column < 0 || column >= m_columns.size())
+            return;
+        row = std::min(row, int(m_columns[column].tasks.size()) - 1);
+    }
+    ProjectColumn *target = m_columnWidgets[column];
+    if (TaskCard *card = target->cardOf(m_columns[column].tasks[row])) {
+        m_scroll->ensureWidgetVisible(target, 0, 0);
+        target->focusCard(card);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/screens/project/project_records.h"
+#include "ui/screens/project/task_card.h"
 
 #include <QWidget>
 
@@ -9,8 +10,11 @@ class QScrollArea;
 
 // The project board: the four task columns side by side in a horizontally scrolling row,
 // separated by vertical dividers, (available height − 120) high. A task moves to another column
-// when it is dropped there or moved there with the keyboard; the move lasts while the page is
-// shown.
+// when it is dropped there or moved there with the keyboard (to the end, as a drop puts it), and
+// up or down its column with the keyboard; the move lasts while the page is shown. After a
+// keyboard move the focus stays on the task and assistive technology is told where it went.
+// The arrow keys alone move the focus between cards: up and down a column, and sideways to the
+// card at the same place (or the last one) of the nearest column that has cards.
 class ProjectBoardScreen : public QWidget
 {
     Q_OBJECT
@@ -29,7 +33,8 @@ public:
 
 private:
     static QList<ProjectColumnData> _initializeColumns();
-    void moveByKeyboard(const ProjectTaskPtr &task, int direction);
+    void moveByKeyboard(const ProjectTaskPtr &task, CardStep step);
+    void stepFocus(const ProjectTaskPtr &task, CardStep step);
     void showColumns();
 
     QList<ProjectColumnData> m_columns;

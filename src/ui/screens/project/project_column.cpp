@@ -1,5 +1,6 @@
 #include "ui/screens/project/project_column.h"
 
+#include "core/localization.h"
 #include "ui/screens/project/task_card.h"
 #include "ui/screens/project/task_mime_data.h"
 #include "ui/style/material_icon.h"
@@ -7,6 +8,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
@@ -42,12 +44,15 @@ ProjectColumn::ProjectColumn(const ProjectColumnData &data, DropCallback onDrop,
     header->addWidget(m_add);
     column->addLayout(header);
 
-    auto *scroll = new QScrollArea(this);
+    m_scroll = new QScrollArea(this);
+    QScrollArea *scroll = m_scroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    scroll->setFocusPolicy(Qt::NoFocus); // the cards take the keyboard; Tab scrolls to them
     m_list = new QWidget;
+    AccessibleState::setRole(m_list, QAccessible::List);
     m_listLayout = new QVBoxLayout(m_list);
     m_listLayout->setContentsMargins(0, 0, 0, 0);
     m_listLayout->setSpacing(0);
@@ -56,6 +61,47 @@ ProjectColumn::ProjectColumn(const ProjectColumnData &data, DropCallback onDrop,
     m_list->setAutoFillBackground(false); // setWidget turns it on: keep the card's surface
     column->addWidget(scroll, 1);
     setTasks(data.tasks);
+    retranslate();
+    connect(&Localization::instance(), &Localization::localeChanged, this,
+            &ProjectColumn::retranslate);
+}
+
+void ProjectColumn::retranslate()
+{
+    const QString name = trKey("project.addCardTo", {m_title});
+    m_add->setAccessibleName(name);
+    m_add->setToolTip(name);
+}
+
+void ProjectColumn::setNeighbours(bool before, bool after)
+{
+    m_hasBefore = before;
+    m_hasAfter = after;
+    updatePossibleMoves();
+}
+
+void ProjectColumn::updatePossibleMoves()
+{
+    for (int row = 0; row < m_cards.size(); ++row) {
+        QList<CardStep> steps;
+        if (m_hasBefore)
+            steps << CardStep::previousColumn;
+        if (m_hasAfter)
+            steps << CardStep::nextColumn;
+        if (row > 0)
+            steps << CardStep::up;
+        if (row + 1 < m_cards.size())
+            steps << CardStep::down;
+        m_cards[row]->setPossibleMoves(steps);
+    }
+}
+
+void ProjectColumn::focusCard(TaskCard *card)
+{
+    // A move or step made with the keys shows the focus ring as Tab does.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    card->setFocus(Qt::OtherFocusReason);
+    m_scroll->ensureWidgetVisible(card, 0, 8);
 }
 
 QString ProjectColumn::headerText() const
@@ -72,17 +118,24 @@ void ProjectColumn::setTasks(const QList<ProjectTaskPtr> &tasks)
         card->deleteLater();
     }
     m_cards.clear();
+    // New cards join the end of the window's focus chain: Tab takes them after the add button.
+    QWidget *before = m_add;
     for (const ProjectTaskPtr &task : tasks) {
         auto *card = new TaskCard(task, m_list);
         connect(card, &TaskCard::moveRequested, this, &ProjectColumn::moveRequested);
+        connect(card, &TaskCard::focusStepRequested, this, &ProjectColumn::focusStepRequested);
         m_listLayout->insertWidget(m_listLayout->count() - 1, card);
         // Shown at once rather than on the layout's next pass, so that a card moved with the
         // keyboard can take the focus straight away.
         card->show();
+        QWidget::setTabOrder(before, card);
+        before = card;
         m_cards << card;
     }
+    updatePossibleMoves();
     m_header->setText(QStringLiteral("%1 (%2)").arg(m_title).arg(tasks.size()));
     setAccessibleName(m_header->text());
+    m_list->setAccessibleName(m_header->text());
 }
 
 TaskCard *ProjectColumn::cardOf(const ProjectTaskPtr &task) const

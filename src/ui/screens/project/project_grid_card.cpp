@@ -1,15 +1,19 @@
 #include "ui/screens/project/project_grid_card.h"
 
+#include "core/localization.h"
 #include "ui/screens/project/avatar_stack.h"
 #include "ui/screens/project/rounded_progress_bar.h"
+#include "ui/style/focus_ring.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/material/elided_label.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 using quillary::TextStyleRole;
@@ -64,6 +68,8 @@ ProjectGridCard::ProjectGridCard(const ProjectGridItem &item, QWidget *parent)
     : QWidget(parent)
     , m_item(item)
 {
+    setFocusPolicy(Qt::StrongFocus);
+    AccessibleState::setRole(this, QAccessible::ListItem);
     setAccessibleName(item.title);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
@@ -74,6 +80,22 @@ ProjectGridCard::ProjectGridCard(const ProjectGridItem &item, QWidget *parent)
     column->addWidget(_buildInfoRow2());
     column->addWidget(_buildTeamMembers(), 1);
     column->addWidget(_buildProgressBar(), 1);
+    retranslate();
+    connect(&Localization::instance(), &Localization::localeChanged, this,
+            &ProjectGridCard::retranslate);
+}
+
+void ProjectGridCard::retranslate()
+{
+    setAccessibleDescription(QStringList {
+        m_item.status, m_item.updateNote,
+        trKey("project.tasks",
+              {QString::number(m_item.tasksDone), QString::number(m_item.tasksTotal)}),
+        QStringLiteral("%1 Files").arg(m_item.files),
+        QStringLiteral("%1 Comments").arg(m_item.comments), trKey("project.due", {m_item.dueDate}),
+        trKey("project.assignees", {QString::number(m_item.assignees.size())}),
+        trKey("project.progress", {QString::number(progressPercent(m_item.progress))})}
+                                 .join(QStringLiteral(". ")));
 }
 
 QWidget *ProjectGridCard::_buildHeader()
@@ -188,4 +210,9 @@ void ProjectGridCard::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Theme::current().cardColor.toQColor());
     painter.drawRoundedRect(QRectF(rect()), 12, 12);
+    QStyleOption option;
+    option.initFrom(this);
+    if (FocusRing::isVisible(&option, this))
+        FocusRing::paint(painter, QRectF(rect()).adjusted(2, 2, -2, -2), 10, QRectF(rect()),
+                         PaintUtil::scheme(Theme::current(), quillary::SchemeColor::secondary));
 }

@@ -1,8 +1,10 @@
 #include "ui/screens/project/project_grid_widget.h"
 
+#include "core/localization.h"
 #include "ui/screens/project/project_grid_area.h"
 #include "ui/screens/project/project_grid_card.h"
 #include "ui/widgets/pager/pager.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -172,12 +174,20 @@ ProjectGridWidget::ProjectGridWidget(int availableHeight, QWidget *parent)
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
     auto *area = new ProjectGridArea;
+    // The cards take the keyboard (the area scrolls to the focused one); the area is their list.
+    AccessibleState::setRole(area, QAccessible::List);
+    const auto nameArea = [area] {
+        area->setAccessibleName(trKey("project.projects"));
+    };
+    nameArea();
+    connect(&Localization::instance(), &Localization::localeChanged, area, nameArea);
     for (const ProjectGridItem &item : std::as_const(m_projects)) {
         auto *card = new ProjectGridCard(item);
         area->addCard(card);
         m_cards << card;
     }
     m_scroll->setWidget(area);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     area->setAutoFillBackground(false); // setWidget turns it on: keep the card's surface
     column->addWidget(m_scroll, 1);
     m_pager = _buildPagination();

@@ -10,7 +10,8 @@ class QScrollArea;
 
 // The project grid: the eight project cards in a scrolling grid above a five-page pager, in a
 // box (available height − 120) high. The pager only moves its highlighted number; the grid
-// always shows every project.
+// always shows every project. Tab goes through the cards (the grid scrolls to the focused one)
+// rather than stopping on the grid itself; assistive technology meets them as a list.
 class ProjectGridWidget : public QWidget
 {
     Q_OBJECT

@@ -1,8 +1,8 @@
 #include "ui/screens/project/project_header.h"
 
-#include "ui/widgets/form/filter_dropdown.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
+#include "ui/widgets/form/filter_dropdown.h"
 #include "ui/widgets/navigation/search_bar.h"
 #include "ui/widgets/page/search_widget.h"
 #include "ui/widgets/responsive/responsive_two_widgets.h"

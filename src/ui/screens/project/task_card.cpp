@@ -1,8 +1,11 @@
 #include "ui/screens/project/task_card.h"
 
+#include "core/localization.h"
+#include "ui/screens/project/accessible_notice.h"
 #include "ui/screens/project/avatar_stack.h"
 #include "ui/screens/project/rounded_progress_bar.h"
 #include "ui/screens/project/tag_pill.h"
+#include "ui/screens/project/task_card_accessible.h"
 #include "ui/screens/project/task_mime_data.h"
 #include "ui/style/app_assets.h"
 #include "ui/style/focus_ring.h"
@@ -12,14 +15,17 @@
 #include "ui/widgets/drag/drag_launcher.h"
 #include "ui/widgets/material/themed_label.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDrag>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 using quillary::TextStyleRole;
@@ -78,6 +84,7 @@ TaskCard::TaskCard(ProjectTaskPtr task, QWidget *parent)
     : QWidget(parent)
     , m_task(std::move(task))
 {
+    TaskCardAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(m_task->title);
     setCursor(Qt::OpenHandCursor);
@@ -113,6 +120,96 @@ TaskCard::TaskCard(ProjectTaskPtr task, QWidget *parent)
     bottom->addSpacing(4);
     bottom->addWidget(greyText(m_task->dueDate, this));
     column->addLayout(bottom);
+    retranslate();
+    connect(&Localization::instance(), &Localization::localeChanged, this, &TaskCard::retranslate);
+}
+
+QString TaskCard::shortcutText(CardStep step, Qt::LayoutDirection direction)
+{
+    const bool rtl = direction == Qt::RightToLeft;
+    int key = Qt::Key_Up;
+    switch (step) {
+    case CardStep::previousColumn:
+        key = rtl ? Qt::Key_Right : Qt::Key_Left;
+        break;
+    case CardStep::nextColumn:
+        key = rtl ? Qt::Key_Left : Qt::Key_Right;
+        break;
+    case CardStep::up:
+        key = Qt::Key_Up;
+        break;
+    case CardStep::down:
+        key = Qt::Key_Down;
+        break;
+    }
+    return QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key(key)))
+        .toString(QKeySequence::NativeText);
+}
+
+std::optional<CardStep> TaskCard::stepOf(int key, Qt::LayoutDirection direction)
+{
+    // The arrows point on screen: in a right-to-left layout, left is the next column.
+    const bool rtl = direction == Qt::RightToLeft;
+    switch (key) {
+    case Qt::Key_Left:
+        return rtl ? CardStep::nextColumn : CardStep::previousColumn;
+    case Qt::Key_Right:
+        return rtl ? CardStep::previousColumn : CardStep::nextColumn;
+    case Qt::Key_Up:
+        return CardStep::up;
+    case Qt::Key_Down:
+        return CardStep::down;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString TaskCard::details() const
+{
+    QStringList parts {m_task->tag};
+    if (m_task->progress)
+        parts << trKey("project.progress", {QString::number(progressPercent(*m_task->progress))});
+    parts << trKey("project.due", {m_task->dueDate});
+    parts << trKey("project.assignees", {QString::number(m_task->assignees.size())});
+    return parts.join(QStringLiteral(". "));
+}
+
+void TaskCard::retranslate()
+{
+    const Qt::LayoutDirection direction = layoutDirection();
+    setToolTip(
+        m_task->title + u'\n'
+        + trKey("project.moveShortcuts",
+                {shortcutText(CardStep::previousColumn, direction),
+                 shortcutText(CardStep::nextColumn, direction),
+                 shortcutText(CardStep::up, direction), shortcutText(CardStep::down, direction)}));
+    setAccessibleDescription(
+        m_announcement.isEmpty() ? details() : m_announcement + QStringLiteral(". ") + details());
+}
+
+void TaskCard::announceMove(const QString &text)
+{
+    m_announcement = text;
+    retranslate();
+    // A screen reader speaks a description change of the focused element.
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    AccessibleNotice::send(&event);
+}
+
+void TaskCard::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (!m_announcement.isEmpty()) {
+        m_announcement.clear();
+        retranslate();
+    }
+}
+
+void TaskCard::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        retranslate();
 }
 
 QWidget *TaskCard::_buildTag()
@@ -154,7 +251,9 @@ void TaskCard::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(PaintUtil::scheme(theme, quillary::SchemeColor::surface));
     painter.drawRoundedRect(card, kRadius, kRadius);
-    if (hasFocus())
+    QStyleOption option;
+    option.initFrom(this);
+    if (FocusRing::isVisible(&option, this))
         FocusRing::paint(painter, card.adjusted(2, 2, -2, -2), kRadius, QRectF(rect()),
                          PaintUtil::scheme(theme, quillary::SchemeColor::secondary));
 }
@@ -209,13 +308,13 @@ void TaskCard::mouseMoveEvent(QMouseEvent *event)
 
 void TaskCard::keyPressEvent(QKeyEvent *event)
 {
-    const bool horizontal = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
-    if (!horizontal || !(event->modifiers() & Qt::ControlModifier))
+    const std::optional<CardStep> step = stepOf(event->key(), layoutDirection());
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!step || (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier))
         return QWidget::keyPressEvent(event);
-    // The arrows point on screen: in a right-to-left layout, left is the next column.
-    int direction = event->key() == Qt::Key_Left ? -1 : 1;
-    if (layoutDirection() == Qt::RightToLeft)
-        direction = -direction;
     event->accept();
-    emit moveRequested(m_task, direction);
+    if (modifiers == Qt::ControlModifier)
+        emit moveRequested(m_task, *step);
+    else
+        emit focusStepRequested(m_task, *step);
 }
