@@ -5,8 +5,8 @@ Starts the application, waits for it on the bus and walks its accessible tree: t
 frame, then the settings screen and a table, a form, a chart and the calendar page, each reached
 by pressing main-menu entries found by role and name (the names come from the English
 catalogue). On every page: each element a user can act on (it has an action or can take the
-focus) has a name and a role other than filler, and no menu entry is exposed as a filler. Each
-press must select its entry and change the page.
+focus) has a name and a role other than filler, and no menu entry is exposed as a filler or
+named twice. Each press must select its entry and change the page.
 
 Exit status: 0 passed, 1 failed, 77 skipped (no accessibility bus or client library).
 Run inside a session bus with a display, as run_atspi_walk.sh does.
@@ -201,9 +201,12 @@ class Walker:
                 self.fault(page, f"no name: {n.describe()}")
             if n.actionable and n.role in FILLER_ROLES:
                 self.fault(page, f"actionable filler: {n.describe()}")
+            # In the menu an entry's label belongs to the entry alone: on a filler the entry
+            # cannot be pressed, on what holds or is inside it a reader says it twice.
             in_menu = menu is not None and n.index[: len(menu.index)] == menu.index
-            if in_menu and n.name in self.menu_names and n.role in FILLER_ROLES:
-                self.fault(page, f"menu entry exposed as filler: {n.describe()}")
+            if in_menu and n.name in self.menu_names and n.role not in ENTRY_ROLES:
+                what = "as filler" if n.role in FILLER_ROLES else "twice, once not as an entry"
+                self.fault(page, f"menu entry exposed {what}: {n.describe()}")
 
     def press(self, page, key, nodes):
         """Presses the menu entry named by the catalogue key. Returns the page walked after the

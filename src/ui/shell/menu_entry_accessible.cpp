@@ -14,7 +14,8 @@ namespace {
 
 using Action = QAccessibleActionInterface;
 
-// A leaf entry of the panel; the view of a group only holds the group's row.
+// A leaf entry of the panel; the view of a group only holds the group's row, an unnamed
+// grouping so that a reader says the group's label once, on its row.
 class MenuEntryViewAccessible : public QAccessibleWidget
 {
 public:
@@ -30,7 +31,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return view()->entry().label;
+            return view()->group() ? QString() : view()->entry().label;
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override

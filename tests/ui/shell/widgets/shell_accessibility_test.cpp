@@ -52,6 +52,9 @@ TEST_F(ShellAccessibility, AMenuGroupExpandsCollapsesAndItsChildrenArePressed)
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::TreeItem);
     EXPECT_EQ(a->text(QAccessible::Name), group->groupEntry().label);
+    ASSERT_NE(a->parent(), nullptr);
+    EXPECT_EQ(a->parent()->text(QAccessible::Name), QString())
+        << "the group's label is said once, by its row, not again by what holds the row";
     EXPECT_TRUE(a->state().expandable);
     EXPECT_TRUE(a->state().collapsed);
     EXPECT_EQ(a->childCount(), 0) << "a collapsed group shows no children";
