@@ -54,9 +54,6 @@ std::vector<RouteCase> allRoutes()
 const QSet<QString> &pagesStillToDo()
 {
     static const QSet<QString> pages {
-        // Board cards (no role), a tool button without a name.
-        ProjectRoute().pageName,
-        ProjectGridViewRoute().pageName,
         // The code boxes of the two-step page.
         TwoStepRoute().pageName,
         // Controls Tab never reaches (radio buttons, check boxes, sheet handle), unnamed ones.
