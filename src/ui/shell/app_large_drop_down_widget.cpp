@@ -1,6 +1,7 @@
 #include "ui/shell/app_large_drop_down_widget.h"
 
 #include "ui/shell/outside_tap_watcher.h"
+#include "ui/widgets/surfaces/escape_stack.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -40,6 +41,7 @@ void AppLargeDropDownWidget::toggle()
     place();
     m_content->show();
     m_content->raise();
+    EscapeStack::push(m_content, EscapeStack::openerFor(m_anchor), [this] { hideDropDown(); });
     m_window->installEventFilter(this);
     delete m_watcher; // watches the new content
     m_watcher = new OutsideTapWatcher(

@@ -10,6 +10,7 @@
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
+#include "ui/widgets/surfaces/escape_stack.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -200,6 +201,7 @@ void AppSearchBar::openView()
     placeView();
     m_view->show();
     m_view->raise();
+    EscapeStack::push(m_view, m_field, [this] { closeView(); });
     window()->installEventFilter(this);
     m_watcher = new OutsideTapWatcher(
         m_view, [this] { closeView(); }, this);

@@ -3,6 +3,7 @@
 #include "ui/shell/app_menu.h"
 #include "ui/style/elevation.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/surfaces/escape_stack.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -40,8 +41,11 @@ void MenuDrawer::ensureShown()
 
 void MenuDrawer::open()
 {
+    QWidget *opener = EscapeStack::openerFor(nullptr);
     ensureShown();
     m_open = true;
+    if (opener != this && !isAncestorOf(opener))
+        EscapeStack::push(this, opener, [this] { close(); });
     setFocus(Qt::PopupFocusReason);
     m_position.animateTo(1, kSlideMs);
 }
