@@ -5,6 +5,7 @@
 #include "theme/theme_setting_history.h"
 #include "ui/settings/controls/theme_file_actions.h"
 #include "ui/style/material_kind.h"
+#include "ui/widgets/material/shortcut_tip.h"
 #include "ui/widgets/material/wrap_layout.h"
 
 #include <QMenu>
@@ -58,6 +59,8 @@ ThemeToolsBar::ThemeToolsBar(ThemeController &controller, bool shortcuts, QWidge
     if (shortcuts) {
         auto *undo = new QShortcut(QKeySequence::Undo, this);
         auto *redo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")), this);
+        undo->setObjectName(QStringLiteral("undoShortcut"));
+        redo->setObjectName(QStringLiteral("redoShortcut"));
         connect(undo, &QShortcut::activated, &history, &ThemeSettingHistory::undo);
         connect(redo, &QShortcut::activated, &history, &ThemeSettingHistory::redo);
     }
@@ -74,9 +77,15 @@ void ThemeToolsBar::retranslate()
         button->setAccessibleName(text);
         button->setToolTip(tip);
     };
-    name(m_undo, trKey("themeTools.undo"), trKey("themeTools.undo") + QStringLiteral(" (Ctrl+Z)"));
+    // The keys show only where the shortcuts work (the settings screen, not the sheet).
+    const auto keysOf = [this](const char *shortcut) {
+        const auto *keys = findChild<QShortcut *>(QLatin1String(shortcut));
+        return keys ? keys->key() : QKeySequence();
+    };
+    name(m_undo, trKey("themeTools.undo"),
+         ShortcutTip::text(trKey("themeTools.undo"), keysOf("undoShortcut")));
     name(m_redo, trKey("themeTools.redo"),
-         trKey("themeTools.redo") + QStringLiteral(" (Ctrl+Shift+Z)"));
+         ShortcutTip::text(trKey("themeTools.redo"), keysOf("redoShortcut")));
     name(m_export, trKey("themeTools.exportTheme"), trKey("themeTools.exportTip"));
     name(m_import, trKey("themeTools.importTheme"), trKey("themeTools.importTip"));
     m_exportOwn->setText(trKey("themeTools.formatOwn"));
