@@ -57,8 +57,12 @@ protected:
                 rows.insert(t);
         return rows;
     }
+    // Whether the row's labels or its help (made only when first opened) contain `text`.
     static bool mentions(QWidget *w, const QString &text)
     {
+        if (auto *row = qobject_cast<ListTileReveal *>(w))
+            if (row->revealText().contains(text, Qt::CaseInsensitive))
+                return true;
         for (auto *label : w->findChildren<QLabel *>())
             if (label->text().contains(text, Qt::CaseInsensitive))
                 return true;

@@ -28,15 +28,11 @@ ListTileReveal::ListTileReveal(QWidget *parent)
     , m_titleLine(new QWidget(m_tile))
     , m_title(new TileText(QString(), TextStyleRole::bodyLarge, titleColor, m_titleLine))
     , m_info(new InfoButton(m_titleLine))
-    , m_reveal(new SizeReveal(this))
-    , m_revealTile(new ListTile())
-    , m_revealLabel(new TileText(QString(), TextStyleRole::bodyMedium, subtitleColor))
+    , m_column(new QVBoxLayout(this))
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(m_tile);
-    column->addWidget(m_reveal);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    m_column->addWidget(m_tile);
 
     auto *line = new QHBoxLayout(m_titleLine);
     line->setContentsMargins(0, 0, 0, 0);
@@ -50,12 +46,28 @@ ListTileReveal::ListTileReveal(QWidget *parent)
     m_tile->setTitle(m_titleLine);
     m_info->hide();
     connect(m_info, &InfoButton::clicked, this, [this] { setOpen(!m_open); });
+}
 
+void ListTileReveal::buildRevealArea()
+{
+    if (m_reveal)
+        return;
+    m_reveal = new SizeReveal(this);
+    m_revealTile = new ListTile();
+    m_revealLabel = new TileText(m_revealText, TextStyleRole::bodyMedium, subtitleColor);
     m_revealLabel->setWordWrap(true);
     m_revealTile->setSubtitle(m_revealLabel);
-    m_revealTile->setDense(true);
+    m_revealTile->setDense(m_revealDense);
+    m_revealTile->setContentPadding(m_padding);
     m_revealTile->setOnTap([this] { setOpen(!m_open); });
     m_reveal->setChild(m_revealTile);
+    m_column->addWidget(m_reveal);
+}
+
+SizeReveal *ListTileReveal::revealArea()
+{
+    buildRevealArea();
+    return m_reveal;
 }
 
 void ListTileReveal::setTitle(const QString &title)
@@ -125,14 +137,17 @@ void ListTileReveal::setReveal(const QString &reveal)
     if (m_revealText == reveal)
         return;
     m_revealText = reveal;
-    m_revealLabel->setTextIfChanged(reveal);
+    if (m_revealLabel)
+        m_revealLabel->setTextIfChanged(reveal);
     updateReveal(false);
 }
 
 void ListTileReveal::setContentPadding(std::optional<EdgePadding> padding)
 {
+    m_padding = padding;
     m_tile->setContentPadding(padding);
-    m_revealTile->setContentPadding(padding);
+    if (m_revealTile)
+        m_revealTile->setContentPadding(padding);
 }
 
 void ListTileReveal::setDense(std::optional<bool> dense)
@@ -142,7 +157,9 @@ void ListTileReveal::setDense(std::optional<bool> dense)
 
 void ListTileReveal::setRevealDense(std::optional<bool> dense)
 {
-    m_revealTile->setDense(dense.value_or(true));
+    m_revealDense = dense.value_or(true);
+    if (m_revealTile)
+        m_revealTile->setDense(m_revealDense);
 }
 
 void ListTileReveal::setOnTap(std::function<void()> onTap)
@@ -168,7 +185,11 @@ void ListTileReveal::updateReveal(bool animate)
     const bool canOpen = !m_revealText.isEmpty() && isEnabled();
     m_info->setVisible(canOpen);
     m_info->setChecked(m_open);
-    m_reveal->setShown(isRevealShown(), animate && isVisible());
+    const bool shown = isRevealShown();
+    if (shown)
+        buildRevealArea();
+    if (m_reveal)
+        m_reveal->setShown(shown, animate && isVisible());
 }
 
 void ListTileReveal::changeEvent(QEvent *event)

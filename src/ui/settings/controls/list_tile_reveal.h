@@ -12,7 +12,8 @@ class TileText;
 // A settings row that can reveal a help text under itself. The title carries an info button
 // (only when there is help and the row is enabled); the button flips the help open or closed,
 // and the help grows in or shrinks away over 200 ms. Tapping the open help closes it. The open
-// state lives with the row and starts closed.
+// state lives with the row and starts closed. The help's widgets are made when it first opens:
+// a page of rows holds no hidden help views.
 class ListTileReveal : public QWidget
 {
     Q_OBJECT
@@ -55,10 +56,8 @@ public:
     {
         return m_info;
     }
-    SizeReveal *revealArea() const
-    {
-        return m_reveal;
-    }
+    // The area the help grows in (made on first use).
+    SizeReveal *revealArea();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -66,16 +65,22 @@ protected:
 private:
     void updateReveal(bool animate);
     void nameTrailingControl();
+    void buildRevealArea();
 
     ListTile *m_tile;
     QWidget *m_titleLine;
     TileText *m_title;
     TileText *m_subtitleText = nullptr;
     InfoButton *m_info;
-    SizeReveal *m_reveal;
-    ListTile *m_revealTile;
-    TileText *m_revealLabel;
+    class QVBoxLayout *m_column;
+    SizeReveal *m_reveal = nullptr;
+    ListTile *m_revealTile = nullptr;
+    TileText *m_revealLabel = nullptr;
     QString m_revealText;
+#ifndef Q_MOC_RUN
+    std::optional<quillary::EdgePadding> m_padding;
+#endif
+    bool m_revealDense = true;
     QPointer<QAbstractButton> m_trailingButton;
     bool m_open = false;
 };

@@ -15,9 +15,6 @@ SliderListTileReveal::SliderListTileReveal(const QString &title, const SliderRow
     : ListTileReveal(parent)
     , m_setup(setup)
     , m_column(new QWidget())
-    , m_sliderSubtitle(new TileText(
-          QString(), TextStyleRole::bodyMedium,
-          [](const ThemeData &t) { return t.colorScheme.onSurfaceVariant().toQColor(); }))
     , m_slider(new QSlider(Qt::Horizontal))
     , m_box(new SliderValueBox())
 {
@@ -25,9 +22,6 @@ SliderListTileReveal::SliderListTileReveal(const QString &title, const SliderRow
     auto *column = new QVBoxLayout(m_column);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_sliderSubtitle->setWordWrap(true);
-    m_sliderSubtitle->hide();
-    column->addWidget(m_sliderSubtitle);
     column->addWidget(m_slider);
     setSubtitleWidget(m_column);
     setTrailing(m_box);
@@ -74,6 +68,17 @@ void SliderListTileReveal::setOnChanged(std::function<void(std::optional<double>
 
 void SliderListTileReveal::setSliderSubtitle(const QString &subtitle)
 {
+    if (!m_sliderSubtitle) {
+        if (subtitle.isEmpty())
+            return;
+        // Made when first needed: most sliders have none.
+        m_sliderSubtitle
+            = new TileText(QString(), TextStyleRole::bodyMedium, [](const ThemeData &t) {
+                  return t.colorScheme.onSurfaceVariant().toQColor();
+              });
+        m_sliderSubtitle->setWordWrap(true);
+        static_cast<QVBoxLayout *>(m_column->layout())->insertWidget(0, m_sliderSubtitle);
+    }
     m_sliderSubtitle->setTextIfChanged(subtitle);
     m_sliderSubtitle->setVisible(!subtitle.isEmpty());
 }

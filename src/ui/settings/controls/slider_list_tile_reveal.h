@@ -67,7 +67,7 @@ private:
     std::optional<double> m_value;
     std::function<void(std::optional<double>)> m_onChanged;
     QWidget *m_column;
-    class TileText *m_sliderSubtitle;
+    class TileText *m_sliderSubtitle = nullptr;
     QSlider *m_slider;
     SliderValueBox *m_box;
 };

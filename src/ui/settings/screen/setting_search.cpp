@@ -80,8 +80,13 @@ HeaderCard *outerCard(QWidget *w, QWidget *page)
     return card;
 }
 
+// Whether the row's texts contain `text`: its labels, and its help (shown or not).
 bool labelsContain(QWidget *w, const QString &text)
 {
+    if (auto *reveal = qobject_cast<ListTileReveal *>(w)) {
+        if (reveal->revealText().contains(text, Qt::CaseInsensitive))
+            return true;
+    }
     for (auto *label : w->findChildren<QLabel *>()) {
         if (label->text().contains(text, Qt::CaseInsensitive))
             return true;
