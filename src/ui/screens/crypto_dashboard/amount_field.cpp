@@ -4,6 +4,7 @@
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/page/picture_paint.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -62,8 +63,8 @@ void CurrencyBox::paintEvent(QPaintEvent *)
     auto place = [&](const QRectF &x) {
         return rtl ? QRectF(width() - x.right(), x.y(), x.width(), x.height()) : x;
     };
-    AppAssets::paint(&painter, place(QRectF(8, (height() - kCoin) / 2.0, kCoin, kCoin)),
-                     QStringLiteral("coins/btc"));
+    PicturePaint::contain(painter, place(QRectF(8, (height() - kCoin) / 2.0, kCoin, kCoin)),
+                          QStringLiteral("coins/btc"));
     painter.setPen(onPrimary);
     painter.setFont(font);
     painter.drawText(place(QRectF(8 + kCoin + 6, 0, textW + 1, height())), Qt::AlignCenter, text());

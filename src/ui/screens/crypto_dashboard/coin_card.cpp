@@ -3,9 +3,11 @@
 #include "ui/style/app_assets.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
+#include "ui/style/rounded_surface.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/page/picture_paint.h"
 
-#include <QEvent>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -30,7 +32,7 @@ QFont weighted(TextStyleRole role, int weight)
 
 // The coin's glyph in white: the coin pictures are white glyphs on a disc of the coin's colour,
 // so only their light pixels are kept (the disc gives way to the card's accent tile).
-QPixmap whiteIcon(const QString &name, qreal dpr)
+QPixmap renderWhiteIcon(const QString &name, qreal dpr)
 {
     QImage image = AppAssets::pixmap(name, QSize(kIcon, kIcon), dpr)
                        .toImage()
@@ -47,6 +49,20 @@ QPixmap whiteIcon(const QString &name, qreal dpr)
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
+}
+
+// The white glyph, made once per picture and pixel ratio (it does not depend on the theme) while
+// pictures are kept.
+QPixmap whiteIcon(const QString &name, qreal dpr)
+{
+    if (!PicturePaint::caching())
+        return renderWhiteIcon(name, dpr);
+    static QHash<QString, QPixmap> made;
+    const QString key = name + QLatin1Char('@') + QString::number(dpr, 'f', 3);
+    auto found = made.constFind(key);
+    if (found == made.constEnd())
+        found = made.insert(key, renderWhiteIcon(name, dpr));
+    return *found;
 }
 
 } // namespace
@@ -72,13 +88,6 @@ QSize CoinCard::minimumSizeHint() const
     return {200, sizeHint().height()};
 }
 
-void CoinCard::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
-        updateGeometry();
-}
-
 void CoinCard::paintEvent(QPaintEvent *)
 {
     const quillary::ThemeData &theme = Theme::current();
@@ -96,10 +105,12 @@ void CoinCard::paintEvent(QPaintEvent *)
     const int startAlign = rtl ? Qt::AlignRight : Qt::AlignLeft;
     const int endAlign = rtl ? Qt::AlignLeft : Qt::AlignRight;
 
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(PaintUtil::withAlpha(m_data.accent, 0.3), 1));
-    painter.setBrush(PaintUtil::withAlpha(m_data.accent, 0.1));
-    painter.drawRoundedRect(box, kRadius, kRadius);
+    // A 1-wide outline centred half a pixel inside the edge, from the rounded surface's pieces.
+    RoundedSurface::paint(painter, QRectF(rect()),
+                          {.fill = PaintUtil::withAlpha(m_data.accent, 0.1),
+                           .radius = kRadius + 0.5,
+                           .outline = PaintUtil::withAlpha(m_data.accent, 0.3),
+                           .outlineWidth = 1});
 
     const QFont titleFont = PaintUtil::font(theme, TextStyleRole::titleLarge);
     const int firstRow = std::max(kTile, QFontMetrics(titleFont).height());

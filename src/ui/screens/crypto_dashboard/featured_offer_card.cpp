@@ -1,9 +1,9 @@
 #include "ui/screens/crypto_dashboard/featured_offer_card.h"
 
-#include "ui/style/app_assets.h"
 #include "ui/style/material_colors.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
+#include "ui/style/rounded_surface.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/page/picture_paint.h"
 
@@ -78,16 +78,20 @@ void FeaturedOfferCard::paintEvent(QPaintEvent *)
     const QColor muted = PaintUtil::scheme(theme, SchemeColor::onSurfaceVariant);
     const QColor grey = QColor::fromRgba(MaterialColors::grey);
 
+    // The picture inside the outline's middle line; the outline (1 wide, centred half a pixel
+    // inside the edge) from the rounded surface's cached pieces.
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath outline;
     outline.addRoundedRect(box, kRadius, kRadius);
     painter.save();
     painter.setClipPath(outline);
-    AppAssets::paintCover(&painter, QRectF(0, 0, width(), kImageHeight), m_data.image);
+    PicturePaint::cover(painter, QRectF(0, 0, width(), kImageHeight), m_data.image);
     painter.restore();
-    painter.setPen(QPen(PaintUtil::withAlpha(grey, 0.6), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(outline);
+    RoundedSurface::paint(painter, QRectF(rect()),
+                          {.fill = QColor(Qt::transparent),
+                           .radius = kRadius + 0.5,
+                           .outline = PaintUtil::withAlpha(grey, 0.6),
+                           .outlineWidth = 1});
 
     const qreal inner = width() - 2 * kPad;
     qreal y = kImageHeight + kPad;
@@ -133,9 +137,9 @@ void FeaturedOfferCard::paintEvent(QPaintEvent *)
     painter.setFont(smallFont);
     painter.drawText(place(QRectF(amountX, y + nameH, amountW, smallH)), end | Qt::AlignVCenter,
                      m_data.price);
-    AppAssets::paint(&painter,
-                     place(QRectF(amountX - kCoin - 6, y + (nameH - kCoin) / 2.0, kCoin, kCoin)),
-                     m_data.coinIcon);
+    PicturePaint::contain(
+        painter, place(QRectF(amountX - kCoin - 6, y + (nameH - kCoin) / 2.0, kCoin, kCoin)),
+        m_data.coinIcon);
     y += priceH + 12;
 
     // Remaining time at the start, views at the end, each after a grey icon.

@@ -7,6 +7,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/page/picture_paint.h"
 #include "ui/widgets/page/themed_icon.h"
 
 #include <QHBoxLayout>
@@ -40,7 +41,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        AppAssets::paint(&painter, QRectF(rect()), m_icon);
+        PicturePaint::contain(painter, QRectF(rect()), m_icon);
     }
 
 private:

@@ -96,7 +96,19 @@ ThemedChart::ThemedChart(QWidget *parent)
     m_revealed.setOnFinished([this] { viewport()->update(); });
     connect(Theme::notifier(), &ThemeNotifier::changed, this, &ThemedChart::applyTheme);
     connect(c, &QChart::plotAreaChanged, this, &ThemedChart::fitLabels);
+    scene()->installEventFilter(this);
     applyTheme();
+}
+
+bool ThemedChart::eventFilter(QObject *watched, QEvent *event)
+{
+    // The scene hands the application's palette and font to every item it holds (sorting all of
+    // them first) on each change; the chart draws only the colours and fonts applyTheme() sets.
+    if (watched == scene()
+        && (event->type() == QEvent::ApplicationPaletteChange
+            || event->type() == QEvent::ApplicationFontChange))
+        return true;
+    return QChartView::eventFilter(watched, event);
 }
 
 void ThemedChart::setTitle(const QString &title)
@@ -558,8 +570,12 @@ void ThemedChart::applyTheme()
     const ThemeData &theme = Theme::current();
     const ChartColors colors = ChartColors::of(theme);
     QChart *c = chart();
-    c->setTitleBrush(colors.title);
-    c->setTitleFont(PaintUtil::font(theme, TextStyleRole::titleSmall));
+    // Each of these lays the chart out again, even with the value it has: only real changes.
+    if (c->titleBrush() != QBrush(colors.title))
+        c->setTitleBrush(colors.title);
+    const QFont titleFont = PaintUtil::font(theme, TextStyleRole::titleSmall);
+    if (c->titleFont() != titleFont)
+        c->setTitleFont(titleFont);
     c->setPlotAreaBackgroundPen(m_plotBorder ? QPen(colors.plotBorder, kPlotBorder)
                                              : QPen(Qt::NoPen));
     c->legend()->setLabelColor(colors.label);

@@ -86,7 +86,8 @@ QSize StatusPill::sizeHint() const
 void StatusPill::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+    // The size follows the theme's fonts; a colour change needs no new layout.
+    if (event->type() == QEvent::FontChange)
         updateGeometry();
 }
 

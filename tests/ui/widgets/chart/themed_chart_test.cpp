@@ -103,6 +103,38 @@ TEST_F(ThemedChartTest, ColoursFollowEveryThemeChange)
     expectColorsOf(*chart, settings.dark());
 }
 
+// The chart's scene is kept out of the application's palette and font changes (the chart sets
+// its own colours and fonts): after each change the chart paints like one built under the new
+// theme.
+TEST_F(ThemedChartTest, PaintsAfterThemeChangesLikeAChartBuiltUnderTheNewTheme)
+{
+    struct Change
+    {
+        const char *what;
+        SettingList settings;
+        bool dark;
+    };
+    const Change changes[] = {
+        {"dark mode", {}, true},
+        {"another scheme", {{"schemeIndex", "3"}}, true},
+        {"blend level", {{"blendLevelLight", "30"}}, false},
+    };
+    install(false);
+    auto chart = sampleChart();
+    QImage before = render(chart.get());
+    for (const Change &change : changes) {
+        for (const auto &[key, value] : change.settings)
+            settings.set(QString::fromLatin1(key), QString::fromLatin1(value));
+        install(change.dark);
+        const QImage after = render(chart.get());
+        auto fresh = sampleChart();
+        EXPECT_EQ(pixelDifference(after, render(fresh.get())), 0.0) << change.what;
+        // The change shows in the chart.
+        EXPECT_GT(pixelDifference(before, after), 0.0) << change.what;
+        before = after;
+    }
+}
+
 TEST_F(ThemedChartTest, SeriesKindsAreDrawnAsAsked)
 {
     install(false);
