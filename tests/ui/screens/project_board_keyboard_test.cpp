@@ -2,7 +2,8 @@
 // focused task between columns and within its column (mirrored sideways in a right-to-left
 // layout), the focus stays on the task and a screen reader is told where it went; arrows alone
 // move the focus; Tab follows the cards in their order after a move; cards are named list items
-// with one action per possible move, and the add buttons are named by the column they add to.
+// with one action per possible move, and the add buttons are named by the column they add to;
+// the focus ring shows for the keyboard only.
 
 #include "core/localization.h"
 #include "tests/ui/screens/screen_test_support.h"
@@ -150,6 +151,8 @@ TEST_F(ProjectBoardKeyboard, CtrlAndAnArrowMoveTheTaskAndTheFocusAndTellWhereItW
         ASSERT_NE(focused, nullptr) << label;
         EXPECT_EQ(focused->task(), task) << label; // the focus stays with the task
         EXPECT_EQ(focused, cardAt(board, c.to)) << label;
+        // Scrolled into view in its column and on the page.
+        EXPECT_EQ(focused->visibleRegion().boundingRect(), focused->rect()) << label;
         if (*c.announced) {
             ASSERT_FALSE(notices.empty()) << label;
             EXPECT_EQ(notices.back().object, focused) << label;
@@ -305,6 +308,34 @@ TEST_F(ProjectBoardKeyboard, AddButtonsAndTooltipsSpeakTheInterfaceLanguage)
         EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8(c.tooltipStart)))
             << c.language << ": " << lines[1].toStdString();
     }
+}
+
+TEST_F(ProjectBoardKeyboard, TheFocusRingShowsForTheKeyboardAndNotForTheMouse)
+{
+    ProjectBoardScreen *board = openBoard();
+    TaskCard *first = cardAt(board, {"To Do", 0});
+    TaskCard *second = cardAt(board, {"To Do", 1});
+    const QImage firstAtRest = render(first);
+    const QImage secondAtRest = render(second);
+
+    press(first, {40, 40}); // a press focuses the card, as the start of a drag
+    release(first, {40, 40});
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(pixelDifference(render(first), firstAtRest), 0.0);
+
+    key(first, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), second);
+    EXPECT_GT(pixelDifference(render(second), secondAtRest), 0.0);
+    EXPECT_EQ(pixelDifference(render(first), firstAtRest), 0.0);
+
+    // A card moved with the keys keeps the ring in its new place.
+    key(second, Qt::Key_Down, Qt::ControlModifier);
+    auto *moved = qobject_cast<TaskCard *>(QApplication::focusWidget());
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved, cardAt(board, {"To Do", 2}));
+    const QImage ringed = render(moved);
+    board->columnWidget("Done")->addButton()->setFocus(Qt::TabFocusReason);
+    EXPECT_GT(pixelDifference(ringed, render(moved)), 0.0);
 }
 
 } // namespace

@@ -131,7 +131,9 @@ TEST_F(ProjectGrid, TabGoesThroughTheCardsWhichTheGridScrollsIntoView)
     }
     const int bottom = last->mapTo(grid->gridArea()->viewport(), QPoint(0, last->height())).y();
     EXPECT_LE(bottom, grid->gridArea()->viewport()->height());
+    const QImage lastRinged = render(last);
     key(QApplication::focusWidget(), Qt::Key_Tab); // on to the pager
+    EXPECT_GT(pixelDifference(lastRinged, render(last)), 0.0); // the ring leaves with the focus
     EXPECT_TRUE(grid->pager()->isAncestorOf(QApplication::focusWidget()));
 }
 

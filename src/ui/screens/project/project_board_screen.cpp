@@ -152,7 +152,6 @@ void ProjectBoardScreen::moveByKeyboard(const ProjectTaskPtr &task, CardStep ste
     TaskCard *card = column->cardOf(task);
     if (!card)
         return;
-    m_scroll->ensureWidgetVisible(column, 0, 0);
     column->focusCard(card);
     card->announceMove(trKey("project.movedTo",
                              {m_columns[to.column].title, QString::number(to.row + 1),
@@ -181,7 +180,6 @@ void ProjectBoardScreen::stepFocus(const ProjectTaskPtr &task, CardStep step)
     }
     ProjectColumn *target = m_columnWidgets[column];
     if (TaskCard *card = target->cardOf(m_columns[column].tasks[row])) {
-        m_scroll->ensureWidgetVisible(target, 0, 0);
         target->focusCard(card);
     }
 }

@@ -10,6 +10,7 @@
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/surfaces/accessible_state.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -44,8 +45,7 @@ ProjectColumn::ProjectColumn(const ProjectColumnData &data, DropCallback onDrop,
     header->addWidget(m_add);
     column->addLayout(header);
 
-    m_scroll = new QScrollArea(this);
-    QScrollArea *scroll = m_scroll;
+    auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -101,7 +101,12 @@ void ProjectColumn::focusCard(TaskCard *card)
     // A move or step made with the keys shows the focus ring as Tab does.
     window()->setAttribute(Qt::WA_KeyboardFocusChange);
     card->setFocus(Qt::OtherFocusReason);
-    m_scroll->ensureWidgetVisible(card, 0, 8);
+    // Into view in the column's list, the board's row and the page, as Tab brings a card; the
+    // lists laid out first, so that a card just added is measured where it now lies.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget *up = card->parentWidget(); up; up = up->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(up))
+            area->ensureWidgetVisible(card, 0, 8);
 }
 
 QString ProjectColumn::headerText() const

@@ -8,7 +8,6 @@
 #include <functional>
 
 class ThemedLabel;
-class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
@@ -38,7 +37,7 @@ public:
     QToolButton *addButton() const { return m_add; }
     // Whether a column lies before and after this one (the moves its cards offer).
     void setNeighbours(bool before, bool after);
-    // Focuses `card` by keyboard and scrolls it into view.
+    // Focuses `card` by keyboard and scrolls it into view wherever it is hidden.
     void focusCard(TaskCard *card);
 
 signals:
@@ -61,7 +60,6 @@ private:
     DropCallback m_onDrop;
     ThemedLabel *m_header;
     QToolButton *m_add;
-    QScrollArea *m_scroll;
     QWidget *m_list;
     QVBoxLayout *m_listLayout;
     QList<TaskCard *> m_cards;
