@@ -185,6 +185,22 @@ int main(int argc, char *argv[])
                     result = fail(
                         QStringLiteral("no visible widget shows \"%1\"").arg(options->scrollTo), 4);
             }
+            if (result == 0 && !options->focus.isEmpty()) {
+                if (SnapActions::focus(&root, options->focus))
+                    waitFor(options->waitMs);
+                else
+                    result = fail(QStringLiteral("no visible widget taking focus is named \"%1\"")
+                                      .arg(options->focus),
+                                  4);
+            }
+            for (const QString &keys : options->keys) {
+                if (result != 0)
+                    break;
+                if (!SnapActions::key(keys))
+                    result = fail(QStringLiteral("no focused widget for the keys %1").arg(keys), 4);
+                else
+                    waitFor(options->waitMs);
+            }
             if (result == 0 && !shot(root, options->scale).save(options->out, "PNG"))
                 result = fail(QStringLiteral("cannot write %1").arg(options->out), 4);
         }

@@ -1,6 +1,9 @@
 #include "snap_actions.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -89,6 +92,39 @@ bool type(QWidget *root, const QString &label, const QString &text)
         }
     }
     return false;
+}
+
+bool focus(QWidget *root, const QString &label)
+{
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+            && named(widget, textOf(widget), label)) {
+            QApplication::setActiveWindow(widget->window());
+            widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            widget->setFocus(Qt::TabFocusReason);
+            for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget())
+                if (auto *area = qobject_cast<QScrollArea *>(up))
+                    area->ensureWidgetVisible(widget);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool key(const QString &keys)
+{
+    const QKeySequence sequence(keys);
+    QWidget *target = QApplication::focusWidget();
+    if (!target || sequence.isEmpty())
+        return false;
+    for (int i = 0; i < sequence.count(); ++i) {
+        const QKeyCombination combination = sequence[i];
+        QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers());
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &release);
+    }
+    return true;
 }
 
 } // namespace SnapActions

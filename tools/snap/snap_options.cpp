@@ -1,5 +1,6 @@
 #include "snap_options.h"
 
+#include <QKeySequence>
 #include <QRegularExpression>
 
 QString snapUsage()
@@ -23,6 +24,11 @@ QString snapUsage()
         "  --type LABEL=TEXT  type TEXT into the visible text field whose placeholder or\n"
         "                     accessible name is LABEL, after the presses\n"
         "  --scroll-to LABEL  scroll the page so that the widget with that text is in view\n"
+        "  --focus LABEL      give the keyboard focus, as Tab does (focus ring shown), to the\n"
+        "                     first visible widget taking focus whose accessible name or text\n"
+        "                     is LABEL, after the scroll\n"
+        "  --key KEYS         send the key sequence KEYS (e.g. Ctrl+Right) to the focused\n"
+        "                     widget after the focus (repeatable, in order)\n"
         "  --print-pdf FILE   printing writes the document to FILE as PDF instead of opening\n"
         "                     the print dialog\n"
         "  --scale N          render into an image of N device pixels per logical pixel\n"
@@ -97,6 +103,15 @@ std::optional<SnapOptions> parseSnapOptions(const QStringList &args, QString *er
             }
             options.typeLabel = value.left(eq);
             options.typeText = value.mid(eq + 1);
+        } else if (arg == QLatin1String("--focus")) {
+            options.focus = value;
+        } else if (arg == QLatin1String("--key")) {
+            if (QKeySequence(value).isEmpty()) {
+                *error = QStringLiteral("--key takes a key sequence such as Ctrl+Right: %1")
+                             .arg(value);
+                return std::nullopt;
+            }
+            options.keys << value;
         } else if (arg == QLatin1String("--scroll-to")) {
             options.scrollTo = value;
         } else if (arg == QLatin1String("--print-pdf")) {

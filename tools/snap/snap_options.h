@@ -21,6 +21,8 @@ struct SnapOptions
     QString scrollTo; // text of the widget to scroll into view before the shot
     QString typeLabel; // placeholder or accessible name of the text field typed into
     QString typeText; // what is typed into it
+    QString focus; // accessible name or text of the widget given the keyboard focus, as by Tab
+    QStringList keys; // key sequences ("Ctrl+Right") sent to the focused widget, in order
     QString printPdf; // when set: printing writes the document here instead of opening the dialog
     int scale = 1; // pixel ratio of the image (the window is rendered into it)
 };
