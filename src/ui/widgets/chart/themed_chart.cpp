@@ -14,6 +14,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QGraphicsLayout>
+#include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -565,14 +566,30 @@ void ThemedChart::fitLabels(const QRectF &plot)
     }
 }
 
+QGraphicsTextItem *ThemedChart::titleItem() const
+{
+    // The chart's only text item of its own; axis and legend texts belong to their items.
+    for (QGraphicsItem *item : chart()->childItems()) {
+        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item))
+            return text;
+    }
+    return nullptr;
+}
+
 void ThemedChart::applyTheme()
 {
     const ThemeData &theme = Theme::current();
     const ChartColors colors = ChartColors::of(theme);
     QChart *c = chart();
-    // Each of these lays the chart out again, even with the value it has: only real changes.
-    if (c->titleBrush() != QBrush(colors.title))
-        c->setTitleBrush(colors.title);
+    // QChart::setTitleBrush and setTitleFont lay the whole chart out again, even with the value
+    // it has. The title's colour goes onto its text item (which the chart reads back as its title
+    // brush), the font only when it changed.
+    if (c->titleBrush() != QBrush(colors.title)) {
+        if (QGraphicsTextItem *title = titleItem())
+            title->setDefaultTextColor(colors.title);
+        else
+            c->setTitleBrush(colors.title);
+    }
     const QFont titleFont = PaintUtil::font(theme, TextStyleRole::titleSmall);
     if (c->titleFont() != titleFont)
         c->setTitleFont(titleFont);

@@ -17,6 +17,7 @@ class QAbstractBarSeries;
 class QAbstractSeries;
 class QAreaSeries;
 class QBarCategoryAxis;
+class QGraphicsTextItem;
 class QLineSeries;
 class QValueAxis;
 class ChartTooltip;
@@ -170,6 +171,8 @@ private:
     QString categoryAt(double x) const;
     QList<QPointF> indexed(const QList<double> &values) const;
     void styleAxes(const quillary::ThemeData &theme);
+    // The text item that draws the chart's title (none before a title is set).
+    QGraphicsTextItem *titleItem() const;
     // Sets the height to the width divided by the aspect ratio.
     void followWidth();
     // Thins out or turns axis labels that would not fit the plot's size.
