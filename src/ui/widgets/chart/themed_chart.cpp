@@ -95,7 +95,7 @@ ThemedChart::ThemedChart(QWidget *parent)
     setLegend(Legend::bottom);
     m_tooltip = new ChartTooltip(this);
     m_revealed.setOnFinished([this] { viewport()->update(); });
-    connect(Theme::notifier(), &ThemeNotifier::changed, this, &ThemedChart::applyTheme);
+    connect(Theme::notifier(), &ThemeNotifier::changed, this, &ThemedChart::themeChanged);
     connect(c, &QChart::plotAreaChanged, this, &ThemedChart::fitLabels);
     scene()->installEventFilter(this);
     applyTheme();
@@ -566,6 +566,28 @@ void ThemedChart::fitLabels(const QRectF &plot)
     }
 }
 
+void ThemedChart::themeChanged()
+{
+    if (isVisible())
+        applyTheme();
+    else
+        m_themePending = true;
+}
+
+void ThemedChart::showEvent(QShowEvent *event)
+{
+    if (m_themePending)
+        applyTheme();
+    QChartView::showEvent(event);
+}
+
+void ThemedChart::paintEvent(QPaintEvent *event)
+{
+    if (m_themePending)
+        applyTheme();
+    QChartView::paintEvent(event);
+}
+
 QGraphicsTextItem *ThemedChart::titleItem() const
 {
     // The chart's only text item of its own; axis and legend texts belong to their items.
@@ -578,6 +600,7 @@ QGraphicsTextItem *ThemedChart::titleItem() const
 
 void ThemedChart::applyTheme()
 {
+    m_themePending = false;
     const ThemeData &theme = Theme::current();
     const ChartColors colors = ChartColors::of(theme);
     QChart *c = chart();

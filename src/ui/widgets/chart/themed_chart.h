@@ -142,6 +142,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
@@ -170,6 +172,9 @@ private:
     void addTips(QAbstractSeries *series, const QString &name, const QList<QPointF> &points);
     QString categoryAt(double x) const;
     QList<QPointF> indexed(const QList<double> &values) const;
+    // A theme change: applied at once while shown, otherwise when the chart is shown or painted
+    // next (a chart on a hidden page is not laid out again for every change).
+    void themeChanged();
     void styleAxes(const quillary::ThemeData &theme);
     // The text item that draws the chart's title (none before a title is set).
     QGraphicsTextItem *titleItem() const;
@@ -193,4 +198,5 @@ private:
     ValueAnimator m_revealed;
     ChartTooltip *m_tooltip;
     QPoint m_lastPress;
+    bool m_themePending = false;
 };

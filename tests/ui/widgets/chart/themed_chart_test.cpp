@@ -105,7 +105,7 @@ TEST_F(ThemedChartTest, ColoursFollowEveryThemeChange)
 
 // The chart's scene is kept out of the application's palette and font changes (the chart sets
 // its own colours and fonts): after each change the chart paints like one built under the new
-// theme.
+// theme, also when the change came while the chart was hidden (it catches up when shown).
 TEST_F(ThemedChartTest, PaintsAfterThemeChangesLikeAChartBuiltUnderTheNewTheme)
 {
     struct Change
@@ -113,11 +113,14 @@ TEST_F(ThemedChartTest, PaintsAfterThemeChangesLikeAChartBuiltUnderTheNewTheme)
         const char *what;
         SettingList settings;
         bool dark;
+        bool hidden = false;
     };
     const Change changes[] = {
         {"dark mode", {}, true},
         {"another scheme", {{"schemeIndex", "3"}}, true},
+        {"light mode while hidden", {}, false, true},
         {"blend level", {{"blendLevelLight", "30"}}, false},
+        {"dark mode while hidden", {}, true, true},
     };
     install(false);
     auto chart = sampleChart();
@@ -125,7 +128,11 @@ TEST_F(ThemedChartTest, PaintsAfterThemeChangesLikeAChartBuiltUnderTheNewTheme)
     for (const Change &change : changes) {
         for (const auto &[key, value] : change.settings)
             settings.set(QString::fromLatin1(key), QString::fromLatin1(value));
+        if (change.hidden)
+            chart->hide();
         install(change.dark);
+        if (change.hidden)
+            chart->show();
         const QImage after = render(chart.get());
         auto fresh = sampleChart();
         EXPECT_EQ(pixelDifference(after, render(fresh.get())), 0.0) << change.what;
