@@ -14,14 +14,16 @@ NestedFormWidget::NestedFormWidget(ScreenType screenType, QWidget *parent)
     , m_screenType(screenType)
     , m_form(new FormGroup(this))
     , m_rowsColumn(new QVBoxLayout())
-    , m_add(new QPushButton(QStringLiteral("Add"), this))
-    , m_submit(new QPushButton(QStringLiteral("Submit"), this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_rowsColumn->setSpacing(0);
     column->addLayout(m_rowsColumn);
+    // The first row is made before the buttons: Tab meets widgets in the order they were made.
+    addRow();
+    m_add = new QPushButton(QStringLiteral("Add"), this);
+    m_submit = new QPushButton(QStringLiteral("Submit"), this);
     column->addSpacing(16);
     auto *buttons = new QHBoxLayout();
     buttons->setSpacing(16);
@@ -31,7 +33,6 @@ NestedFormWidget::NestedFormWidget(ScreenType screenType, QWidget *parent)
     column->addLayout(buttons);
     connect(m_add, &QPushButton::clicked, this, &NestedFormWidget::addRow);
     connect(m_submit, &QPushButton::clicked, this, &NestedFormWidget::submit);
-    addRow();
 }
 
 void NestedFormWidget::setScreenType(ScreenType screenType)
@@ -91,7 +92,8 @@ void NestedFormWidget::relink()
     QList<QWidget *> order;
     for (UserRow *row : std::as_const(m_rows))
         order << row->focusOrder();
-    order << m_add << m_submit;
+    if (m_add)
+        order << m_add << m_submit;
     FormFocus::chain(order);
 }
 

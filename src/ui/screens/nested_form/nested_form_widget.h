@@ -37,6 +37,6 @@ private:
     FormGroup *m_form;
     QVBoxLayout *m_rowsColumn;
     QList<UserRow *> m_rows;
-    QPushButton *m_add;
-    QPushButton *m_submit;
+    QPushButton *m_add = nullptr;
+    QPushButton *m_submit = nullptr;
 };
