@@ -4,6 +4,7 @@
 #include "core/service_locator.h"
 #include "theme/theme_controller.h"
 #include "ui/shell/flag_icon.h"
+#include "ui/style/focus_ring.h"
 #include "ui/style/ink_controller.h"
 #include "ui/style/material_kind.h"
 #include "ui/style/paint_util.h"
@@ -109,6 +110,9 @@ void LanguageMenuButton::paintEvent(QPaintEvent *)
     option.initFrom(this);
     const QPainterPath shape = Shape::stadium(QRectF(rect()).adjusted(0, 0, 0, 0));
     StateLayer::paint(painter, shape, foreground, InkController::levelsFor(this, &option));
+    if (FocusRing::isVisible(&option, this))
+        FocusRing::paint(painter, QRectF(rect()).adjusted(2, 2, -2, -2), height() / 2.0 - 2, rect(),
+                         theme.colorScheme.secondary());
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     QRect flag(QPoint(kPadding, (height() - kFlagSize.height()) / 2), kFlagSize);
     if (rtl)

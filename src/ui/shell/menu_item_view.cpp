@@ -4,6 +4,7 @@
 #include "ui/shell/menu_entry_colors.h"
 #include "ui/shell/menu_entry_host.h"
 #include "ui/shell/menu_leading_item.h"
+#include "ui/style/focus_ring.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -215,6 +217,12 @@ void MenuItemView::paintEvent(QPaintEvent *)
                             m_entry.label);
     }
     painter.restore();
+    QStyleOption option;
+    option.initFrom(this);
+    if (m_enabled && FocusRing::isVisible(&option, this))
+        FocusRing::paint(painter, row.adjusted(2, 2, -2, -2),
+                         std::max(0.0, MenuEntryMetrics::cornerRadius - 2.0), row,
+                         theme.colorScheme.secondary());
 }
 
 void MenuItemView::choose()

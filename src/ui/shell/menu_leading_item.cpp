@@ -3,6 +3,7 @@
 #include "ui/shell/menu_entry_accessible.h"
 #include "ui/shell/menu_entry_colors.h"
 #include "ui/shell/menu_entry_host.h"
+#include "ui/style/focus_ring.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
 #include "ui/style/paint_util.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOption>
 
 using namespace quillary;
 
@@ -188,6 +190,12 @@ void MenuLeadingItem::paintEvent(QPaintEvent *)
             painter, rowPath, textColor,
             {m_hovered == -1 ? 1.0 : 0.0, hasFocus() ? 1.0 : 0.0, m_pressed == -1 ? 1.0 : 0.0});
     }
+    QStyleOption option;
+    option.initFrom(this);
+    if (m_enabled && FocusRing::isVisible(&option, this))
+        FocusRing::paint(painter, row.adjusted(2, 2, -2, -2),
+                         std::max(0.0, MenuEntryMetrics::cornerRadius - 2.0), row,
+                         theme.colorScheme.secondary());
     const bool wide = metrics.showsLeafLabel();
     const double cell = wide ? metrics.railWidth : innerWidth;
     const QRectF iconCell = mirrored(QRectF(insetStart, 0, cell, kRowHeight), width(), rtl);

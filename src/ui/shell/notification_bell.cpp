@@ -1,6 +1,7 @@
 #include "ui/shell/notification_bell.h"
 
 #include "ui/shell/top_bar_icon_button.h"
+#include "ui/style/focus_ring.h"
 #include "ui/style/ink_controller.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
@@ -49,6 +50,9 @@ void NotificationBell::paintEvent(QPaintEvent *)
     const QColor iconColor = TopBarIconButton::iconColor();
     StateLayer::paint(painter, Shape::stadium(button), iconColor,
                       InkController::levelsFor(this, &option));
+    if (FocusRing::isVisible(&option, this))
+        FocusRing::paint(painter, button.adjusted(2, 2, -2, -2), button.height() / 2 - 2, button,
+                         theme.colorScheme.secondary());
     const QRectF glyph(button.center().x() - 12, button.center().y() - 12, 24, 24);
     MaterialIcon::paint(painter, glyph, QStringLiteral("notifications"), iconColor,
                         MaterialIcon::Variant::outlined);

@@ -5,6 +5,7 @@
 #include "ui/shell/shell_dialogs.h"
 #include "ui/shell/top_bar_icon_button.h"
 #include "ui/shell/user_avatar.h"
+#include "ui/style/focus_ring.h"
 #include "ui/style/ink_controller.h"
 #include "ui/style/material_kind.h"
 #include "ui/style/paint_util.h"
@@ -89,6 +90,9 @@ void ProfileMenuButton::paintEvent(QPaintEvent *)
     option.initFrom(this);
     StateLayer::paint(painter, Shape::stadium(QRectF(rect())), color,
                       InkController::levelsFor(this, &option));
+    if (FocusRing::isVisible(&option, this))
+        FocusRing::paint(painter, QRectF(rect()).adjusted(2, 2, -2, -2), height() / 2.0 - 2, rect(),
+                         Theme::current().colorScheme.secondary());
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const QFont font = PaintUtil::font(TextStyleRole::labelLarge);
     const int textWidth = QFontMetrics(font).horizontalAdvance(label());
