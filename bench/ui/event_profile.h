@@ -1,9 +1,9 @@
 #pragma once
 
 // Event counters for benchmarks: an application that, while recording, counts the events that
-// widgets receive (paints, palette and style changes, polish, layout, geometry) by event type and
-// widget class, with the time spent in each (excluding events sent from inside it), and prints
-// the costliest rows. Shows where a frame's time goes without a profiler.
+// objects receive (paints, palette and style changes, polish, layout, geometry, timers) by event
+// type and receiver class, with the time spent in each (excluding events sent from inside it), and
+// prints the costliest rows. Shows where a frame's time goes without a profiler.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,8 +27,8 @@ public:
     }
     void stopRecording() { m_recording = false; }
 
-    // Prints the `limit` costliest rows under `title`: event type, widget class, count, time.
-    void print(const char *title, int limit = 14) const
+    // Prints the `limit` costliest rows under `title`: event type, receiver class, count, time.
+    void print(const char *title, int limit = 24) const
     {
         std::vector<std::pair<Key, Row>> rows(m_rows.begin(), m_rows.end());
         std::sort(rows.begin(), rows.end(),
@@ -39,7 +39,7 @@ public:
             total += row.second.ns;
             events += row.second.count;
         }
-        std::printf("    %s: %d widget events, %.2f ms in them\n", title, events, total / 1e6);
+        std::printf("    %s: %d events, %.2f ms in them\n", title, events, total / 1e6);
         const QMetaEnum types = QMetaEnum::fromType<QEvent::Type>();
         for (int i = 0; i < std::min<int>(limit, int(rows.size())); ++i) {
             const auto &[key, row] = rows[std::size_t(i)];
@@ -50,7 +50,7 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        if (!m_recording || !receiver->isWidgetType())
+        if (!m_recording)
             return QApplication::notify(receiver, event);
         const Key key(event->type(), nameOf(receiver));
         m_nested.push_back(0);
