@@ -17,6 +17,7 @@
 #include "ui/widgets/material/material_switch.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <memory>
@@ -86,6 +87,32 @@ TEST_F(SettingControlsTest, DisabledRowHidesItsInfoButtonAndHelp)
     plain.setTitle(QStringLiteral("Drawer"));
     showOffscreen(&plain, 400);
     EXPECT_FALSE(plain.infoButton()->isVisible());
+}
+
+TEST_F(SettingControlsTest, HelpMadeOnFirstOpenTakesTheTextPaddingAndDensityGivenBefore)
+{
+    ListTileReveal row;
+    row.setTitle(QStringLiteral("Global radius"));
+    row.setReveal(QStringLiteral("Old help.\n"));
+    row.setContentPadding(EdgePadding {30, 0, 10, 0});
+    row.setRevealDense(false);
+    row.setReveal(QStringLiteral("New help.\n"));
+    showOffscreen(&row, 400);
+    row.infoButton()->click();
+    settle();
+    ASSERT_TRUE(row.isRevealShown());
+    auto *help = qobject_cast<ListTile *>(row.revealArea()->child());
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isDense());
+    auto *text = qobject_cast<QLabel *>(help->subtitle());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("New help.\n"));
+    // The help starts where the row's title starts.
+    EXPECT_EQ(text->mapTo(&row, QPoint()).x(), row.tile()->title()->mapTo(&row, QPoint()).x());
+    // Later changes reach the help that is now made.
+    row.setReveal(QStringLiteral("Third help.\n"));
+    EXPECT_EQ(text->text(), QStringLiteral("Third help.\n"));
 }
 
 TEST_F(SettingControlsTest, SliderReportsSteppedValuesAndDefaultAtTheLowestNotch)

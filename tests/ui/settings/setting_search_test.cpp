@@ -146,4 +146,26 @@ TEST_F(SettingSearchTest, ArabicTextsAndNoMatch)
     EXPECT_TRUE(screen->inside()->appBarCard()->isVisibleTo(page));
 }
 
+TEST_F(SettingSearchTest, FindsARowByItsHelpBeforeTheHelpWasEverOpened)
+{
+    open("en");
+    ListTileReveal *plainWhite = nullptr;
+    for (auto *row : page->findChildren<ListTileReveal *>())
+        if (row->titleText() == QStringLiteral("Plain white"))
+            plainWhite = row;
+    ASSERT_NE(plainWhite, nullptr);
+    ASSERT_FALSE(plainWhite->isOpen());
+    // Words only the row's help holds.
+    type(QStringLiteral("other surfaces also become less blended"));
+    ASSERT_FALSE(search->matches().empty());
+    EXPECT_EQ(search->currentMatch(), plainWhite);
+    EXPECT_TRUE(plainWhite->isVisibleTo(page));
+    EXPECT_FALSE(plainWhite->isRevealShown()) << "found without opening its help";
+    // A card hidden by the search leaves no gap: the contrast card's area goes with it.
+    auto *contrast = page->findChild<TextContrastPanel *>();
+    EXPECT_FALSE(contrast->parentWidget()->isVisibleTo(page));
+    type(QString());
+    EXPECT_TRUE(contrast->parentWidget()->isVisibleTo(page));
+}
+
 } // namespace
