@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QMenuBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,19 +55,6 @@ std::vector<RouteCase> allRoutes()
 const QSet<QString> &pagesStillToDo()
 {
     static const QSet<QString> pages {
-        // The code boxes of the two-step page.
-        TwoStepRoute().pageName,
-        // Controls Tab never reaches (radio buttons, check boxes, sheet handle), unnamed ones.
-        MaterialWidgetRoute().pageName,
-        ModelWidgetRoute().pageName,
-        NestedFormRoute().pageName,
-        AddProductRoute().pageName,
-        WizardFormRoute().pageName,
-        FaqRoute().pageName,
-        SettingRoute().pageName,
-        // Carousels, the drop zone: focusable with no role or name.
-        CarouselsWidgetRoute().pageName,
-        FileDropzoneRoute().pageName,
     };
     return pages;
 }
@@ -149,10 +137,28 @@ QList<QWidget *> arrowGroup(QWidget *widget)
     return members;
 }
 
+// A menu bar is no Tab stop: a desktop menu bar is entered with Alt, and the arrow keys then
+// move between its entries. Its entries count as reached when pressing and releasing Alt where
+// the keyboard is gives the bar the keyboard with an entry active.
+bool enteredWithAlt(QMenuBar *bar)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !bar->isVisible() || !bar->isEnabled())
+        return false;
+    QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(focus, Qt::Key_Alt);
+    const bool entered = bar->hasFocus() && bar->activeAction();
+    if (bar->hasFocus())
+        QTest::keyClick(bar, Qt::Key_Escape);
+    return entered;
+}
+
 bool reachedByKeyboard(QWidget *host, const QSet<QWidget *> &met)
 {
     if (met.contains(host))
         return true;
+    if (auto *bar = qobject_cast<QMenuBar *>(host))
+        return enteredWithAlt(bar);
     const QList<QWidget *> group = arrowGroup(host);
     return std::any_of(group.begin(), group.end(), [&](QWidget *w) { return met.contains(w); });
 }

@@ -1,5 +1,9 @@
 #include "ui/screens/carousels/carousel_view.h"
 
+#include "core/localization.h"
+#include "ui/screens/carousels/carousel_view_accessible.h"
+
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +18,7 @@ CarouselView::CarouselView(int itemCount, ItemPainter painter, QWidget *parent)
     , m_count(std::max(0, itemCount))
     , m_painter(std::move(painter))
 {
+    CarouselViewAccessible::install();
     m_position.setOnFrame([this] { update(); });
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -73,6 +78,48 @@ void CarouselView::animateToItem(int index)
 {
     const qreal target = isWeighted() ? qreal(index) : index * m_itemExtent;
     m_position.animateTo(clamped(target), kSnapMs);
+}
+
+int CarouselView::largestSlot() const
+{
+    if (!isWeighted())
+        return 0;
+    return int(std::max_element(m_weights.begin(), m_weights.end()) - m_weights.begin());
+}
+
+void CarouselView::showItem(int index)
+{
+    if (index < 0 || index >= m_count)
+        return;
+    const qreal target = isWeighted() ? qreal(index - largestSlot()) : index * m_itemExtent;
+    m_position.animateTo(clamped(target), kSnapMs);
+}
+
+int CarouselView::currentItem() const
+{
+    if (m_count == 0)
+        return -1;
+    const qreal pos = m_position.isRunning() ? m_position.target() : m_position.value();
+    const qreal first = isWeighted() ? pos : (m_itemExtent > 0 ? pos / m_itemExtent : 0);
+    const int item = int(std::round(first)) + largestSlot();
+    return std::clamp(item, 0, m_count - 1);
+}
+
+QString CarouselView::itemName(int index) const
+{
+    QString name = m_namer ? m_namer(index) : QString();
+    if (name.trimmed().isEmpty())
+        name = trKey("common.itemOf", {QString::number(index + 1), QString::number(m_count)});
+    return name;
+}
+
+int CarouselView::itemAt(const QPointF &point) const
+{
+    for (const auto &[index, rect] : visibleItems()) {
+        if (rect.contains(point))
+            return index;
+    }
+    return -1;
 }
 
 QList<QPair<int, QRectF>> CarouselView::visibleItems() const
@@ -222,6 +269,13 @@ void CarouselView::mouseReleaseEvent(QMouseEvent *event)
         return;
     m_dragging = false;
     unsetCursor();
+    // A press that did not drag is a click on the item under it.
+    if (m_dragDistance < QApplication::startDragDistance()) {
+        if (const int item = itemAt(event->position()); item >= 0) {
+            showItem(item);
+            return;
+        }
+    }
     settle();
 }
 

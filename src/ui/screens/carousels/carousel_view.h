@@ -14,7 +14,10 @@
 // - uncontained: items of a fixed extent; an item leaving at the start first shrinks down to the
 //   shrink extent, then slides out.
 // Items are rounded (28) with 4 of padding around each. It scrolls by drag, horizontal wheel
-// (or Shift+wheel) and the arrow keys; with item snapping it settles on whole items.
+// (or Shift+wheel) and the arrow keys; with item snapping it settles on whole items. A click on
+// an item (a press without a drag) brings it into the largest slot (the start, uncontained).
+// For assistive technology it is a list of its items, each named by its text (or its place in
+// the row) and pressed as a click presses it.
 class CarouselView : public QWidget
 {
     Q_OBJECT
@@ -43,6 +46,19 @@ public:
     void setPosition(qreal position);
     // Scrolls so that item `index` takes the first slot (weighted) or the start (uncontained).
     void animateToItem(int index);
+    // Scrolls so that item `index` takes the largest slot (weighted) or the start (uncontained),
+    // as far as the row allows.
+    void showItem(int index);
+    // The item in the largest slot (weighted) or at the start (uncontained) once settled.
+    int currentItem() const;
+
+    // What an item is called: its text, for items that show one. Without a namer, or where it
+    // returns nothing, an item is called by its place ("Item 3 of 20").
+    using ItemNamer = std::function<QString(int index)>;
+    void setItemNamer(ItemNamer namer) { m_namer = std::move(namer); }
+    QString itemName(int index) const;
+    // The item drawn under `point` (widget coordinates), or -1.
+    int itemAt(const QPointF &point) const;
 
     // Where item `index` is drawn now (before its padding); empty when it is out of view.
     QRectF itemRect(int index) const;
@@ -65,9 +81,11 @@ private:
     // Moves one item toward the end (1) or the start (-1) of the reading direction.
     void stepBy(int direction);
     qreal clamped(qreal position) const;
+    int largestSlot() const;
 
     int m_count;
     ItemPainter m_painter;
+    ItemNamer m_namer;
     QList<qreal> m_weights;
     bool m_consumeMaxWeight = true;
     qreal m_itemExtent = 0;

@@ -54,6 +54,11 @@ void paintTile(QPainter &painter, int index, const QRectF &rect)
                      Qt::AlignHCenter | Qt::AlignVCenter, QString::fromLatin1(info.label));
 }
 
+QString numberedCardText(int index)
+{
+    return QStringLiteral("Show %1").arg(index);
+}
+
 void paintNumberedCard(QPainter &painter, int index, const QRectF &rect)
 {
     painter.fillRect(rect, carouselColor(index, 0.5));
@@ -61,7 +66,7 @@ void paintNumberedCard(QPainter &painter, int index, const QRectF &rect)
     font.setPixelSize(20);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(rect, Qt::AlignCenter, QStringLiteral("Show %1").arg(index));
+    painter.drawText(rect, Qt::AlignCenter, numberedCardText(index));
 }
 
 } // namespace
@@ -102,6 +107,7 @@ CarouselsWidgetScreen::CarouselsWidgetScreen(QWidget *parent)
     m_hero->setFlexWeights({1, 7, 1});
     m_hero->setItemSnapping(true);
     m_hero->setAccessibleName(QStringLiteral("Hero carousel"));
+    m_hero->setItemNamer([](int index) { return heroTitles().value(index); });
     card->addWidget(m_hero);
 
     card->addSpacing(kGap);
@@ -117,6 +123,8 @@ CarouselsWidgetScreen::CarouselsWidgetScreen(QWidget *parent)
     m_tiles->setFlexWeights({3, 3, 3, 2, 1});
     m_tiles->setFixedHeight(200);
     m_tiles->setAccessibleName(QStringLiteral("Tile carousel"));
+    m_tiles->setItemNamer(
+        [](int index) { return QString::fromLatin1(cardInfos[std::size_t(index)].label); });
     card->addWidget(m_tiles);
 
     card->addSpacing(kGap);
@@ -125,6 +133,7 @@ CarouselsWidgetScreen::CarouselsWidgetScreen(QWidget *parent)
     m_uncontained->setUncontained(330, 200);
     m_uncontained->setFixedHeight(200);
     m_uncontained->setAccessibleName(QStringLiteral("Uncontained carousel"));
+    m_uncontained->setItemNamer([](int index) { return numberedCardText(index); });
     card->addWidget(m_uncontained);
 
     auto *watcher = new WindowSizeWatcher(this);

@@ -1,6 +1,7 @@
 #include "ui/screens/faq/faq_screen.h"
 
 #include "core/app_routes.h"
+#include "core/localization.h"
 #include "ui/screens/common/showcase_inside_widget.h"
 #include "ui/screens/faq/faq_widget.h"
 #include "ui/style/material_icon.h"
@@ -13,6 +14,13 @@ FaqScreen::FaqScreen(QWidget *parent)
 {
     inside()->addWidget(m_faq);
     m_button->setIcon(MaterialIcon::icon(QStringLiteral("settings")));
+    // Named, like its tooltip, after what its icon shows.
+    const auto name = [this] {
+        m_button->setToolTip(trKey("common.settings"));
+        m_button->setAccessibleName(m_button->toolTip());
+    };
+    name();
+    connect(&Localization::instance(), &Localization::localeChanged, m_button, name);
     m_button->raise();
     placeButton();
 }

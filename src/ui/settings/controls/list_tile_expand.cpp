@@ -64,6 +64,8 @@ ListTileExpand::ListTileExpand(QWidget *child, QWidget *parent)
                      [](const ThemeData &t) { return t.listTileTheme.textColor.toQColor(); }));
     auto *indicator = new ExpandIndicator();
     m_tile->setTrailing(indicator);
+    // The row is the keyboard's stop for both: focus meant for the indicator goes to the row.
+    indicator->setFocusProxy(m_tile);
     m_tile->setOnTap([this] { toggle(); });
     connect(indicator, &QAbstractButton::clicked, this, [this] { toggle(); });
     m_reveal->setChild(child);

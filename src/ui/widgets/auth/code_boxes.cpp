@@ -1,5 +1,6 @@
 #include "ui/widgets/auth/code_boxes.h"
 
+#include "core/localization.h"
 #include "ui/widgets/auth/code_box.h"
 
 #include <QHBoxLayout>
@@ -22,6 +23,15 @@ CodeBoxes::CodeBoxes(QWidget *parent)
         m_boxes << box;
         previous = box;
     }
+    nameBoxes();
+    connect(&Localization::instance(), &Localization::localeChanged, this, &CodeBoxes::nameBoxes);
+}
+
+void CodeBoxes::nameBoxes()
+{
+    const QString count = QString::number(m_boxes.size());
+    for (int i = 0; i < m_boxes.size(); ++i)
+        m_boxes[i]->setAccessibleName(trKey("forms.codeDigit", {QString::number(i + 1), count}));
 }
 
 QString CodeBoxes::code() const

@@ -4,6 +4,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/form/dashed_border.h"
+#include "ui/widgets/form/file_drop_zone_accessible.h"
 #include "ui/widgets/form/form_metrics.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/material/wrap_layout.h"
@@ -31,6 +32,7 @@ FileDropZone::FileDropZone(QWidget *parent)
     , m_chipArea(new QWidget(this))
     , m_chips(new WrapLayout(m_chipArea, 8, 4))
 {
+    FileDropZoneAccessible::install();
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/navigation/app_bar.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -42,6 +43,10 @@ AppBarShowcase::AppBarShowcase(QWidget *parent)
                             quillary::TextStyleRole::bodyMedium, list));
     area->setWidget(list);
     area->viewport()->setAutoFillBackground(false);
+    // It holds no control, so it keeps the keyboard itself (to scroll): a pane named by what
+    // its lines say.
+    AccessibleState::setRole(area, QAccessible::Pane);
+    area->setAccessibleName(QStringLiteral("Scroll this list under the app bar"));
     m_area = area;
     m_scrolling->followScrollArea(area);
     scrollingLayout->addWidget(m_scrolling);

@@ -95,6 +95,8 @@ DropDownMenuShowcase::DropDownMenuShowcase(QWidget *parent)
     for (const char *c : choices)
         m_combo->addItem(QString::fromLatin1(c));
     m_combo->setAccessibleName(QStringLiteral("DropdownMenu"));
+    // The field typed into is the combo's own: it goes by the same name.
+    m_combo->lineEdit()->setAccessibleName(m_combo->accessibleName());
     m_combo->setMinimumWidth(200);
     auto *layout = row(this);
     layout->addWidget(m_combo);

@@ -96,8 +96,10 @@ void MaterialListTile::setTrailingWidget(QWidget *widget)
 void MaterialListTile::setControl(QAbstractButton *control)
 {
     m_control = control;
-    // The tile takes the focus and the presses; the control shows the state.
+    // The tile takes the focus and the presses; the control shows the state. Whatever would
+    // give the control the focus (assistive technology, a focus request) gives it to the tile.
     control->setFocusPolicy(Qt::NoFocus);
+    control->setFocusProxy(this);
     control->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (control->accessibleName().isEmpty())
         control->setAccessibleName(text());

@@ -6,6 +6,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/surfaces/sheet_drag_handle_accessible.h"
 #include "ui/widgets/surfaces/surface_metrics.h"
 
 #include <QMouseEvent>
@@ -20,6 +21,7 @@ SheetDragHandle::SheetDragHandle(Look look, QWidget *parent)
     : QAbstractButton(parent)
     , m_look(look)
 {
+    SheetDragHandleAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::OpenHandCursor);

@@ -6,6 +6,7 @@
 #include "ui/widgets/form/file_drop_zone.h"
 #include "ui/widgets/surfaces/material_chip.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QLabel>
@@ -104,6 +105,40 @@ TEST_F(DropZone, AMarkupFileNameIsShownLiterally)
     EXPECT_EQ(zone.chipTexts(), QStringList {QStringLiteral("<b>x<i>y.txt")});
     for (QLabel *label : zone.findChildren<QLabel *>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The zone as assistive technology and the keyboard meet it: a button named by its visible
+// text, described by the files chosen, whose press action and keys open the picker.
+TEST_F(DropZone, IsAButtonThatItsPressActionAndKeysOpenThePickerWith)
+{
+    int asked = 0;
+    zone.setPicker([&](QWidget *) {
+        ++asked;
+        return QStringList {QStringLiteral("/tmp/report.pdf")};
+    });
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&zone);
+    ASSERT_EQ(iface->role(), QAccessible::Button);
+    EXPECT_EQ(iface->text(QAccessible::Name),
+              QStringLiteral("Drop files here or click to upload."));
+    ASSERT_NE(iface->actionInterface(), nullptr);
+    EXPECT_TRUE(iface->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(zone.files(), QStringList {QStringLiteral("/tmp/report.pdf")});
+    EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("report.pdf"));
+    for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        const int before = asked;
+        key(&zone, k);
+        EXPECT_EQ(asked, before + 1) << k;
+    }
+    zone.setEnabled(false);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(asked, 4) << "a disabled zone opens nothing";
 }
 
 } // namespace
