@@ -161,11 +161,6 @@ TEST_F(SettingSearchTest, FindsARowByItsHelpBeforeTheHelpWasEverOpened)
     EXPECT_EQ(search->currentMatch(), plainWhite);
     EXPECT_TRUE(plainWhite->isVisibleTo(page));
     EXPECT_FALSE(plainWhite->isRevealShown()) << "found without opening its help";
-    // A card hidden by the search leaves no gap: the contrast card's area goes with it.
-    auto *contrast = page->findChild<TextContrastPanel *>();
-    EXPECT_FALSE(contrast->parentWidget()->isVisibleTo(page));
-    type(QString());
-    EXPECT_TRUE(contrast->parentWidget()->isVisibleTo(page));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "theme/theme_controller.h"
 #include "ui/settings/screen/app_bar_panel.h"
 #include "ui/settings/screen/components_shape_card.h"
-#include "ui/settings/screen/layout_fence.h"
 #include "ui/settings/screen/setting_binder.h"
 #include "ui/settings/screen/setting_search.h"
 #include "ui/settings/screen/slider_drag_steps.h"
@@ -58,8 +57,7 @@ SettingInsideWidget::SettingInsideWidget(ThemeController &controller, ScreenType
     m_search = new SettingSearch(m_page, this, m_page);
     m_column->addWidget(m_search);
     m_column->addSpacing(12);
-    // Its figures change with most settings; the page is laid out again only when its size does.
-    m_column->addWidget(new LayoutFence(new TextContrastPanel(controller), m_page));
+    m_column->addWidget(new TextContrastPanel(controller, m_page));
     m_column->addSpacing(12);
     m_shapeCard = card(QStringLiteral("Components Shape"), new ComponentsShapeCard(*m_binder));
     m_appBarCard = card(QStringLiteral("App Bar"), new AppBarPanel(*m_binder));
