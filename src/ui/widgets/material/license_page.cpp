@@ -4,6 +4,7 @@
 #include "ui/style/material_icon.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/surfaces/escape_stack.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -33,10 +34,12 @@ LicensePage *LicensePage::open(QWidget *anchor, const QString &applicationName,
                                const QString &version)
 {
     QWidget *window = anchor->window();
+    QWidget *opener = EscapeStack::openerFor(anchor);
     auto *page = new LicensePage(window, applicationName, version);
     page->setGeometry(window->rect());
     page->show();
     page->raise();
+    EscapeStack::push(page, opener, [page] { page->close(); });
     page->m_back->setFocus(Qt::OtherFocusReason);
     return page;
 }

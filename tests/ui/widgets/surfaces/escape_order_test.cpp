@@ -5,6 +5,7 @@
 #include "tests/ui/style/material_test_support.h"
 #include "ui/widgets/material/alert_dialog.h"
 #include "ui/widgets/material/date_picker.h"
+#include "ui/widgets/material/license_page.h"
 #include "ui/widgets/material/time_picker.h"
 #include "ui/widgets/navigation/drawer.h"
 #include "ui/widgets/surfaces/bottom_sheet.h"
@@ -48,6 +49,10 @@ const SurfaceCase kSurfaces[] = {
     {"time picker",
      [](QWidget *opener, QWidget *) -> QWidget * {
          return TimePickerDialog::open(opener, QTime(9, 30));
+     }},
+    {"licence view",
+     [](QWidget *opener, QWidget *) -> QWidget * {
+         return LicensePage::open(opener, QStringLiteral("Quillary"), QStringLiteral("1.0"));
      }},
     {"modal bottom sheet",
      [](QWidget *opener, QWidget *) -> QWidget * {
