@@ -71,7 +71,9 @@ protected:
     {
         const ChartColors colors = ChartColors::of(theme);
         EXPECT_EQ(chart.chart()->titleBrush().color(), colors.title);
-        EXPECT_EQ(chart.chart()->legend()->labelColor(), colors.label);
+        // What the legend draws: each marker's label.
+        for (QLegendMarker *marker : chart.chart()->legend()->markers())
+            EXPECT_EQ(marker->labelBrush().color(), colors.label) << marker->label().toStdString();
         EXPECT_EQ(chart.chart()->plotAreaBackgroundPen().color(), colors.plotBorder);
         for (QAbstractAxis *axis : chart.chart()->axes()) {
             EXPECT_EQ(axis->labelsColor(), colors.label);
@@ -105,7 +107,8 @@ TEST_F(ThemedChartTest, ColoursFollowEveryThemeChange)
 
 // The chart's scene is kept out of the application's palette and font changes (the chart sets
 // its own colours and fonts): after each change the chart paints like one built under the new
-// theme, also when the change came while the chart was hidden (it catches up when shown).
+// theme, also when the change came while the chart was hidden (it catches up when shown), and
+// the legend labels of series added after changes (new markers) as well as of the first ones.
 TEST_F(ThemedChartTest, PaintsAfterThemeChangesLikeAChartBuiltUnderTheNewTheme)
 {
     struct Change
@@ -114,13 +117,25 @@ TEST_F(ThemedChartTest, PaintsAfterThemeChangesLikeAChartBuiltUnderTheNewTheme)
         SettingList settings;
         bool dark;
         bool hidden = false;
+        bool addSeries = false; // a series (and legend marker) added after the change
     };
     const Change changes[] = {
         {"dark mode", {}, true},
         {"another scheme", {{"schemeIndex", "3"}}, true},
         {"light mode while hidden", {}, false, true},
-        {"blend level", {{"blendLevelLight", "30"}}, false},
+        {"series added after a blend level change",
+         {{"blendLevelLight", "30"}},
+         false,
+         false,
+         true},
         {"dark mode while hidden", {}, true, true},
+        {"another scheme with a series added", {{"schemeIndex", "5"}}, true, false, true},
+        {"light mode", {}, false},
+    };
+    int added = 0;
+    const auto addSeries = [](ThemedChart &chart, int from, int to) {
+        for (int i = from; i < to; ++i)
+            chart.addLine(QStringLiteral("Added %1").arg(i), {30.0 + i, 60, 40, 70.0 - i});
     };
     install(false);
     auto chart = sampleChart();
@@ -133,8 +148,13 @@ TEST_F(ThemedChartTest, PaintsAfterThemeChangesLikeAChartBuiltUnderTheNewTheme)
         install(change.dark);
         if (change.hidden)
             chart->show();
+        if (change.addSeries) {
+            addSeries(*chart, added, added + 1);
+            ++added;
+        }
         const QImage after = render(chart.get());
         auto fresh = sampleChart();
+        addSeries(*fresh, 0, added);
         EXPECT_EQ(pixelDifference(after, render(fresh.get())), 0.0) << change.what;
         // The change shows in the chart.
         EXPECT_GT(pixelDifference(before, after), 0.0) << change.what;
