@@ -118,6 +118,8 @@ void MaterialStyle::polish(QWidget *widget)
         InkController::attach(widget);
     if (auto *slider = qobject_cast<QSlider *>(widget))
         ValueIndicator::attach(slider);
+    if (qobject_cast<QComboBox *>(widget))
+        widget->installEventFilter(&m_popupPalette);
     if (widget->inherits("QScrollBar"))
         widget->setAttribute(Qt::WA_Hover);
     if (isMenuLike(widget) || isToolTip(widget)) {
@@ -147,6 +149,7 @@ void MaterialStyle::polish(QWidget *widget)
 
 void MaterialStyle::unpolish(QWidget *widget)
 {
+    widget->removeEventFilter(&m_popupPalette);
     QProxyStyle::unpolish(widget);
 }
 
@@ -449,6 +452,9 @@ int MaterialStyle::styleHint(StyleHint hint, const QStyleOption *option, const Q
     case SH_Slider_PageSetButtons:
         return Qt::NoButton;
     case SH_ComboBox_Popup:
+        // Menu-like popups, except to a combo box handling a palette change (see
+        // ComboPopupPalette).
+        return m_popupPalette.isHandling(widget) ? 0 : 1;
     case SH_ComboBox_ListMouseTracking:
         return 1;
     case SH_ComboBox_PopupFrameStyle:

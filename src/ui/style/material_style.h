@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/style/combo_popup_palette.h"
+
 #include <QProxyStyle>
 
 // Gives combo box popups room around their list for the menu panel's shadow and padding.
@@ -53,4 +55,5 @@ public:
 
 private:
     ComboPopupMargins m_popupMargins;
+    ComboPopupPalette m_popupPalette;
 };

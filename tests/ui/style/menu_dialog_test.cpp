@@ -172,6 +172,98 @@ TEST_F(MenusAndDialogs, DropdownsOpenAndChooseByKeyboard)
     EXPECT_EQ(button->comboBox()->currentIndex(), 1);
 }
 
+// A dropdown whose popup was made takes theme changes without making a menu each time, and its
+// popup still opens as a menu-like list: every choice, the current one marked, painted like the
+// popup of a dropdown made under the new theme.
+TEST_F(MenusAndDialogs, DropdownPopupAfterPaletteChangesShowsItsChoicesAndTheCurrentOne)
+{
+    const QStringList choices = {"one", "two", "three", "four"};
+    const auto makeCombo = [&](int current) {
+        auto *combo = new QComboBox();
+        combo->addItems(choices);
+        combo->setCurrentIndex(current);
+        return combo;
+    };
+    // Catches any menu polished while a palette change goes round.
+    struct MenuWatch : QObject
+    {
+        bool menuMade = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Polish && qobject_cast<QMenu *>(watched))
+                menuMade = true;
+            return false;
+        }
+    };
+    // Away from the screen's edges, which would push the popup off the field.
+    const auto place = [](QWidget *window) {
+        window->move(0, 200);
+        QCoreApplication::processEvents();
+    };
+    const auto openPopup = [](QComboBox *combo) {
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        return combo->view()->grab().toImage();
+    };
+    struct Change
+    {
+        const char *what;
+        SettingList settings;
+        bool dark;
+    };
+    const Change changes[] = {
+        {"dark mode", {}, true},
+        {"another scheme", {{"schemeIndex", "4"}}, true},
+        {"light mode", {}, false},
+    };
+    install(false);
+    QComboBox *combo = makeCombo(2);
+    auto window = host(combo);
+    place(window.get());
+    openPopup(combo);
+    combo->hidePopup();
+    for (const Change &change : changes) {
+        for (const auto &[key, value] : change.settings)
+            settings.set(QString::fromLatin1(key), QString::fromLatin1(value));
+        MenuWatch watch;
+        qApp->installEventFilter(&watch);
+        install(change.dark);
+        qApp->removeEventFilter(&watch);
+        EXPECT_FALSE(watch.menuMade) << change.what;
+
+        const QImage popup = openPopup(combo);
+        QAbstractItemView *view = combo->view();
+        ASSERT_TRUE(view->isVisible()) << change.what;
+        // Menu-like: rows drawn as menu entries; every choice there, the current one marked and
+        // in sight.
+        EXPECT_TRUE(combo->itemDelegate()->inherits("QComboMenuDelegate")) << change.what;
+        ASSERT_EQ(view->model()->rowCount(), int(choices.size())) << change.what;
+        for (int row = 0; row < choices.size(); ++row)
+            EXPECT_EQ(view->model()->index(row, 0).data().toString(), choices[row]) << change.what;
+        EXPECT_EQ(view->currentIndex().row(), 2) << change.what;
+        EXPECT_TRUE(view->viewport()->rect().intersects(view->visualRect(view->currentIndex())))
+            << change.what;
+        // The popup follows the application's palette as a menu does.
+        QWidget *panel = view->parentWidget();
+        EXPECT_FALSE(panel->testAttribute(Qt::WA_SetPalette)) << change.what;
+        EXPECT_EQ(panel->palette().color(QPalette::Text),
+                  QApplication::palette().color(QPalette::Text))
+            << change.what;
+        combo->hidePopup();
+
+        QComboBox *fresh = makeCombo(2);
+        auto freshWindow = host(fresh);
+        place(freshWindow.get());
+        // Opened once before, as the first one was.
+        openPopup(fresh);
+        fresh->hidePopup();
+        const QImage freshPopup = openPopup(fresh);
+        EXPECT_EQ(popup.size(), freshPopup.size()) << change.what;
+        EXPECT_EQ(pixelDifference(popup, freshPopup), 0.0) << change.what;
+        fresh->hidePopup();
+    }
+}
+
 TEST_F(MenusAndDialogs, MenuAnchorEntriesActAndItsShortcutsWork)
 {
     auto *column = new QWidget();
