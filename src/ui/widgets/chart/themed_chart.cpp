@@ -16,7 +16,6 @@
 #include <QGraphicsLayout>
 #include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
-#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
@@ -246,7 +245,6 @@ QList<QPointF> ThemedChart::indexed(const QList<double> &values) const
 void ThemedChart::attach(QAbstractSeries *series)
 {
     chart()->addSeries(series);
-    setLegendLabelColor(m_legendLabelColor);
     // The library grows each new series in on its own timer; the same run on the shared
     // animation driver lets the application know the chart is still moving (and holds the
     // column labels back until the columns stand).
@@ -600,29 +598,6 @@ QGraphicsTextItem *ThemedChart::titleItem() const
     return nullptr;
 }
 
-void ThemedChart::setLegendLabelColor(const QColor &color)
-{
-    // QLegend::setLabelColor hands the colour to every marker, and each marker lays the whole
-    // chart out again. The markers' labels are text items of the legend: they take the colour
-    // directly (a marker reads its label colour back from its text item). A legend without markers
-    // takes the colour itself; once it has markers it keeps the colour it had, which it hands to
-    // the markers of series added later, and attach() colours those.
-    m_legendLabelColor = color;
-    QLegend *legend = chart()->legend();
-    if (legend->markers().isEmpty()) {
-        legend->setLabelColor(color);
-        return;
-    }
-    QList<QGraphicsItem *> items = legend->childItems();
-    while (!items.isEmpty()) {
-        QGraphicsItem *item = items.takeLast();
-        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item))
-            text->setDefaultTextColor(color);
-        else
-            items << item->childItems();
-    }
-}
-
 void ThemedChart::applyTheme()
 {
     m_themePending = false;
@@ -643,10 +618,8 @@ void ThemedChart::applyTheme()
         c->setTitleFont(titleFont);
     c->setPlotAreaBackgroundPen(m_plotBorder ? QPen(colors.plotBorder, kPlotBorder)
                                              : QPen(Qt::NoPen));
-    setLegendLabelColor(colors.label);
-    const QFont legendFont = PaintUtil::font(theme, TextStyleRole::bodySmall);
-    if (c->legend()->font() != legendFont)
-        c->legend()->setFont(legendFont);
+    c->legend()->setLabelColor(colors.label);
+    c->legend()->setFont(PaintUtil::font(theme, TextStyleRole::bodySmall));
     styleAxes(theme);
     for (const Styled &styled : std::as_const(m_styled))
         styled.apply(styled.color(theme));

@@ -176,8 +176,6 @@ private:
     // next (a chart on a hidden page is not laid out again for every change).
     void themeChanged();
     void styleAxes(const quillary::ThemeData &theme);
-    // Colours the legend's marker labels without laying the chart out again.
-    void setLegendLabelColor(const QColor &color);
     // The text item that draws the chart's title (none before a title is set).
     QGraphicsTextItem *titleItem() const;
     // Sets the height to the width divided by the aspect ratio.
@@ -201,5 +199,4 @@ private:
     ChartTooltip *m_tooltip;
     QPoint m_lastPress;
     bool m_themePending = false;
-    QColor m_legendLabelColor;
 };

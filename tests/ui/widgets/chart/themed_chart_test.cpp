@@ -71,6 +71,7 @@ protected:
     {
         const ChartColors colors = ChartColors::of(theme);
         EXPECT_EQ(chart.chart()->titleBrush().color(), colors.title);
+        EXPECT_EQ(chart.chart()->legend()->labelColor(), colors.label);
         // What the legend draws: each marker's label.
         for (QLegendMarker *marker : chart.chart()->legend()->markers())
             EXPECT_EQ(marker->labelBrush().color(), colors.label) << marker->label().toStdString();
