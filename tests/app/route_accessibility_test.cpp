@@ -257,6 +257,42 @@ protected:
         return {met, false};
     }
 
+    // Tabs once round and returns each step that goes back against the reading direction
+    // between two controls side by side on one row (same top, neither moved by a scroll on the
+    // way), as "from -> to".
+    QStringList stepsAgainstReading()
+    {
+        QStringList against;
+        QWidget *first = QApplication::focusWidget();
+        if (!first)
+            return against;
+        const bool rtl = root->isRightToLeft();
+        QWidget *previous = nullptr;
+        QPoint previousAt;
+        for (int step = 0; step < 2000; ++step) {
+            QWidget *now = QApplication::focusWidget();
+            if (!now)
+                break;
+            const QPoint at = now->mapToGlobal(QPoint(0, 0));
+            if (previous && std::abs(at.y() - previousAt.y()) <= 4) {
+                const int back = rtl ? at.x() - previousAt.x() : previousAt.x() - at.x();
+                if (back > 20)
+                    against << describe(QAccessible::queryAccessibleInterface(previous))
+                            + QStringLiteral(" -> ")
+                            + describe(QAccessible::queryAccessibleInterface(now));
+            }
+            QTest::keyClick(now, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            // A step that scrolled moved the control left: its place no longer compares.
+            const bool scrolled = now->mapToGlobal(QPoint(0, 0)) != at;
+            previous = scrolled ? nullptr : now;
+            previousAt = at;
+            if (QApplication::focusWidget() == first)
+                break;
+        }
+        return against;
+    }
+
     QTemporaryDir dataDir;
     vessa::VessaImpl engine;
     std::unique_ptr<DashboardApp> root;
@@ -278,6 +314,13 @@ TEST_P(RouteAccessibility, EveryElementHasARoleANameAndItsActionsAndTabReachesIt
 
     const auto [met, cameRound] = tabRound();
     EXPECT_TRUE(cameRound) << "Tab does not come back round to where it started";
+    // Side by side on a row, Tab goes in the reading direction (a pair built second first
+    // sends it to the far side and back).
+    if (cameRound) {
+        const QStringList against = stepsAgainstReading();
+        EXPECT_TRUE(against.isEmpty()) << "Tab goes against the reading direction: "
+                                       << against.join(QStringLiteral("; ")).toStdString();
+    }
 
     const QSet<QAccessible::Role> fillerRoles {QAccessible::Client, QAccessible::NoRole,
                                                QAccessible::Whitespace};

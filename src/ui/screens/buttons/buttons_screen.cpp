@@ -60,6 +60,10 @@ ButtonsScreen::ButtonsScreen(QWidget *parent)
         setup.fill(card);
         return card;
     };
-    for (const RowSetup &row : rows)
-        page->addPair(build(row.first), build(row.second));
+    for (const RowSetup &row : rows) {
+        // Built one after the other: the order the cards are made in is the Tab order.
+        ShowcaseCard *start = build(row.first);
+        ShowcaseCard *end = build(row.second);
+        page->addPair(start, end);
+    }
 }

@@ -55,8 +55,12 @@ ChartsScreen::ChartsScreen(QWidget *parent)
         m_titledCards.append({card, setup.titleKey});
         return card;
     };
-    for (const PairSetup &pair : pairs)
-        page->addPair(build(pair.first), build(pair.second));
+    for (const PairSetup &pair : pairs) {
+        // Built one after the other: the order the cards are made in is the Tab order.
+        ShowcaseCard *start = build(pair.first);
+        ShowcaseCard *end = build(pair.second);
+        page->addPair(start, end);
+    }
     connect(&Localization::instance(), &Localization::localeChanged, this,
             &ChartsScreen::retranslate);
 }

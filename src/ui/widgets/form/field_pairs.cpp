@@ -25,7 +25,10 @@ QWidget *FieldPairs::padded(QWidget *widget)
 
 RowOrColumn *FieldPairs::addPair(QWidget *first, QWidget *second)
 {
-    auto *pair = new RowOrColumn(padded(first), padded(second), m_sideBySide, this);
+    // Boxed one after the other: the order the boxes are made in is the Tab order.
+    QWidget *start = padded(first);
+    QWidget *end = padded(second);
+    auto *pair = new RowOrColumn(start, end, m_sideBySide, this);
     m_pairs << pair;
     m_column->addWidget(pair);
     return pair;
