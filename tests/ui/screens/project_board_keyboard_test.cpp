@@ -6,8 +6,8 @@
 // the focus ring shows for the keyboard only.
 
 #include "core/localization.h"
+#include "tests/ui/accessibility_events.h"
 #include "tests/ui/screens/screen_test_support.h"
-#include "ui/screens/project/accessible_notice.h"
 #include "ui/screens/project/project_board_moves.h"
 #include "ui/screens/project/project_board_screen.h"
 #include "ui/screens/project/project_column.h"
@@ -17,17 +17,10 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
-#include <QPointer>
 #include <QToolButton>
+#include <optional>
 
 namespace {
-
-// What assistive technology is told: each description change with the text it carried then.
-struct Told
-{
-    QPointer<QObject> object;
-    QString description;
-};
 
 struct Place
 {
@@ -41,16 +34,12 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        m_previousWatcher = AccessibleNotice::setWatcher([this](QAccessibleEvent *event) {
-            if (event->type() != QAccessible::DescriptionChanged)
-                return;
-            if (auto *widget = qobject_cast<QWidget *>(event->object()))
-                notices.push_back({widget, widget->accessibleDescription()});
-        });
+        // Accessibility on, as with a screen reader listening: the board tells it of moves.
+        recorder.emplace();
     }
     void TearDown() override
     {
-        AccessibleNotice::setWatcher(m_previousWatcher);
+        recorder.reset();
         ScreenTest::TearDown();
         Localization::instance().setLocale(LocaleCode::fromName(QStringLiteral("en")));
     }
@@ -92,10 +81,13 @@ protected:
         return names;
     }
 
-    std::vector<Told> notices;
+    // What assistive technology was told: each description change with the text it carried.
+    std::vector<AccessibilityEventRecorder::Event> notices() const
+    {
+        return recorder->eventsOf(QAccessible::DescriptionChanged);
+    }
 
-private:
-    AccessibleNotice::Watcher m_previousWatcher;
+    std::optional<AccessibilityEventRecorder> recorder;
 };
 
 TEST_F(ProjectBoardKeyboard, CtrlAndAnArrowMoveTheTaskAndTheFocusAndTellWhereItWent)
@@ -130,6 +122,8 @@ TEST_F(ProjectBoardKeyboard, CtrlAndAnArrowMoveTheTaskAndTheFocusAndTellWhereItW
         {"ar", {"Done", 0}, Qt::Key_Left, {"Done", 0}, ""},
         {"ar", {"In Progress", 2}, Qt::Key_Up, {"In Progress", 1}, "نُقلت إلى In Progress، 2 من 4"},
     };
+    if (!recorder->isActive())
+        GTEST_SKIP() << "the platform does not let accessibility be switched on";
     for (const Case &c : cases) {
         const std::string label = std::string(c.language) + " " + c.from.column + " "
             + std::to_string(c.from.row) + " key " + std::to_string(c.key);
@@ -139,7 +133,7 @@ TEST_F(ProjectBoardKeyboard, CtrlAndAnArrowMoveTheTaskAndTheFocusAndTellWhereItW
         const ProjectTaskPtr task = card->task();
         const auto before = snapshot(board);
         card->setFocus(Qt::TabFocusReason);
-        notices.clear();
+        recorder->clear();
 
         key(card, c.key, Qt::ControlModifier);
         QCoreApplication::processEvents();
@@ -153,14 +147,15 @@ TEST_F(ProjectBoardKeyboard, CtrlAndAnArrowMoveTheTaskAndTheFocusAndTellWhereItW
         EXPECT_EQ(focused, cardAt(board, c.to)) << label;
         // Scrolled into view in its column and on the page.
         EXPECT_EQ(focused->visibleRegion().boundingRect(), focused->rect()) << label;
+        const auto told = notices();
         if (*c.announced) {
-            ASSERT_FALSE(notices.empty()) << label;
-            EXPECT_EQ(notices.back().object, focused) << label;
-            EXPECT_TRUE(notices.back().description.startsWith(QString::fromUtf8(c.announced)))
-                << label << ": " << notices.back().description.toStdString();
+            ASSERT_FALSE(told.empty()) << label;
+            EXPECT_EQ(told.back().object, focused) << label;
+            EXPECT_TRUE(told.back().description.startsWith(QString::fromUtf8(c.announced)))
+                << label << ": " << told.back().description.toStdString();
         } else {
             EXPECT_EQ(snapshot(board), before) << label;
-            EXPECT_TRUE(notices.empty()) << label;
+            EXPECT_TRUE(told.empty()) << label;
         }
     }
 }
@@ -200,6 +195,8 @@ TEST_F(ProjectBoardKeyboard, ArrowsAloneMoveTheFocusAndNoTask)
         {"ar", {"In Review", 0}, Qt::Key_Right, {"In Progress", 0}},
         {"ar", {"Done", 1}, Qt::Key_Left, {"Done", 1}},
     };
+    if (!recorder->isActive())
+        GTEST_SKIP() << "the platform does not let accessibility be switched on";
     for (const Case &c : cases) {
         const std::string label = std::string(c.language) + " " + c.from.column + " "
             + std::to_string(c.from.row) + " key " + std::to_string(c.key);

@@ -1,7 +1,6 @@
 #include "ui/screens/project/task_card.h"
 
 #include "core/localization.h"
-#include "ui/screens/project/accessible_notice.h"
 #include "ui/screens/project/avatar_stack.h"
 #include "ui/screens/project/rounded_progress_bar.h"
 #include "ui/screens/project/tag_pill.h"
@@ -14,6 +13,7 @@
 #include "ui/style/theme.h"
 #include "ui/widgets/drag/drag_launcher.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -193,7 +193,7 @@ void TaskCard::announceMove(const QString &text)
     retranslate();
     // A screen reader speaks a description change of the focused element.
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    AccessibleNotice::send(&event);
+    AccessibleState::send(&event);
 }
 
 void TaskCard::focusOutEvent(QFocusEvent *event)

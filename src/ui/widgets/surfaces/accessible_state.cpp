@@ -10,6 +10,7 @@ constexpr char kRole[] = "_q_surfaceRole";
 constexpr char kSelected[] = "_q_surfaceSelected";
 constexpr char kExpanded[] = "_q_surfaceExpanded";
 constexpr char kChecked[] = "_q_surfaceChecked";
+constexpr char kPresented[] = "_q_surfacePresentedByParent";
 
 class SurfaceAccessible : public QAccessibleWidget
 {
@@ -18,27 +19,30 @@ public:
         : QAccessibleWidget(widget, QAccessible::Role(widget->property(kRole).toInt()))
     { }
 
+    // Read live: a widget may take another role after its interface was made (a list tile
+    // given a check box becomes one).
+    QAccessible::Role role() const override
+    {
+        return QAccessible::Role(widget()->property(kRole).toInt());
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        const QVariant selected = widget()->property(kSelected);
-        if (selected.isValid()) {
-            s.selectable = true;
-            s.selected = selected.toBool();
-        }
-        const QVariant expanded = widget()->property(kExpanded);
-        if (expanded.isValid()) {
-            s.expandable = true;
-            s.expanded = expanded.toBool();
-            s.collapsed = !s.expanded;
-        }
-        const QVariant checked = widget()->property(kChecked);
-        if (checked.isValid()) {
-            s.checkable = true;
-            s.checked = checked.toInt() == Qt::Checked;
-            s.checkStateMixed = checked.toInt() == Qt::PartiallyChecked;
-        }
+        AccessibleState::addStates(widget(), s);
         return s;
+    }
+
+    // The children, less the parts this widget presents itself.
+    int childCount() const override { return shownChildren().size(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAccessibleInterface *> children = shownChildren();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return shownChildren().indexOf(const_cast<QAccessibleInterface *>(child));
     }
 
     QString text(QAccessible::Text t) const override
@@ -53,19 +57,34 @@ public:
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (qobject_cast<QAbstractButton *>(widget()) && widget()->isEnabled())
+        if (qobject_cast<QAbstractButton *>(widget()) && widget()->isEnabled()) {
+            if (widget()->property(kChecked).isValid())
+                names.prepend(toggleAction());
             names.prepend(pressAction());
+        }
         return names;
     }
 
     void doAction(const QString &name) override
     {
         auto *button = qobject_cast<QAbstractButton *>(widget());
-        if (button && name == pressAction() && button->isEnabled()) {
+        if (button && (name == pressAction() || name == toggleAction()) && button->isEnabled()) {
             button->click();
             return;
         }
         QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QList<QAccessibleInterface *> shownChildren() const
+    {
+        QList<QAccessibleInterface *> shown;
+        for (int i = 0, n = QAccessibleWidget::childCount(); i < n; ++i) {
+            QAccessibleInterface *child = QAccessibleWidget::child(i);
+            if (child && !(child->object() && child->object()->property(kPresented).toBool()))
+                shown << child;
+        }
+        return shown;
     }
 };
 
@@ -90,12 +109,18 @@ void announce(QWidget *widget, QAccessible::State changed)
     if (!QAccessible::isActive())
         return;
     QAccessibleStateChangeEvent event(widget, changed);
-    QAccessible::updateAccessibility(&event);
+    AccessibleState::send(&event);
 }
 
 } // namespace
 
 namespace AccessibleState {
+
+void send(QAccessibleEvent *event)
+{
+    if (QAccessible::isActive())
+        QAccessible::updateAccessibility(event);
+}
 
 void setRole(QWidget *widget, QAccessible::Role role)
 {
@@ -137,12 +162,38 @@ void setCheckState(QWidget *widget, Qt::CheckState state)
     }
 }
 
+void addStates(const QWidget *widget, QAccessible::State &s)
+{
+    const QVariant selected = widget->property(kSelected);
+    if (selected.isValid()) {
+        s.selectable = true;
+        s.selected = selected.toBool();
+    }
+    const QVariant expanded = widget->property(kExpanded);
+    if (expanded.isValid()) {
+        s.expandable = true;
+        s.expanded = expanded.toBool();
+        s.collapsed = !s.expanded;
+    }
+    const QVariant checked = widget->property(kChecked);
+    if (checked.isValid()) {
+        s.checkable = true;
+        s.checked = checked.toInt() == Qt::Checked;
+        s.checkStateMixed = checked.toInt() == Qt::PartiallyChecked;
+    }
+}
+
+void setPresentedByParent(QWidget *part)
+{
+    part->setProperty(kPresented, true);
+}
+
 void announceShown(QWidget *widget)
 {
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent event(widget, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+    send(&event);
 }
 
 } // namespace AccessibleState

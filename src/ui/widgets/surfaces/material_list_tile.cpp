@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QStyleOption>
 #include <QtMath>
 #include <cmath>
@@ -103,6 +104,12 @@ void MaterialListTile::setControl(QAbstractButton *control)
     control->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (control->accessibleName().isEmpty())
         control->setAccessibleName(text());
+    // A reader meets the control once: the tile is the check box, radio button or switch (named
+    // by its title, with the control's state and a toggle action) and the control is left out.
+    AccessibleState::setRole(this,
+                             qobject_cast<QRadioButton *>(control) ? QAccessible::RadioButton
+                                                                   : QAccessible::CheckBox);
+    AccessibleState::setPresentedByParent(control);
     setTrailingWidget(control);
     connect(this, &QAbstractButton::clicked, control, [control] { control->click(); });
     connect(control, &QAbstractButton::toggled, this, &MaterialListTile::syncControlState);

@@ -7,7 +7,8 @@
 // Colours, content padding, title gap, minimum vertical padding, style (list or drawer title)
 // and the vertical alignment of leading and trailing follow the list tile theme at paint time.
 // A tile can be selected (selected colours). A tile given a control (switch, checkbox, radio)
-// passes its presses to the control and reports the control's check state.
+// passes its presses to the control and, for assistive technology, is the control itself (its
+// role, check state and toggle action, named by the title); the control is left out.
 class MaterialListTile : public QAbstractButton
 {
     Q_OBJECT

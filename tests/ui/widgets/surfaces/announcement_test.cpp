@@ -2,8 +2,8 @@
 // technology when they show: an alert event for the message, whose role says what kind of
 // message it is and whose name is its text.
 
+#include "tests/ui/accessibility_events.h"
 #include "tests/ui/style/material_test_support.h"
-#include "tests/ui/widgets/surfaces/accessibility_events.h"
 #include "ui/widgets/surfaces/material_banner.h"
 #include "ui/widgets/surfaces/snack_bar.h"
 #include "ui/widgets/toast/toast_overlay.h"

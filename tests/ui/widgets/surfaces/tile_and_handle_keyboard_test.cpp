@@ -1,7 +1,9 @@
 // Tiles with a control and the sheet handle as the keyboard and assistive technology meet them:
 // the tile is the keyboard's stop for its control (a focus meant for the control lands on the
 // tile) and Space on it toggles the control; the arrow keys move between radio tiles and choose
-// the option they reach, passing over disabled ones and going round; an interactive sheet handle
+// the option they reach, passing over disabled ones and going round; a reader meets such a tile
+// once, as the control it shows (role, state, toggle), never the control a second time; an
+// interactive sheet handle
 // is a button whose press action closes as a tap does, a painted one offers nothing.
 
 #include "tests/ui/style/material_test_support.h"
@@ -70,6 +72,71 @@ TEST_F(TileKeyboard, TheTileTakesTheFocusMeantForItsControlAndSpaceTogglesIt)
         key(tile, Qt::Key_Space);
         EXPECT_TRUE(control->isChecked());
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(tile)->state().checked);
+    }
+}
+
+// Every element of the tree under `iface` called `name`.
+void collectNamed(QAccessibleInterface *iface, const QString &name,
+                  QList<QAccessibleInterface *> &out)
+{
+    if (!iface)
+        return;
+    if (iface->text(QAccessible::Name) == name)
+        out << iface;
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectNamed(iface->child(i), name, out);
+}
+
+TEST_F(TileKeyboard, AReaderMeetsAControlTileOnceAsTheControlItShows)
+{
+    struct Case
+    {
+        const char *kind;
+        QAccessible::Role role;
+        std::function<MaterialListTile *(QWidget *)> make;
+    };
+    const Case cases[] = {
+        {"checkbox", QAccessible::CheckBox,
+         [](QWidget *p) {
+             return new CheckboxListTile(QStringLiteral("Wifi"), {}, p);
+         }},
+        {"switch", QAccessible::CheckBox,
+         [](QWidget *p) {
+             return new SwitchListTile(QStringLiteral("Wifi"), {}, p);
+         }},
+        {"radio", QAccessible::RadioButton,
+         [](QWidget *p) {
+             return new RadioListTile(QStringLiteral("Wifi"), {}, p);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        QWidget host;
+        auto *column = new QVBoxLayout(&host);
+        MaterialListTile *tile = c.make(&host);
+        column->addWidget(tile);
+        showActive(&host);
+
+        QList<QAccessibleInterface *> named;
+        collectNamed(QAccessible::queryAccessibleInterface(&host), QStringLiteral("Wifi"), named);
+        ASSERT_EQ(named.size(), 1) << "the tile and its control both read";
+        QAccessibleInterface *iface = named.front();
+        EXPECT_EQ(iface->object(), tile);
+        EXPECT_EQ(iface->role(), c.role);
+        EXPECT_TRUE(iface->state().checkable);
+        EXPECT_FALSE(iface->state().checked);
+        QAccessibleInterface *parent = iface->parent();
+        ASSERT_NE(parent, nullptr);
+        EXPECT_GE(parent->indexOfChild(iface), 0);
+
+        // The toggle action does what a click does, and the state follows.
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        const QStringList actions = iface->actionInterface()->actionNames();
+        ASSERT_TRUE(actions.contains(QAccessibleActionInterface::toggleAction()))
+            << actions.join(u',').toStdString();
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(tile->control()->isChecked());
+        EXPECT_TRUE(iface->state().checked);
     }
 }
 

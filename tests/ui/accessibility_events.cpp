@@ -1,4 +1,4 @@
-#include "tests/ui/widgets/surfaces/accessibility_events.h"
+#include "tests/ui/accessibility_events.h"
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -48,14 +48,25 @@ AccessibilityEventRecorder::eventsFor(const QObject *object, QAccessible::Event 
     return found;
 }
 
+std::vector<AccessibilityEventRecorder::Event>
+AccessibilityEventRecorder::eventsOf(QAccessible::Event type) const
+{
+    std::vector<Event> found;
+    for (const Event &e : m_events)
+        if (e.type == type)
+            found.push_back(e);
+    return found;
+}
+
 void AccessibilityEventRecorder::record(QAccessibleEvent *event)
 {
     if (!g_events)
         return;
-    Event e {event->type(), event->object(), QAccessible::NoRole, {}};
+    Event e {event->type(), event->object(), QAccessible::NoRole, {}, {}};
     if (QAccessibleInterface *iface = event->accessibleInterface()) {
         e.role = iface->role();
         e.name = iface->text(QAccessible::Name);
+        e.description = iface->text(QAccessible::Description);
     }
     g_events->push_back(e);
 }
