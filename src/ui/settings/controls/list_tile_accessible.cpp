@@ -1,6 +1,7 @@
 #include "ui/settings/controls/list_tile_accessible.h"
 
 #include "ui/settings/controls/list_tile.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -31,6 +32,13 @@ public:
     QAccessible::Role role() const override
     {
         return tile()->isTappable() ? QAccessible::Button : QAccessible::Grouping;
+    }
+    // The expanded state of a row that shows and hides what is under it.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        AccessibleState::addStates(widget(), s);
+        return s;
     }
     QString text(QAccessible::Text t) const override
     {

@@ -7,6 +7,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/state_layer.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QAbstractButton>
 #include <QPainter>
@@ -69,6 +70,7 @@ ListTileExpand::ListTileExpand(QWidget *child, QWidget *parent)
     m_tile->setOnTap([this] { toggle(); });
     connect(indicator, &QAbstractButton::clicked, this, [this] { toggle(); });
     m_reveal->setChild(child);
+    AccessibleState::setExpanded(m_tile, false);
 }
 
 void ListTileExpand::toggle()
@@ -77,4 +79,6 @@ void ListTileExpand::toggle()
     m_open = !m_open;
     static_cast<ExpandIndicator *>(m_tile->trailing())->setOpen(m_open);
     m_reveal->setShown(m_open, isVisible());
+    // Reported with a state change event, so that a reader says "expanded" or "collapsed".
+    AccessibleState::setExpanded(m_tile, m_open);
 }
