@@ -5,49 +5,15 @@
 #include "core/service_locator.h"
 #include "ui/style/paint_util.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/page/link_label.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 
 using quillary::SchemeColor;
 using quillary::TextStyleRole;
 using quillary::ThemeData;
 
 namespace {
-
-// A label that acts on a left click: the breadcrumb's link.
-class LinkLabel : public ThemedLabel
-{
-public:
-    LinkLabel(const QString &text, std::function<void()> onTap, QWidget *parent)
-        : ThemedLabel(text, TextStyleRole::bodyLarge, parent)
-        , m_onTap(std::move(onTap))
-    {
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::TabFocus);
-        setAccessibleName(text);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_onTap();
-        ThemedLabel::mouseReleaseEvent(event);
-    }
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-            || event->key() == Qt::Key_Space) {
-            m_onTap();
-            return;
-        }
-        ThemedLabel::keyPressEvent(event);
-    }
-
-private:
-    std::function<void()> m_onTap;
-};
 
 void openEcommerceDashboard()
 {
@@ -71,8 +37,8 @@ ScreenTopHeader::ScreenTopHeader(const QString &title, ScreenType screenType, QW
     auto *crumbs = new QHBoxLayout(m_breadcrumb);
     crumbs->setContentsMargins(0, 0, 0, 0);
     crumbs->setSpacing(0);
-    auto *dashboard
-        = new LinkLabel(QStringLiteral("Dashboard"), openEcommerceDashboard, m_breadcrumb);
+    auto *dashboard = new LinkLabel(QStringLiteral("Dashboard"), TextStyleRole::bodyLarge,
+                                    openEcommerceDashboard, m_breadcrumb);
     dashboard->setColor(
         [](const ThemeData &theme) { return PaintUtil::scheme(theme, SchemeColor::primary); });
     m_dashboard = dashboard;

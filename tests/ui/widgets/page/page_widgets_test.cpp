@@ -1,5 +1,6 @@
-// The shared page widgets: the breadcrumb's presence and target, the section card's header,
-// colour, outline and radius rules, its body transition, and the gradient text.
+// The shared page widgets: the breadcrumb's presence and target (a link whose press action does
+// what a click does), the section card's header, colour, outline and radius rules, its body
+// transition, and the gradient text.
 
 #include "core/app_router.h"
 #include "core/service_locator.h"
@@ -17,8 +18,11 @@
 #include "ui/widgets/page/search_widget.h"
 #include "ui/widgets/page/status_pill.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
+#include <functional>
 
 using quillary::ThemeData;
 
@@ -109,6 +113,53 @@ TEST_F(PageWidgetsTest, DashboardCrumbReplacesTheScreenWithTheEcommerceDashboard
     EXPECT_EQ(router->currentName(), QStringLiteral("EcommerceDashboardRoute"));
     EXPECT_EQ(router->stack().constLast().children.size(), depth);
     serviceLocator.reset();
+}
+
+TEST_F(PageWidgetsTest, DashboardCrumbIsALinkWhosePressDoesWhatAClickDoes)
+{
+    struct Case
+    {
+        const char *how;
+        std::function<void(QWidget *link)> activate;
+    };
+    const Case cases[] = {
+        {"click",
+         [](QWidget *link) {
+             click(link, link->rect().center());
+         }},
+        {"press action",
+         [](QWidget *link) {
+             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(link);
+             iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+         }},
+        {"Return",
+         [](QWidget *link) {
+             QTest::keyClick(link, Qt::Key_Return);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        auto router = std::make_shared<AppRouter>();
+        serviceLocator.registerSingleton(router);
+        ASSERT_TRUE(router->navigateToPath(QStringLiteral("/dashboard/charts-route")));
+        ScreenTopHeader header(QStringLiteral("Charts"), ScreenType::desktop);
+        showOffscreen(&header, 900);
+        QWidget *link = header.dashboardLink();
+        ASSERT_NE(link, nullptr);
+
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(link);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Link);
+        EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("Dashboard"));
+        EXPECT_TRUE(iface->state().focusable);
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        EXPECT_TRUE(iface->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+
+        c.activate(link);
+        EXPECT_EQ(router->currentName(), QStringLiteral("EcommerceDashboardRoute"));
+        serviceLocator.reset();
+    }
 }
 
 TEST_F(PageWidgetsTest, CardWithoutTitleOrSubtitleHasNoHeaderRow)
