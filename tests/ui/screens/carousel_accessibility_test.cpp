@@ -1,8 +1,10 @@
 // A carousel as assistive technology and the keyboard meet it: a list named like the view whose
 // items carry their text (or their place in the row), are off screen while scrolled away, and
 // are pressed as a click on them presses them (brought into the largest slot); the arrow keys
-// step through the row in the reading direction.
+// step through the row in the reading direction, and each step tells a reader which item it
+// reached (a focus event for that item).
 
+#include "tests/ui/accessibility_events.h"
 #include "tests/ui/screens/screen_test_support.h"
 #include "ui/screens/carousels/carousel_view.h"
 #include "ui/screens/carousels/carousels_widget_screen.h"
@@ -117,6 +119,50 @@ TEST_F(CarouselAccess, ArrowKeysStepInTheReadingDirectionAndTheFocusedItemFollow
         ASSERT_NE(focused, nullptr);
         EXPECT_EQ(focused->text(QAccessible::Name), carousel->itemName(before + 1));
         EXPECT_TRUE(focused->state().focused);
+    }
+}
+
+TEST_F(CarouselAccess, EachStepTellsAReaderTheItemItReached)
+{
+    struct Case
+    {
+        Qt::LayoutDirection direction;
+        qreal start;
+        Qt::Key key;
+        int reached; // -1: the row cannot move that way, nothing is told
+    };
+    // Five slots, the largest third: at the start item 2 is current, at the end item 5.
+    const Case cases[] = {
+        {Qt::LeftToRight, 0, Qt::Key_Right, 3},  {Qt::LeftToRight, 1, Qt::Key_Left, 2},
+        {Qt::RightToLeft, 0, Qt::Key_Left, 3},   {Qt::LeftToRight, 0, Qt::Key_Left, -1},
+        {Qt::LeftToRight, 3, Qt::Key_Right, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 from %2 key %3")
+                         .arg(int(c.direction))
+                         .arg(c.start)
+                         .arg(int(c.key))
+                         .toStdString());
+        carousel->setLayoutDirection(c.direction);
+        carousel->setPosition(c.start);
+        carousel->activateWindow();
+        QApplication::setActiveWindow(carousel.get());
+        carousel->setFocus();
+        ASSERT_TRUE(carousel->hasFocus());
+        AccessibilityEventRecorder recorder;
+        if (!recorder.isActive())
+            GTEST_SKIP() << "the platform does not let accessibility be switched on";
+        key(carousel.get(), c.key);
+        const auto told = recorder.eventsFor(carousel.get(), QAccessible::Focus);
+        if (c.reached < 0) {
+            EXPECT_TRUE(told.empty()) << told.front().name.toStdString();
+            continue;
+        }
+        EXPECT_EQ(carousel->currentItem(), c.reached);
+        ASSERT_FALSE(told.empty()) << "a reader is not told of the item reached";
+        EXPECT_EQ(told.back().role, QAccessible::ListItem);
+        EXPECT_EQ(told.back().name, carousel->itemName(c.reached));
+        settle(CarouselView::kSnapMs + 100);
     }
 }
 

@@ -321,7 +321,10 @@ void CarouselView::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
+    const int before = currentItem();
     stepBy(direction);
+    if (currentItem() != before)
+        CarouselViewAccessible::currentItemChanged(this);
 }
 
 void CarouselView::resizeEvent(QResizeEvent *event)

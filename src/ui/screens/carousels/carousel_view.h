@@ -17,7 +17,7 @@
 // (or Shift+wheel) and the arrow keys; with item snapping it settles on whole items. A click on
 // an item (a press without a drag) brings it into the largest slot (the start, uncontained).
 // For assistive technology it is a list of its items, each named by its text (or its place in
-// the row) and pressed as a click presses it.
+// the row) and pressed as a click presses it; the arrow keys tell it of the item they move to.
 class CarouselView : public QWidget
 {
     Q_OBJECT

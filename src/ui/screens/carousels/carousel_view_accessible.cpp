@@ -2,6 +2,7 @@
 
 #include "ui/screens/carousels/carousel_view.h"
 #include "ui/widgets/material/painted_item_accessible.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -124,4 +125,18 @@ void CarouselViewAccessible::install()
         return true;
     }();
     Q_UNUSED(installed)
+}
+
+void CarouselViewAccessible::currentItemChanged(CarouselView *view)
+{
+    if (!QAccessible::isActive() || !view->hasFocus())
+        return;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface *item = iface ? iface->focusChild() : nullptr;
+    const int index = item ? iface->indexOfChild(item) : -1;
+    if (index < 0)
+        return;
+    QAccessibleEvent event(view, QAccessible::Focus);
+    event.setChild(index);
+    AccessibleState::send(&event);
 }
