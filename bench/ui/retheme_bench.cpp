@@ -3,7 +3,8 @@
 // from a theme-controller setter call to the end of the window's repaint (with and without the
 // cross-fade), against a plain repaint of the same window; opening the page from the dashboard
 // (the crypto dashboard itself from the charts page), the first time (the page is built) and
-// again (the outlet kept the page), against the same plain repaint; a 60-step slider drag
+// again (the outlet shows the spare it built after the page was left), against the same plain
+// repaint; a 60-step slider drag
 // against the plain repaint and half a 60 Hz frame; building both themes against a frame; and
 // the plain repaints of the pages against the gallery's. Prints medians, their ratios and the
 // goal of each ratio.
@@ -11,11 +12,12 @@
 // A frame is what the window's backing store paints when the posted events are delivered (the
 // repaint the user sees): a plain repaint is the whole window marked for repaint and painted.
 //
-//   retheme_bench [--runs N] [--path /dashboard/...] [--profile] [--keep N] [--grab]
+//   retheme_bench [--runs N] [--path /dashboard/...] [--profile] [--spares N] [--grab]
 //
 // --profile also prints, per page, the widget events of one plain repaint, one re-theming, one
 // first opening and one opening again, by event type and widget class, with their exclusive times.
-// --keep N sets how many left pages each outlet keeps (0: every visit builds the page).
+// --spares N sets for how many of the pages left last each outlet builds a spare (0: every visit
+// builds the page).
 // --grab renders every measured frame once more with QWidget::grab() after the posted events, and
 // a plain repaint is that grab alone (how earlier versions of this benchmark measured).
 #include "app/dashboard_app.h"
@@ -94,6 +96,24 @@ void forEachOutlet(QWidget &root, const std::function<void(RouterOutlet *)> &act
         action(outlet);
 }
 
+// Lets the page transitions end and the outlets build the spares of the pages left (what an
+// idle user gives them), then settles; gives up after two seconds.
+void settleSpares(QWidget &root)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto busy = [&] {
+        bool pending = false;
+        forEachOutlet(root, [&](RouterOutlet *o) {
+            pending = pending || o->isAnimating() || o->sparePagesPending();
+        });
+        return pending;
+    };
+    while (busy() && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    settle(5);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -101,7 +121,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int runs = 60;
-    int keptPages = -1;
+    int sparePages = -1;
     bool profile = false;
     const QStringList allPaths
         = {QStringLiteral("/dashboard/material-widget-route"),
@@ -119,8 +139,8 @@ int main(int argc, char *argv[])
             runs = std::max(5, QByteArray(argv[i + 1]).toInt());
         if (QByteArray(argv[i]) == "--path")
             paths = {QString::fromLocal8Bit(argv[i + 1])};
-        if (QByteArray(argv[i]) == "--keep")
-            keptPages = std::max(0, QByteArray(argv[i + 1]).toInt());
+        if (QByteArray(argv[i]) == "--spares")
+            sparePages = std::max(0, QByteArray(argv[i + 1]).toInt());
     }
 
     EventProfileApp app(argc, argv);
@@ -147,7 +167,7 @@ int main(int argc, char *argv[])
         double call = 0;
         double open = 0;
         double reopen = 0;
-        int keptWhileMeasured = 0;
+        int sparesWhileMeasured = 0;
         {
             DashboardApp root;
             root.resize(1440, 900);
@@ -155,19 +175,19 @@ int main(int argc, char *argv[])
             router.navigateToPath(path);
             root.show();
             settle(20);
-            if (keptPages >= 0)
-                forEachOutlet(root, [&](RouterOutlet *o) { o->setKeptPageLimit(keptPages); });
-            // The other pages are visited first, so the outlets hold them (kept, hidden) while
-            // this one is measured, as after a user's tour of the pages.
+            if (sparePages >= 0)
+                forEachOutlet(root, [&](RouterOutlet *o) { o->setSparePageLimit(sparePages); });
+            // The other pages are visited first, so the outlets hold spares of them (hidden)
+            // while this one is measured, as after a user's tour of the pages.
             for (const QString &other : allPaths) {
                 router.navigateToPath(other == path ? QStringLiteral("/dashboard/charts-route")
                                                     : other);
-                settle(5);
+                settleSpares(root);
             }
             router.navigateToPath(path);
-            settle(5);
+            settleSpares(root);
             forEachOutlet(root, [&](RouterOutlet *o) {
-                keptWhileMeasured += int(o->keptPageNames().size());
+                sparesWhileMeasured += int(o->sparePageNames().size());
             });
 
             // Plain repaints and re-themings alternate, so both see the same machine load.
@@ -219,16 +239,17 @@ int main(int argc, char *argv[])
             drag = clock.nsecsElapsed() / 1e6 / 60;
 
             // Opening the page from the dashboard: the route change, its layout and first frame;
-            // the first time (the outlets keep no page) and again (the page left is kept).
+            // the first time (the outlets hold no spare) and again (the spare built after the
+            // page was left, once its transition has ended).
             Theme::setCrossFadeMs(0);
             const QString from = path == QLatin1String("/dashboard")
                 ? QStringLiteral("/dashboard/charts-route")
                 : QStringLiteral("/dashboard");
             const auto openOnce = [&](bool first, bool record = false) {
                 router.navigateToPath(from);
-                settle(5);
+                settleSpares(root);
                 if (first)
-                    forEachOutlet(root, [](RouterOutlet *o) { o->dropKeptPages(); });
+                    forEachOutlet(root, [](RouterOutlet *o) { o->dropSparePages(); });
                 settle(1);
                 if (record)
                     app.startRecording();
@@ -276,8 +297,8 @@ int main(int argc, char *argv[])
             galleryPlain = plain;
 
         std::printf("%s at 1440x900, %d runs, medians; ratios against this page's plain repaint; "
-                    "%d other pages kept hidden%s\n",
-                    qPrintable(path), runs, keptWhileMeasured,
+                    "spares of %d other pages hidden%s\n",
+                    qPrintable(path), runs, sparesWhileMeasured,
                     g_grab ? "; frames also grabbed" : "");
         std::printf("  plain repaint                        %8.2f ms\n", plain);
         std::printf(

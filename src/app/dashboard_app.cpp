@@ -30,9 +30,9 @@ DashboardApp::DashboardApp(QWidget *parent)
     setWindowTitle(QStringLiteral("Quillary"));
     setObjectName(QStringLiteral("DashboardApp"));
     setCentralWidget(m_outlet);
-    // The root pages are built on every visit: the splash page hands over once per build and the
-    // stand-alone pages start afresh; the dashboard frame's own outlet keeps the content pages.
-    m_outlet->setKeptPageLimit(0);
+    // The root pages are built on every visit and have no spares: the splash page hands over once
+    // per build; the dashboard frame's own outlet has spares of the content pages.
+    m_outlet->setSparePageLimit(0);
     resize(1440, 900);
     setMinimumSize(360, 480);
     DashboardScreen::setPageFactory(createScreen);

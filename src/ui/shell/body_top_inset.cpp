@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 BodyTopInset::BodyTopInset(QObject *parent)
     : QObject(parent)
@@ -18,9 +19,13 @@ void BodyTopInset::setBody(QWidget *body)
         m_body->removeEventFilter(this);
     setTarget(nullptr, 0);
     m_searchNeeded = true;
+    if (auto *outlet = qobject_cast<RouterOutlet *>(m_body.data()))
+        disconnect(outlet, &RouterOutlet::spareBuilt, this, nullptr);
     m_body = body;
     if (body)
         body->installEventFilter(this);
+    if (auto *outlet = qobject_cast<RouterOutlet *>(body))
+        connect(outlet, &RouterOutlet::spareBuilt, this, &BodyTopInset::prepareSpare);
     schedule();
 }
 
@@ -42,7 +47,9 @@ QWidget *BodyTopInset::currentPage() const
 
 namespace {
 const char *const kWholePage = "bodyTopInsetWholePage";
-}
+// On the widget of a spare page given the inset when the page was built: that inset.
+const char *const kPresetInset = "bodyTopInsetPreset";
+} // namespace
 
 void BodyTopInset::keepWholePageClear(QWidget *page)
 {
@@ -92,6 +99,12 @@ void BodyTopInset::apply()
     // The search walks the page only when its children or the page itself changed.
     QWidget *target = m_target && !m_searchNeeded ? m_target.data() : findTarget(page);
     m_searchNeeded = false;
+    dropPreset(page, target);
+    setTarget(target, insetFor(target, page));
+}
+
+int BodyTopInset::insetFor(const QWidget *target, const QWidget *page) const
+{
     // A scroll area a little below the page's top needs only the rest of the inset.
     int inset = m_inset;
     if (target != page) {
@@ -100,7 +113,39 @@ void BodyTopInset::apply()
         if (area)
             inset = std::max(0, m_inset - area->mapTo(page, QPoint(0, 0)).y());
     }
-    setTarget(target, inset);
+    return inset;
+}
+
+void BodyTopInset::prepareSpare(QWidget *page)
+{
+    if (!page || m_inset <= 0)
+        return;
+    QWidget *target = findTarget(page);
+    const int inset = insetFor(target, page);
+    QMargins m = target->contentsMargins();
+    m.setTop(m.top() + inset);
+    target->setContentsMargins(m);
+    target->setProperty(kPresetInset, inset);
+    m_presets.removeIf([](const Preset &p) { return !p.page; });
+    m_presets.append(Preset{page, target});
+}
+
+void BodyTopInset::dropPreset(QWidget *page, const QWidget *target)
+{
+    // A page shown for the first time after it was prepared as a spare: its inset stays on the
+    // widget that takes it now (setTarget reads it there), else it leaves the widget given it.
+    const auto preset = std::find_if(m_presets.cbegin(), m_presets.cend(),
+                                     [page](const Preset &p) { return p.page == page; });
+    if (preset == m_presets.cend())
+        return;
+    QWidget *given = preset->target;
+    m_presets.erase(preset);
+    if (!given || given == target)
+        return;
+    QMargins m = given->contentsMargins();
+    m.setTop(m.top() - given->property(kPresetInset).toInt());
+    given->setContentsMargins(m);
+    given->setProperty(kPresetInset, QVariant());
 }
 
 void BodyTopInset::setTarget(QWidget *target, int inset)
@@ -117,7 +162,9 @@ void BodyTopInset::setTarget(QWidget *target, int inset)
     if (!target)
         return;
     QMargins m = target->contentsMargins();
-    m_targetBaseTop = m.top();
+    // The part of the margin that a spare's preparation gave is the inset's, not the widget's.
+    m_targetBaseTop = m.top() - target->property(kPresetInset).toInt();
+    target->setProperty(kPresetInset, QVariant());
     m.setTop(m_targetBaseTop + inset);
     target->setContentsMargins(m);
 }

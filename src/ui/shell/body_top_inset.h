@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -9,7 +10,8 @@ class QWidget;
 // letting it scroll on underneath: the page's main vertical scroll area (one at the page's top,
 // at least half its width) starts its content `inset` lower; a page without one starts its own
 // layout below the bar instead. The current page of a RouterOutlet body is followed as pages
-// change and as pages rebuild their inside.
+// change and as pages rebuild their inside; the outlet's spare pages take the inset when they
+// are built, so that one showing is laid out once.
 class BodyTopInset : public QObject
 {
     Q_OBJECT
@@ -37,10 +39,20 @@ protected:
 private:
     QWidget *currentPage() const;
     QWidget *findTarget(QWidget *page) const;
+    int insetFor(const QWidget *target, const QWidget *page) const;
+    void prepareSpare(QWidget *page);
+    void dropPreset(QWidget *page, const QWidget *target);
     void setTarget(QWidget *target, int inset);
     void watch(QWidget *page);
     void schedule();
 
+    // Spare pages given the inset when built, and the widget that took it.
+    struct Preset
+    {
+        QPointer<QWidget> page;
+        QPointer<QWidget> target;
+    };
+    QList<Preset> m_presets;
     QPointer<QWidget> m_body;
     QPointer<QWidget> m_page;
     QPointer<QWidget> m_target;

@@ -4,9 +4,16 @@
 #include "ui/style/theme_palette_hold.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
+#include <QLayout>
 #include <QPainter>
+#include <QQueue>
+#include <QResizeEvent>
 #include <QStackedLayout>
+#include <QTimer>
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 int g_transitionMs = 220;
@@ -70,6 +77,57 @@ QImage paintedLook(QWidget *widget)
     }
     return copy;
 }
+
+// Lays out the hidden tree of `root` as showing it would (what its widgets were given while
+// hidden, sizes and places, is delivered now and their layouts placed), so that showing it later
+// finds nothing left to lay out.
+void layOutHidden(QWidget *root)
+{
+    root->ensurePolished();
+    QQueue<QWidget *> queue;
+    queue.enqueue(root);
+    while (!queue.isEmpty()) {
+        QWidget *w = queue.dequeue();
+        if (w->testAttribute(Qt::WA_PendingMoveEvent)) {
+            w->setAttribute(Qt::WA_PendingMoveEvent, false);
+            QMoveEvent event(w->pos(), w->pos());
+            QCoreApplication::sendEvent(w, &event);
+        }
+        if (w->testAttribute(Qt::WA_PendingResizeEvent)) {
+            w->setAttribute(Qt::WA_PendingResizeEvent, false);
+            QResizeEvent event(w->size(), QSize());
+            QCoreApplication::sendEvent(w, &event);
+        }
+        // After the resize (which may rebuild the widget's inside): places the children.
+        if (QLayout *layout = w->layout())
+            layout->activate();
+        for (QObject *child : w->children()) {
+            auto *widget = qobject_cast<QWidget *>(child);
+            if (widget && !widget->isWindow() && !widget->isHidden())
+                queue.enqueue(widget);
+        }
+    }
+}
+
+// A page transition that tells its outlet when it has ended.
+class PageFade : public SnapshotFade
+{
+public:
+    PageFade(QWidget *host, QImage snapshot, int durationMs, std::function<void()> onEnd)
+        : SnapshotFade(host, std::move(snapshot), durationMs, QEasingCurve::OutCubic)
+        , m_onEnd(std::move(onEnd))
+    { }
+
+protected:
+    void finished(QImage) override
+    {
+        if (m_onEnd)
+            m_onEnd();
+    }
+
+private:
+    std::function<void()> m_onEnd;
+};
 } // namespace
 
 void RouterOutlet::setTransitionMs(int ms)
@@ -86,15 +144,21 @@ RouterOutlet::RouterOutlet(Factory factory, QWidget *parent)
     : QWidget(parent)
     , m_factory(std::move(factory))
     , m_layout(new QStackedLayout(this))
+    , m_spareTimer(new QTimer(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
+    m_spareTimer->setSingleShot(true);
+    m_spareTimer->setInterval(0);
+    connect(m_spareTimer, &QTimer::timeout, this, &RouterOutlet::buildNextSpare);
 }
 
 RouterOutlet::~RouterOutlet()
 {
-    // The kept pages go with the outlet: nothing to give back to them.
-    for (KeptPage &kept : m_kept)
-        kept.palette->abandon();
+    // The spares go with the outlet: nothing to give back to them.
+    for (SparePage &spare : m_spares) {
+        if (spare.palette)
+            spare.palette->abandon();
+    }
 }
 
 QWidget *RouterOutlet::currentPage() const
@@ -189,11 +253,13 @@ void RouterOutlet::setPages(const QStringList &names, AppRouter::Transition tran
         const QString name = m_names.takeLast();
         if (page) {
             m_layout->removeWidget(page);
-            keepPage(name, page);
+            page->hide();
+            page->deleteLater();
         }
+        wantSpare(name);
     }
     for (qsizetype i = same; i < names.size(); ++i) {
-        QWidget *page = takeKept(names.at(i));
+        QWidget *page = takeSpare(names.at(i));
         if (!page)
             page = m_factory(names.at(i));
         m_layout->addWidget(page);
@@ -201,12 +267,14 @@ void RouterOutlet::setPages(const QStringList &names, AppRouter::Transition tran
         m_names.append(names.at(i));
     }
     // Over the limit only once the pages wanted again have been taken back.
-    trimKept(m_keptLimit);
+    trimSpares(m_spareLimit);
     if (QWidget *top = currentPage()) {
         m_layout->setCurrentWidget(top);
         if (top != before && !snapshot.isNull())
             startTransition(snapshot, transition);
     }
+    // Without a transition, after the time one would take: the new page's first frames go first.
+    scheduleSpares(g_transitionMs);
 }
 
 void RouterOutlet::startTransition(const QImage &from, AppRouter::Transition transition)
@@ -217,58 +285,106 @@ void RouterOutlet::startTransition(const QImage &from, AppRouter::Transition tra
         m_fade->finishNow();
     const int ms
         = transition == AppRouter::Transition::Backward ? g_transitionMs * 3 / 4 : g_transitionMs;
-    m_fade = new SnapshotFade(this, from, ms, QEasingCurve::OutCubic);
+    m_fade = new PageFade(this, from, ms, [this] { scheduleSpares(0); });
 }
 
-void RouterOutlet::keepPage(const QString &name, QWidget *page)
+void RouterOutlet::wantSpare(const QString &name)
 {
-    if (m_keptLimit <= 0) {
-        page->deleteLater();
+    if (m_spareLimit <= 0)
         return;
+    for (qsizetype i = 0; i < m_spares.size(); ++i) {
+        if (m_spares.at(i).name == name) {
+            m_spares.move(i, 0);
+            return;
+        }
     }
-    page->hide();
-    m_kept.prepend({name, page, std::make_shared<ThemePaletteHold>(page)});
+    m_spares.prepend({name, nullptr, nullptr});
 }
 
-QWidget *RouterOutlet::takeKept(const QString &name)
+QWidget *RouterOutlet::takeSpare(const QString &name)
 {
-    for (qsizetype i = 0; i < m_kept.size(); ++i) {
-        if (m_kept.at(i).name != name || !m_kept.at(i).page)
+    for (qsizetype i = 0; i < m_spares.size(); ++i) {
+        if (m_spares.at(i).name != name)
             continue;
-        const KeptPage kept = m_kept.takeAt(i);
-        kept.palette->release();
-        return kept.page;
+        const SparePage spare = m_spares.takeAt(i);
+        if (spare.palette)
+            spare.palette->release();
+        return spare.page;
     }
     return nullptr;
 }
 
-void RouterOutlet::trimKept(int limit)
+void RouterOutlet::trimSpares(int limit)
 {
-    while (m_kept.size() > qMax(0, limit)) {
-        const KeptPage kept = m_kept.takeLast();
-        kept.palette->abandon();
-        if (kept.page)
-            kept.page->deleteLater();
+    while (m_spares.size() > qMax(0, limit)) {
+        const SparePage spare = m_spares.takeLast();
+        if (spare.palette)
+            spare.palette->abandon();
+        if (spare.page)
+            spare.page->deleteLater();
     }
 }
 
-void RouterOutlet::setKeptPageLimit(int limit)
+bool RouterOutlet::sparePagesPending() const
 {
-    m_keptLimit = qMax(0, limit);
-    trimKept(m_keptLimit);
+    return std::any_of(m_spares.cbegin(), m_spares.cend(),
+                       [](const SparePage &spare) { return !spare.page; });
 }
 
-QStringList RouterOutlet::keptPageNames() const
+void RouterOutlet::scheduleSpares(int delayMs)
+{
+    // The end of a running transition schedules them again.
+    if (sparePagesPending() && !isAnimating())
+        m_spareTimer->start(delayMs);
+}
+
+void RouterOutlet::buildNextSpare()
+{
+    if (isAnimating())
+        return;
+    const auto wanted = std::find_if(m_spares.begin(), m_spares.end(),
+                                     [](const SparePage &spare) { return !spare.page; });
+    if (wanted == m_spares.end())
+        return;
+    const QString name = wanted->name;
+    QWidget *page = m_factory(name);
+    page->setParent(this);
+    page->hide();
+    page->setGeometry(rect());
+    layOutHidden(page);
+    emit spareBuilt(page);
+    layOutHidden(page);
+    // The list may have changed while the page was built.
+    for (SparePage &spare : m_spares) {
+        if (spare.name == name && !spare.page) {
+            spare.page = page;
+            spare.palette = std::make_shared<ThemePaletteHold>(page);
+            page = nullptr;
+            break;
+        }
+    }
+    if (page)
+        page->deleteLater();
+    scheduleSpares(0);
+}
+
+void RouterOutlet::setSparePageLimit(int limit)
+{
+    m_spareLimit = qMax(0, limit);
+    trimSpares(m_spareLimit);
+}
+
+QStringList RouterOutlet::sparePageNames() const
 {
     QStringList names;
-    for (const KeptPage &kept : m_kept) {
-        if (kept.page)
-            names << kept.name;
+    for (const SparePage &spare : m_spares) {
+        if (spare.page)
+            names << spare.name;
     }
     return names;
 }
 
-void RouterOutlet::dropKeptPages()
+void RouterOutlet::dropSparePages()
 {
-    trimKept(0);
+    trimSpares(0);
 }

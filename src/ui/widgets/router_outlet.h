@@ -8,6 +8,7 @@
 #include <memory>
 
 class QStackedLayout;
+class QTimer;
 class SnapshotFade;
 class ThemePaletteHold;
 
@@ -21,19 +22,22 @@ public:
 
 // Shows a stack of pages, one widget per page name, and cross-fades when the top page changes
 // (a SnapshotFade on the shared animation driver). Widgets of pages that stay in the stack are
-// kept. Routed pages that leave the stack are kept too, hidden, up to keptPageLimit() of them
-// (the most recently left): when their name comes back they are shown again as the user left
-// them instead of being built again. A kept page still follows language, size and theme
-// changes (its palette is held while hidden and taken anew when it shows). A page may push
-// pages of its own over the routed ones (a conversation opened from a list): they stay on top
-// until popped or until the routed pages change, and popped ones are destroyed.
+// kept; routed pages that leave it are destroyed with their state. For the last
+// sparePageLimit() pages left, a fresh page nobody has touched is built afterwards, hidden, once
+// the transition has ended (or the time one takes) and the event loop is idle, one page per
+// pass: a spare. A visit to a page that has a spare shows the spare instead of building the
+// page, so opening it again costs no build and starts as a first visit does. A spare follows
+// language, size and theme changes made while it is hidden (its palette is held while hidden and
+// taken anew when it shows). A page may push pages of its own over the routed ones (a conversation
+// opened from a list): they stay on top until popped or until the routed pages change, and popped
+// ones are destroyed.
 class RouterOutlet : public QWidget
 {
     Q_OBJECT
 
 public:
     using Factory = std::function<QWidget *(const QString &pageName)>;
-    static constexpr int kDefaultKeptPages = 3;
+    static constexpr int kDefaultSparePages = 3;
 
     explicit RouterOutlet(Factory factory, QWidget *parent = nullptr);
     ~RouterOutlet() override;
@@ -50,14 +54,16 @@ public:
     bool popPage();
     int pushedPageCount() const { return int(m_pushed.size()); }
 
-    // How many routed pages that left the stack are kept for a later visit (0: none, every
-    // visit builds the page again). Lowering it destroys the pages over the new limit.
-    void setKeptPageLimit(int limit);
-    int keptPageLimit() const { return m_keptLimit; }
-    // Names of the kept pages, the most recently left first.
-    QStringList keptPageNames() const;
-    // Destroys the kept pages.
-    void dropKeptPages();
+    // For how many of the routed pages left last a spare is built (0: none, every visit builds
+    // the page). Lowering it destroys the spares over the new limit.
+    void setSparePageLimit(int limit);
+    int sparePageLimit() const { return m_spareLimit; }
+    // Names of the spares built, the most recently left page first.
+    QStringList sparePageNames() const;
+    // Whether spares of pages left are still to be built.
+    bool sparePagesPending() const;
+    // Destroys the spares and builds none for the pages left so far.
+    void dropSparePages();
     // The innermost outlet that shows `widget` (null when none does).
     static RouterOutlet *nearest(const QWidget *widget);
 
@@ -65,15 +71,23 @@ public:
     static void setTransitionMs(int ms);
     static int transitionMs();
 
+signals:
+    // `page`, a spare, has just been built and laid out at the outlet's size, hidden; what is
+    // changed on it now is laid out before it shows.
+    void spareBuilt(QWidget *page);
+
 private:
     void startTransition(const QImage &from, AppRouter::Transition transition);
     QImage snapshotFor(AppRouter::Transition transition);
     void dropPushedPages();
-    void keepPage(const QString &name, QWidget *page);
-    QWidget *takeKept(const QString &name);
-    void trimKept(int limit);
+    void wantSpare(const QString &name);
+    QWidget *takeSpare(const QString &name);
+    void trimSpares(int limit);
+    void scheduleSpares(int delayMs);
+    void buildNextSpare();
 
-    struct KeptPage
+    // A page left lately: its spare once built (null until then).
+    struct SparePage
     {
         QString name;
         QPointer<QWidget> page;
@@ -85,7 +99,8 @@ private:
     QStringList m_names;
     QList<QPointer<QWidget>> m_pages;
     QList<QPointer<QWidget>> m_pushed;
-    QList<KeptPage> m_kept; // the most recently left first
-    int m_keptLimit = kDefaultKeptPages;
+    QList<SparePage> m_spares; // the most recently left first
+    int m_spareLimit = kDefaultSparePages;
+    QTimer *m_spareTimer;
     QPointer<SnapshotFade> m_fade;
 };
