@@ -5,6 +5,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/drag/drag_launcher.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QDrag>
 #include <QJsonDocument>
@@ -35,6 +36,9 @@ DraggableEventChip::DraggableEventChip(const QColor &color, const Event &event,
     , m_event(event)
     , m_label(label)
 {
+    // A drop of the chip changes nothing anywhere, so there is nothing for a keyboard or a
+    // reader to do with it besides reading it: a labelled text, not a control.
+    AccessibleState::setRole(this, QAccessible::StaticText);
     setAccessibleName(label);
     setCursor(Qt::OpenHandCursor);
     m_longPress.setSingleShot(true);

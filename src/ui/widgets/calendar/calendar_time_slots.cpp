@@ -1,5 +1,6 @@
 #include "ui/widgets/calendar/calendar_time_slots.h"
 
+#include "ui/style/focus_ring.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/calendar/calendar_data_source.h"
@@ -9,6 +10,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOption>
 #include <algorithm>
 
 using namespace CalendarMetrics;
@@ -122,14 +124,17 @@ void CalendarTimeSlots::paintEvent(QPaintEvent *)
     }
     painter.setPen(QPen(lines, 1));
     const QList<QDate> dates = m_calendar->visibleDates();
+    QStyleOption option;
+    option.initFrom(m_calendar);
+    const bool keyboardFocus = FocusRing::isVisible(&option, m_calendar);
     for (int d = 0; d < dates.size(); ++d) {
         const QRectF column = dayColumn(d);
         painter.drawLine(QPointF(rtl ? column.right() : column.left(), 0),
                          QPointF(rtl ? column.right() : column.left(), height()));
-        if (dates[d] == m_calendar->selectedDate() && m_calendar->hasFocus()) {
+        if (dates[d] == m_calendar->selectedDate() && keyboardFocus) {
             painter.save();
-            painter.setPen(QPen(PaintUtil::scheme(theme, SchemeColor::secondary), 2));
-            painter.drawRect(column.adjusted(1, 1, -1, -1));
+            FocusRing::paint(painter, column.adjusted(4, 4, -4, -4), 0, column,
+                             PaintUtil::scheme(theme, SchemeColor::secondary));
             painter.restore();
         }
     }
@@ -147,7 +152,7 @@ void CalendarTimeSlots::mousePressEvent(QMouseEvent *event)
     m_calendar->setFocus(Qt::MouseFocusReason);
     const QDateTime at = dateTimeAt(event->position());
     if (at.isValid())
-        m_calendar->setSelectedDate(at.date());
+        m_calendar->activateDate(at.date());
     int pressed = -1;
     for (const Placed &p : placedAppointments()) {
         if (p.rect.contains(event->position()))

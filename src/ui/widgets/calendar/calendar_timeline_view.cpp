@@ -121,6 +121,6 @@ void CalendarTimelineView::mousePressEvent(QMouseEvent *event)
     const QList<QDate> dates = m_calendar->visibleDates();
     for (int d = 0; d < dates.size(); ++d) {
         if (m_slots->dayColumn(d).contains(QPointF(event->position().x(), 0)))
-            m_calendar->setSelectedDate(dates[d]);
+            m_calendar->activateDate(dates[d]);
     }
 }

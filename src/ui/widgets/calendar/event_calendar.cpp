@@ -124,7 +124,16 @@ void EventCalendar::setSelectedDate(const QDate &date)
         m_controller->setDisplayDate(date); // refreshes
     m_month->update();
     m_timeline->refresh();
+    CalendarAccessible::sendDayFocus(this);
     emit selectedDateChanged(date);
+}
+
+void EventCalendar::activateDate(const QDate &date)
+{
+    if (!date.isValid())
+        return;
+    setSelectedDate(date);
+    emit dateActivated(date);
 }
 
 QLocale EventCalendar::calendarLocale() const
@@ -233,6 +242,7 @@ void EventCalendar::step(int direction)
     const QDate date = CalendarDates::step(view(), m_controller->displayDate(), direction);
     m_selectedDate = date;
     m_controller->setDisplayDate(date);
+    CalendarAccessible::sendDayFocus(this);
 }
 
 void EventCalendar::moveSelection(int days)
@@ -265,6 +275,11 @@ void EventCalendar::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Home:
         setSelectedDate(QDate::currentDate());
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        activateDate(m_selectedDate);
         break;
     default:
         QWidget::keyPressEvent(event);

@@ -18,7 +18,8 @@ class QStackedLayout;
 // slots, chosen by its controller together with the display date. It installs the controller's
 // forward and backward steps, reports every change of the visible dates (viewChanged), paints
 // the appointments through an appointment builder, moves them by drag and drop when allowed,
-// and lets the keyboard walk from day to day (arrows, Page Up/Down, Home). Colours come from
+// and lets the keyboard walk from day to day (arrows, Page Up/Down, Home; Return and Space
+// activate the day as a click does). Colours come from
 // the installed theme at paint time; weekday and month names follow the interface language,
 // and the grid mirrors in a right-to-left layout.
 class EventCalendar : public QWidget
@@ -50,6 +51,9 @@ public:
     // The day the keyboard stands on.
     QDate selectedDate() const { return m_selectedDate; }
     void setSelectedDate(const QDate &date);
+    // What a click on a day does (and Return or Space on the selected day): selects it and
+    // reports it as activated.
+    void activateDate(const QDate &date);
     QLocale calendarLocale() const;
 
     // Appointments on `day` (all-day ones first, then by start), with moves applied.
@@ -71,6 +75,8 @@ signals:
     // The visible dates changed (navigation, view change, a new display date).
     void viewChanged(const QList<QDate> &visibleDates);
     void selectedDateChanged(const QDate &date);
+    // A day was clicked, or Return or Space was pressed on it.
+    void dateActivated(const QDate &date);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,6 @@
 #include "ui/widgets/calendar/event_calendar_month_view.h"
 
+#include "ui/style/focus_ring.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/calendar/calendar_dates.h"
@@ -9,6 +10,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOption>
 
 using namespace CalendarMetrics;
 using CalendarDates::kDaysPerWeek;
@@ -104,6 +106,9 @@ void EventCalendarMonthView::paintEvent(QPaintEvent *)
     const int month = dates[dates.size() / 2].month();
     const QDate today = QDate::currentDate();
     const int rows = appointmentRows();
+    QStyleOption option;
+    option.initFrom(m_calendar);
+    const bool keyboardFocus = FocusRing::isVisible(&option, m_calendar);
     const QFont dateFont = PaintUtil::font(theme, quillary::TextStyleRole::bodySmall);
     const QFont moreFont = PaintUtil::font(theme, quillary::TextStyleRole::labelSmall);
     for (int i = 0; i < dates.size(); ++i) {
@@ -125,11 +130,9 @@ void EventCalendarMonthView::paintEvent(QPaintEvent *)
             painter.setPen(date.month() == month ? onSurface : PaintUtil::withAlpha(muted, 0.6));
         }
         painter.drawText(badge, Qt::AlignCenter, locale.toString(date.day()));
-        if (date == m_calendar->selectedDate() && m_calendar->hasFocus()) {
-            painter.setPen(QPen(PaintUtil::scheme(theme, SchemeColor::secondary), 2));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(cell.adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
-        }
+        if (date == m_calendar->selectedDate() && keyboardFocus)
+            FocusRing::paint(painter, cell.adjusted(4, 4, -4, -4), 4, cell,
+                             PaintUtil::scheme(theme, SchemeColor::secondary));
 
         const QList<int> shown = m_calendar->appointmentsOn(date);
         const bool overflow = int(shown.size()) > rows;
@@ -155,7 +158,7 @@ void EventCalendarMonthView::mousePressEvent(QMouseEvent *event)
     m_calendar->setFocus(Qt::MouseFocusReason);
     const QDate date = dateAt(event->position());
     if (date.isValid())
-        m_calendar->setSelectedDate(date);
+        m_calendar->activateDate(date);
     m_drag.press(event->position().toPoint(), appointmentAt(event->position()));
     update();
 }

@@ -25,6 +25,8 @@ public:
     int appointmentAt(const QPointF &pos) const;
     // How many appointments a cell has room for.
     int appointmentRows() const;
+    // The box of the appointment in `row` of a day cell.
+    QRectF appointmentRect(const QRectF &cell, int row) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,8 +37,6 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    QRectF appointmentRect(const QRectF &cell, int row) const;
-
     EventCalendar *m_calendar;
     AppointmentDragDrop m_drag;
 };

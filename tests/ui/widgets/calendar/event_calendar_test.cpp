@@ -1,18 +1,22 @@
 // The calendar component: its notice of visible dates, keyboard walking between days, the
 // side-by-side time slots and drops of its own appointments only.
 
+#include "tests/ui/accessibility_events.h"
 #include "tests/ui/style/material_test_support.h"
 #include "ui/widgets/calendar/calendar_controller.h"
 #include "ui/widgets/calendar/calendar_data_source.h"
-#include "ui/widgets/calendar/event_calendar_month_view.h"
 #include "ui/widgets/calendar/calendar_time_slots.h"
 #include "ui/widgets/calendar/calendar_timeline_view.h"
 #include "ui/widgets/calendar/event_calendar.h"
+#include "ui/widgets/calendar/event_calendar_month_view.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -229,3 +233,111 @@ TEST_F(EventCalendarTest, RefusesEveryDropWhileDragAndDropIsOff)
 }
 
 } // namespace
+
+// Reading the calendar: every step of the keyboard tells a reader which day it reached, Return
+// and Space activate the day as a click does, and each appointment is an element of its day.
+class EventCalendarReaderTest : public EventCalendarTest
+{
+protected:
+    void SetUp() override
+    {
+        EventCalendarTest::SetUp();
+        QApplication::setActiveWindow(calendar.get());
+        calendar->setFocus(Qt::TabFocusReason);
+    }
+
+    QAccessibleInterface *day(const QDate &date) const
+    {
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(calendar.get());
+        const int own = list->childCount() - int(calendar->visibleDates().size());
+        return list->child(own + int(calendar->visibleDates().indexOf(date)));
+    }
+};
+
+TEST_F(EventCalendarReaderTest, EachKeyStepSendsFocusToTheDayItReaches)
+{
+    ASSERT_TRUE(calendar->hasFocus());
+    struct Case
+    {
+        Qt::Key key;
+        QDate reached;
+    };
+    const Case cases[] = {{Qt::Key_Right, QDate(2025, 6, 2)},
+                          {Qt::Key_Down, QDate(2025, 6, 9)},
+                          {Qt::Key_Left, QDate(2025, 6, 8)},
+                          {Qt::Key_Up, QDate(2025, 6, 1)},
+                          {Qt::Key_PageDown, QDate(2025, 7, 1)}};
+    const QLocale locale = calendar->calendarLocale();
+    for (const Case &c : cases) {
+        AccessibilityEventRecorder recorder;
+        if (!recorder.isActive())
+            GTEST_SKIP() << "the platform cannot switch accessibility on";
+        key(calendar.get(), c.key);
+        const auto focus = recorder.eventsOf(QAccessible::Focus);
+        ASSERT_EQ(focus.size(), 1u) << QTest::toString(c.key);
+        EXPECT_TRUE(focus.front().name.startsWith(locale.toString(c.reached, QLocale::LongFormat)))
+            << focus.front().name.toStdString();
+        EXPECT_EQ(focus.front().role, QAccessible::ListItem);
+    }
+}
+
+TEST_F(EventCalendarReaderTest, ReturnSpaceClickAndPressActionActivateTheDay)
+{
+    QSignalSpy activated(calendar.get(), &EventCalendar::dateActivated);
+    calendar->setSelectedDate(QDate(2025, 6, 10));
+    key(calendar.get(), Qt::Key_Return);
+    key(calendar.get(), Qt::Key_Space);
+    EventCalendarMonthView *month = calendar->monthView();
+    const int june11 = int(calendar->visibleDates().indexOf(QDate(2025, 6, 11)));
+    QTest::mouseClick(month, Qt::LeftButton, {}, month->cellRect(june11).center().toPoint());
+    day(QDate(2025, 6, 13))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    const QList<QDate> expected {QDate(2025, 6, 10), QDate(2025, 6, 10), QDate(2025, 6, 11),
+                                 QDate(2025, 6, 13)};
+    ASSERT_EQ(activated.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(activated.at(i).at(0).toDate(), expected.at(i));
+    EXPECT_EQ(calendar->selectedDate(), QDate(2025, 6, 13));
+}
+
+TEST_F(EventCalendarReaderTest, AppointmentsAreElementsOfTheirDayNamedBySubjectAndHours)
+{
+    const QLocale locale = calendar->calendarLocale();
+    auto hours = [&](int fromH, int fromM, int toH, int toM) {
+        return locale.toString(QTime(fromH, fromM), QLocale::ShortFormat) + QStringLiteral(" – ")
+            + locale.toString(QTime(toH, toM), QLocale::ShortFormat);
+    };
+    struct Case
+    {
+        QDate date;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {QDate(2025, 6, 7), {}},
+        {QDate(2025, 6, 8), {QStringLiteral("entry 0")}},
+        {QDate(2025, 6, 12),
+         {QStringLiteral("entry 3"), QStringLiteral("entry 1, ") + hours(14, 0, 15, 0),
+          QStringLiteral("entry 2, ") + hours(14, 30, 15, 30)}},
+        {QDate(2025, 6, 20), {QStringLiteral("entry 4")}}, // all day: no hours
+    };
+    for (const Case &c : cases) {
+        QAccessibleInterface *d = day(c.date);
+        ASSERT_TRUE(d);
+        QStringList names;
+        for (int i = 0; i < d->childCount(); ++i) {
+            QAccessibleInterface *child = d->child(i);
+            EXPECT_EQ(child->parent(), d);
+            EXPECT_EQ(d->indexOfChild(child), i);
+            EXPECT_EQ(child->role(), QAccessible::ListItem);
+            names << child->text(QAccessible::Name);
+        }
+        EXPECT_EQ(names, c.names) << c.date.toString().toStdString();
+    }
+    // Pressing an appointment activates its day.
+    QSignalSpy activated(calendar.get(), &EventCalendar::dateActivated);
+    day(QDate(2025, 6, 12))
+        ->child(1)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(activated.size(), 1);
+    EXPECT_EQ(activated.at(0).at(0).toDate(), QDate(2025, 6, 12));
+}
