@@ -1,15 +1,81 @@
 #include "ui/settings/controls/color_picker_ink_well_dialog.h"
 
+#include "core/localization.h"
 #include "ui/settings/controls/color_picker_dialog.h"
+#include "ui/settings/controls/list_tile_reveal.h"
+#include "ui/style/focus_ring.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/material/alert_dialog.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
 #include <QVBoxLayout>
+
+namespace {
+
+class InkWellAccessible : public QAccessibleWidget
+{
+public:
+    explicit InkWellAccessible(ColorPickerInkWellDialog *well)
+        : QAccessibleWidget(well, QAccessible::Button)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return well()->accessibleText();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (well()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            well()->openDialog();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (name == pressAction())
+            return {QStringLiteral("Space"), QStringLiteral("Return")};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+private:
+    ColorPickerInkWellDialog *well() const
+    {
+        return static_cast<ColorPickerInkWellDialog *>(widget());
+    }
+};
+
+QAccessibleInterface *inkWellFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ColorPickerInkWellDialog"))
+        return new InkWellAccessible(static_cast<ColorPickerInkWellDialog *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 ColorPickerInkWellDialog::ColorPickerInkWellDialog(QWidget *child, QWidget *parent)
     : QWidget(parent)
+    , m_child(child)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(inkWellFactory);
+        return true;
+    }();
+    Q_UNUSED(installed)
+    setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(child);
@@ -30,6 +96,16 @@ void ColorPickerInkWellDialog::setOnRecentColorsChanged(
     std::function<void(const QList<QColor> &)> onChanged)
 {
     m_onRecentChanged = std::move(onChanged);
+}
+
+QString ColorPickerInkWellDialog::accessibleText() const
+{
+    QString subject;
+    if (auto *row = qobject_cast<ListTileReveal *>(m_child))
+        subject = row->titleText();
+    else if (m_child)
+        subject = m_child->accessibleName();
+    return trKey("common.pickColorFor", {subject});
 }
 
 AlertDialog *ColorPickerInkWellDialog::openDialog()
@@ -69,4 +145,29 @@ void ColorPickerInkWellDialog::mouseReleaseEvent(QMouseEvent *event)
         && rect().contains(event->position().toPoint()))
         openDialog();
     m_pressed = false;
+}
+
+void ColorPickerInkWellDialog::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        openDialog();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ColorPickerInkWellDialog::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    if (!FocusRing::isVisible(&option, this))
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(rect());
+    FocusRing::paint(painter, box.adjusted(4, 4, -4, -4), 12, box,
+                     Theme::current().colorScheme.secondary());
 }

@@ -9,9 +9,12 @@
 class AlertDialog;
 #include "ui/settings/controls/color_picker_dialog.h"
 
-// Makes a row open the colour picker when tapped. Every colour picked goes to onChanged at once
-// (the theme follows live); when the picker closes, onWasCancelled says whether it closed any
-// other way than OK, so that the owner can restore the colour it had before.
+// Makes a row open the colour picker when tapped, or when Return, Enter or Space is pressed while
+// it has the keyboard (it is a Tab stop and draws the focus ring). Assistive technology meets it
+// as a button named after its row ("Pick a color for <row title>") with a press action. Every
+// colour picked goes to onChanged at once (the theme follows live); when the picker closes,
+// onWasCancelled says whether it closed any other way than OK, so that the owner can restore the
+// colour it had before.
 class ColorPickerInkWellDialog : public QWidget
 {
     Q_OBJECT
@@ -31,12 +34,17 @@ public:
     // Opens the picker (only while enabled); returns the dialog or null.
     AlertDialog *openDialog();
     ColorPickerDialog *picker() const { return m_picker; }
+    // What assistive technology calls the well: what it does, for its row's title.
+    QString accessibleText() const;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    QWidget *m_child;
     QColor m_color;
     QList<QColor> m_recent;
     std::function<void(const QColor &)> m_onChanged;
