@@ -1,5 +1,6 @@
 #include "ui/widgets/chart/themed_chart.h"
 
+#include "ui/style/focus_ring.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
@@ -20,7 +21,9 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStackedBarSeries>
+#include <QStyleOption>
 #include <QValueAxis>
 #include <cmath>
 
@@ -586,6 +589,16 @@ void ThemedChart::paintEvent(QPaintEvent *event)
     if (m_themePending)
         applyTheme();
     QChartView::paintEvent(event);
+    // The keyboard focus shows as the style layer's ring around the plot's box.
+    QStyleOption option;
+    option.initFrom(this);
+    if (FocusRing::isVisible(&option, this)) {
+        QPainter painter(viewport());
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box(viewport()->rect());
+        FocusRing::paint(painter, box.adjusted(4, 4, -4, -4), 8, box,
+                         Theme::current().colorScheme.secondary());
+    }
 }
 
 QGraphicsTextItem *ThemedChart::titleItem() const

@@ -1,10 +1,11 @@
 // The kit's focusable controls draw the style layer's focus ring when the keyboard brings the
 // focus to them: chips, list tiles, segmented buttons, icon buttons, page numbers, floating
-// action buttons, switches and the style's own buttons.
+// action buttons, switches, charts and the style's own buttons.
 
 #include "tests/ui/style/focus_ring_probe.h"
 #include "tests/ui/style/material_test_support.h"
 #include "ui/style/material_kind.h"
+#include "ui/widgets/chart/themed_chart.h"
 #include "ui/widgets/material/connected_buttons.h"
 #include "ui/widgets/material/floating_action_button.h"
 #include "ui/widgets/material/material_switch.h"
@@ -64,6 +65,12 @@ const struct
     {"switch",
      [](QWidget *row) -> QWidget * {
          return new MaterialSwitch(row);
+     }},
+    {"chart",
+     [](QWidget *row) -> QWidget * {
+         auto *chart = new ThemedChart(row);
+         chart->addLine(QStringLiteral("Visits"), QList<double> {3, 5, 4});
+         return chart;
      }},
     {"filled button",
      [](QWidget *row) -> QWidget * {
