@@ -12,6 +12,7 @@
 #include "ui/style/state_layer.h"
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
+#include "ui/widgets/material/catalogue_name.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -44,13 +45,19 @@ LanguageMenuButton::LanguageMenuButton(QWidget *parent)
     InkController::attach(this);
     connect(this, &QAbstractButton::clicked, this, &LanguageMenuButton::openMenu);
     connect(&Localization::instance(), &Localization::localeChanged, this, [this] {
-        setAccessibleName(currentCode().toUpper());
+        nameAfterLanguage();
         updateGeometry();
         update();
     });
     // A change of sizes relayouts every widget; colours need only a repaint.
     connect(Theme::notifier(), &ThemeNotifier::changed, this, qOverload<>(&QWidget::update));
-    setAccessibleName(currentCode().toUpper());
+    nameAfterLanguage();
+}
+
+void LanguageMenuButton::nameAfterLanguage()
+{
+    CatalogueName::setNameWithKeys(this, QStringLiteral("a11y.shell.language"),
+                                   {QStringLiteral("a11y.languages.") + currentCode()});
 }
 
 QString LanguageMenuButton::currentCode() const

@@ -39,4 +39,5 @@ protected:
 private:
     void openMenu();
     QString currentCode() const;
+    void nameAfterLanguage();
 };

@@ -7,6 +7,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 
 #include <QPainter>
 #include <QStyleOption>
@@ -19,7 +20,7 @@ NotificationBell::NotificationBell(int count, QWidget *parent)
     , m_turn(0, [this] { update(); })
 {
     setObjectName(QStringLiteral("notificationBell"));
-    setAccessibleName(QStringLiteral("Notifications"));
+    CatalogueName::setName(this, QStringLiteral("a11y.shell.notifications"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     InkController::attach(this);

@@ -6,6 +6,7 @@
 #include "ui/shell/shell_dialogs.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
+#include "ui/widgets/material/catalogue_name.h"
 
 #include <QMenu>
 
@@ -16,7 +17,7 @@ OverflowMenuButton::OverflowMenuButton(AppRouter &router, ThemeController &contr
     , m_controller(controller)
 {
     setObjectName(QStringLiteral("overflowMenuButton"));
-    setAccessibleName(QStringLiteral("More"));
+    CatalogueName::setName(this, QStringLiteral("a11y.shell.more"));
     connect(this, &QToolButton::clicked, this, &OverflowMenuButton::openMenu);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -28,7 +29,7 @@ ProfileMenuButton::ProfileMenuButton(ThemeController &controller, QWidget *paren
     , m_controller(controller)
 {
     setObjectName(QStringLiteral("profileMenuButton"));
-    setAccessibleName(QStringLiteral("Profile"));
+    CatalogueName::setName(this, QStringLiteral("a11y.shell.profile"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     InkController::attach(this);

@@ -4,6 +4,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
+#include "ui/widgets/material/catalogue_name.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,7 +25,7 @@ ScaffoldTopBar::ScaffoldTopBar(QWidget *parent)
     m_layout->setContentsMargins(4, 0, 8, 0);
     m_layout->setSpacing(0);
     m_drawerButton->setObjectName(QStringLiteral("drawerButton"));
-    m_drawerButton->setAccessibleName(QStringLiteral("Open navigation menu"));
+    CatalogueName::setName(m_drawerButton, QStringLiteral("a11y.shell.openNavigation"));
     m_drawerButton->setIconSize(QSize(24, 24));
     m_drawerButton->hide();
     connect(m_drawerButton, &QToolButton::clicked, this, &ScaffoldTopBar::drawerButtonClicked);

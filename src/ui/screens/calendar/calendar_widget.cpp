@@ -8,6 +8,7 @@
 #include "ui/widgets/calendar/calendar_controller.h"
 #include "ui/widgets/calendar/calendar_data_source.h"
 #include "ui/widgets/calendar/event_calendar.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/themed_label.h"
 
 #include <QComboBox>
@@ -84,8 +85,8 @@ CalendarWidget::CalendarWidget(ScreenType screenType, QWidget *parent)
         rtl ? QStringLiteral("arrow_forward_ios") : QStringLiteral("arrow_back_ios"), body);
     m_forward = iconButton(
         rtl ? QStringLiteral("arrow_back_ios") : QStringLiteral("arrow_forward_ios"), body);
-    m_back->setAccessibleName(QStringLiteral("Back"));
-    m_forward->setAccessibleName(QStringLiteral("Forward"));
+    CatalogueName::setName(m_back, QStringLiteral("a11y.common.back"));
+    CatalogueName::setName(m_forward, QStringLiteral("a11y.common.forward"));
     nav->addWidget(m_back);
     nav->addWidget(m_forward);
     nav->addSpacing(20);

@@ -1,6 +1,7 @@
 #include "ui/screens/calendar/calender_header.h"
 
 #include "ui/style/material_icon.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/themed_label.h"
 
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@ CalenderHeader::CalenderHeader(ScreenType screenType, QWidget *parent)
     m_menu = new QToolButton(this);
     m_menu->setIcon(MaterialIcon::icon(QStringLiteral("menu")));
     m_menu->setAutoRaise(true);
-    m_menu->setAccessibleName(QStringLiteral("Menu"));
+    CatalogueName::setName(m_menu, QStringLiteral("a11y.common.menu"));
     row->addWidget(m_menu);
     m_placeholder = new QWidget(this);
     m_placeholder->setFixedSize(0, 0);

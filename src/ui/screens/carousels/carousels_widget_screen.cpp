@@ -8,6 +8,7 @@
 #include "ui/screens/common/showcase_inside_widget.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/responsive/window_size_watcher.h"
 
@@ -106,7 +107,7 @@ CarouselsWidgetScreen::CarouselsWidgetScreen(QWidget *parent)
     m_hero->setObjectName(QStringLiteral("heroCarousel"));
     m_hero->setFlexWeights({1, 7, 1});
     m_hero->setItemSnapping(true);
-    m_hero->setAccessibleName(QStringLiteral("Hero carousel"));
+    CatalogueName::setName(m_hero, QStringLiteral("a11y.carousels.hero"));
     m_hero->setItemNamer([](int index) { return heroTitles().value(index); });
     card->addWidget(m_hero);
 
@@ -115,14 +116,14 @@ CarouselsWidgetScreen::CarouselsWidgetScreen(QWidget *parent)
     m_multiBrowse = new CarouselView(kMultiBrowseCount, paintColorBox);
     m_multiBrowse->setFlexWeights({1, 2, 3, 2, 1}, false);
     m_multiBrowse->setFixedHeight(50);
-    m_multiBrowse->setAccessibleName(QStringLiteral("Multi-browse carousel"));
+    CatalogueName::setName(m_multiBrowse, QStringLiteral("a11y.carousels.multiBrowse"));
     card->addWidget(m_multiBrowse);
 
     card->addSpacing(kGap);
     m_tiles = new CarouselView(int(cardInfos.size()), paintTile);
     m_tiles->setFlexWeights({3, 3, 3, 2, 1});
     m_tiles->setFixedHeight(200);
-    m_tiles->setAccessibleName(QStringLiteral("Tile carousel"));
+    CatalogueName::setName(m_tiles, QStringLiteral("a11y.carousels.tiles"));
     m_tiles->setItemNamer(
         [](int index) { return QString::fromLatin1(cardInfos[std::size_t(index)].label); });
     card->addWidget(m_tiles);
@@ -132,7 +133,7 @@ CarouselsWidgetScreen::CarouselsWidgetScreen(QWidget *parent)
     m_uncontained = new CarouselView(kUncontainedCount, paintNumberedCard);
     m_uncontained->setUncontained(330, 200);
     m_uncontained->setFixedHeight(200);
-    m_uncontained->setAccessibleName(QStringLiteral("Uncontained carousel"));
+    CatalogueName::setName(m_uncontained, QStringLiteral("a11y.carousels.uncontained"));
     m_uncontained->setItemNamer([](int index) { return numberedCardText(index); });
     card->addWidget(m_uncontained);
 

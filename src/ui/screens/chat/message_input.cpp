@@ -5,6 +5,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/state_layer.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -31,7 +32,7 @@ public:
         setFixedSize(kIcon + 2 * kPadding, kIcon + 2 * kPadding);
         setAttribute(Qt::WA_Hover);
         setCursor(Qt::PointingHandCursor);
-        setAccessibleName(QStringLiteral("Send"));
+        CatalogueName::setName(this, QStringLiteral("a11y.chat.send"));
     }
 
 protected:

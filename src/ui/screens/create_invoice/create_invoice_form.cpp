@@ -8,6 +8,7 @@
 #include "ui/widgets/form/labeled_dropdown.h"
 #include "ui/widgets/form/labeled_text_area.h"
 #include "ui/widgets/form/labeled_text_field.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/date_picker.h"
 #include "ui/widgets/material/text_field.h"
 #include "ui/widgets/material/themed_label.h"
@@ -354,8 +355,8 @@ QWidget *CreateInvoiceForm::_buildTotals()
     m_subtotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_tax = percentField();
     m_discount = percentField();
-    m_tax->lineEdit()->setAccessibleName(QStringLiteral("Tax (%)"));
-    m_discount->lineEdit()->setAccessibleName(QStringLiteral("Discount"));
+    CatalogueName::setName(m_tax->lineEdit(), QStringLiteral("a11y.invoice.tax"));
+    CatalogueName::setName(m_discount->lineEdit(), QStringLiteral("a11y.invoice.discount"));
     connect(m_tax, &TextField::textChanged, this, [this](const QString &text) {
         m_lines.setTaxText(text);
         refreshTotals();

@@ -4,6 +4,7 @@
 #include "ui/screens/create_invoice/invoice_number_input.h"
 #include "ui/style/material_icon.h"
 #include "ui/widgets/form/form_metrics.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/text_field.h"
 
 #include <QGridLayout>
@@ -120,7 +121,7 @@ void InvoiceItemsTable::addRow(int index)
     row.remove = new QToolButton;
     row.remove->setIcon(MaterialIcon::icon(QStringLiteral("delete"), MaterialIcon::Variant::filled,
                                            FormMetrics::red()));
-    row.remove->setAccessibleName(QStringLiteral("delete"));
+    CatalogueName::setName(row.remove, QStringLiteral("a11y.invoice.deleteItem"));
     row.remove->setAutoRaise(true);
 
     m_grid->addWidget(row.position, gridRow, position);

@@ -4,6 +4,7 @@
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/page/picture_paint.h"
 
 #include <QHBoxLayout>
@@ -83,7 +84,7 @@ AmountField::AmountField(const QString &currency, const QString &startText, QWid
     row->setSpacing(0);
     m_edit = new QLineEdit(startText, this);
     m_edit->setFrame(false);
-    m_edit->setAccessibleName(QStringLiteral("Amount ") + currency);
+    CatalogueName::setName(m_edit, QStringLiteral("a11y.crypto.amountIn"), {currency});
     m_edit->setTextMargins(10, 0, 6, 0);
     m_edit->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_edit->setStyleSheet(QString());

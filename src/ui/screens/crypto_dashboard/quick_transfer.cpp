@@ -6,6 +6,7 @@
 #include "ui/style/material_kind.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/page/picture_avatar.h"
 
@@ -55,7 +56,7 @@ public:
     explicit AddContactButton(QWidget *parent)
         : QAbstractButton(parent)
     {
-        setAccessibleName(QStringLiteral("add"));
+        CatalogueName::setName(this, QStringLiteral("a11y.crypto.addContact"));
         setFixedSize(2 * kAvatarRadius, 2 * kAvatarRadius);
         setCursor(Qt::PointingHandCursor);
     }
@@ -167,7 +168,7 @@ QuickTransfer::QuickTransfer(QWidget *parent)
     m_amount->setFixedHeight(40);
     // Narrow enough for the panel to keep to its quarter of a desktop page 1000 wide.
     m_amount->setMinimumWidth(kAmountMinWidth);
-    m_amount->setAccessibleName(QStringLiteral("Amount"));
+    CatalogueName::setName(m_amount, QStringLiteral("a11y.crypto.amount"));
     amountRow->addWidget(m_amount, 1);
     m_transfer = new QPushButton(QStringLiteral("Transfer"), body);
     Material::setButtonKind(m_transfer, Material::ButtonKind::filled);

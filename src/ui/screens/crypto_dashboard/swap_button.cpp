@@ -3,13 +3,14 @@
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 
 #include <QPainter>
 
 SwapButton::SwapButton(QWidget *parent)
     : QAbstractButton(parent)
 {
-    setAccessibleName(QStringLiteral("swap"));
+    CatalogueName::setName(this, QStringLiteral("a11y.crypto.swap"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -1,6 +1,7 @@
 #include "ui/screens/customer/customer_table_widget.h"
 
 #include "ui/screens/customer/customer_data_source.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/table/material_table_view.h"
 #include "ui/widgets/table/paginated_table.h"
 #include "ui/widgets/table/table_cell_button.h"
@@ -15,7 +16,7 @@ CustomerTableWidget::CustomerTableWidget(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_table);
-    m_table->view()->setAccessibleName(QStringLiteral("Customer"));
+    CatalogueName::setName(m_table->view(), QStringLiteral("common.customer"));
     m_table->setRowsPerPageOptions({5, 10, 20});
     m_table->setRowsPerPage(5);
     m_table->setDataSource(m_source);

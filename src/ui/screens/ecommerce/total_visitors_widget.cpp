@@ -7,6 +7,7 @@
 #include "ui/style/material_colors.h"
 #include "ui/style/paint_util.h"
 #include "ui/widgets/chart/themed_chart.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/page/choice_chip_row.h"
 
 #include <QVBoxLayout>
@@ -32,7 +33,7 @@ ThemedChart *TotalVisitorsWidget::makeChart() const
     // Hours along the bottom without grid lines; visitors from 200 to 1000 in steps of 200
     // with grid lines but no axis line; one blue curve without markers.
     auto *chart = new ThemedChart;
-    chart->setAccessibleName(QStringLiteral("Total Visitors"));
+    CatalogueName::setName(chart, QStringLiteral("a11y.charts.totalVisitors"));
     chart->setLegend(ThemedChart::Legend::hidden);
     chart->setPlotBorder(false);
     chart->setAspectRatio(kChartRatio);

@@ -3,6 +3,7 @@
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -57,7 +58,9 @@ EmailListItem::EmailListItem(const Email &email, QWidget *parent)
                                            QColor::fromRgba(kAmber))
                       : MaterialIcon::icon(QStringLiteral("star_border"),
                                            MaterialIcon::Variant::filled, QColor::fromRgba(kGrey)));
-    m_star->setAccessibleName(email.starred ? QStringLiteral("Starred") : QStringLiteral("Star"));
+    CatalogueName::setName(m_star,
+                           email.starred ? QStringLiteral("a11y.email.starred")
+                                         : QStringLiteral("a11y.email.star"));
 }
 
 QSize EmailListItem::sizeHint() const

@@ -2,6 +2,7 @@
 
 #include "theme/data/theme_data.h"
 #include "ui/style/material_colors.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/elided_label.h"
 #include "ui/widgets/navigation/bar_icon_button.h"
 #include "ui/widgets/page/picture_avatar.h"
@@ -97,7 +98,7 @@ FileList::FileList(QWidget *parent)
     m_table->setModel(m_source);
     // Clicking a cell selects nothing: the table only shows the files.
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setAccessibleName(QStringLiteral("File Manager"));
+    CatalogueName::setName(m_table, QStringLiteral("a11y.tables.fileManager"));
     const QList<FileEntry> files = fileEntries();
     for (int row = 0; row < files.size(); ++row)
         _buildCells(row, files[row]);

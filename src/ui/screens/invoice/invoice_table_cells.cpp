@@ -2,6 +2,7 @@
 
 #include "theme/data/theme_data.h"
 #include "ui/style/material_icon.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/page/asset_picture.h"
 #include "ui/widgets/page/status_pill.h"
@@ -99,14 +100,15 @@ QWidget *actions(const InvoiceListItem &item)
     {
         const char *icon;
         const char *name;
-    } buttons[] = {{"visibility", "View"}, {"edit", "Edit"}, {"delete", "Delete"}};
+    } buttons[] = {{"visibility", "a11y.invoice.view"},
+                   {"edit", "a11y.invoice.edit"},
+                   {"delete", "a11y.invoice.delete"}};
     for (const auto &b : buttons) {
         auto *button = new QToolButton;
         button->setIcon(
             MaterialIcon::icon(QString::fromLatin1(b.icon), MaterialIcon::Variant::outlined));
         button->setIconSize(QSize(kActionIconSize, kActionIconSize));
-        button->setAccessibleName(
-            QStringLiteral("%1 %2").arg(QString::fromLatin1(b.name), item.invoiceNumber));
+        CatalogueName::setName(button, QString::fromLatin1(b.name), {item.invoiceNumber});
         row->addWidget(button);
     }
     row->addStretch(1);

@@ -6,6 +6,7 @@
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
 #include "ui/widgets/form/filter_dropdown.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/text_field.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/material/wrap_layout.h"
@@ -63,7 +64,7 @@ InvoiceTableWidget::InvoiceTableWidget(QWidget *parent)
     column->addWidget(buildHeader());
     column->addWidget(divider());
 
-    m_table->setAccessibleName(QStringLiteral("Invoice"));
+    CatalogueName::setName(m_table, QStringLiteral("a11y.invoice.table"));
     m_table->setModel(m_source);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setFixedHeight(kHeadingHeight + kRowHeight * int(m_source->items().size()));
@@ -98,7 +99,7 @@ QWidget *InvoiceTableWidget::buildHeader()
     search->setFilled(false);
     search->setHintText(QStringLiteral("Search invoices..."));
     search->setPrefixIcon(MaterialIcon::icon(QStringLiteral("search")));
-    search->lineEdit()->setAccessibleName(QStringLiteral("Search invoices..."));
+    CatalogueName::setName(search->lineEdit(), QStringLiteral("a11y.invoice.search"));
     // 250 wide where there is room; a phone's card narrows it so that the add button stays. Its
     // height is the theme's field height.
     search->setMaximumWidth(kSearchWidth);
@@ -108,7 +109,7 @@ QWidget *InvoiceTableWidget::buildHeader()
     auto *add = new QToolButton;
     add->setObjectName(QStringLiteral("add"));
     add->setIcon(MaterialIcon::icon(QStringLiteral("add")));
-    add->setAccessibleName(QStringLiteral("Add"));
+    CatalogueName::setName(add, QStringLiteral("a11y.common.add"));
     Material::setIconButtonKind(add, Material::IconButtonKind::filled);
     left->addWidget(add);
     left->addStretch(1);

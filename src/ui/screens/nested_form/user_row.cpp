@@ -4,6 +4,7 @@
 #include "ui/widgets/form/form_group.h"
 #include "ui/widgets/form/form_metrics.h"
 #include "ui/widgets/form/labeled_text_field.h"
+#include "ui/widgets/material/catalogue_name.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -37,7 +38,7 @@ UserRow::UserRow(bool removable, bool sideBySide, FormGroup *form, QWidget *pare
         m_remove->setIcon(MaterialIcon::icon(QStringLiteral("remove_circle_outline"),
                                              MaterialIcon::Variant::filled, FormMetrics::red()));
         m_remove->setAutoRaise(true);
-        m_remove->setAccessibleName(QStringLiteral("Remove"));
+        CatalogueName::setName(m_remove, QStringLiteral("a11y.common.remove"));
         row->addWidget(m_remove, 0, Qt::AlignVCenter);
         connect(m_remove, &QToolButton::clicked, this, [this] { emit removeRequested(this); });
     }

@@ -3,6 +3,7 @@
 #include "ui/screens/portfolio/portfolio_style.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/responsive/window_size_watcher.h"
 #include "ui/widgets/single_page/solid_button.h"
 
@@ -25,7 +26,7 @@ PortfolioAppBar::PortfolioAppBar(QWidget *parent)
     row->setContentsMargins(8, 0, 0, 0);
     row->setSpacing(8);
     m_drawerButton = new QToolButton(this);
-    m_drawerButton->setAccessibleName(QStringLiteral("Menu"));
+    CatalogueName::setName(m_drawerButton, QStringLiteral("a11y.common.menu"));
     m_drawerButton->setIcon(
         MaterialIcon::icon(QStringLiteral("menu"), MaterialIcon::Variant::filled, Qt::white));
     m_drawerButton->setIconSize(QSize(24, 24));

@@ -1,6 +1,7 @@
 #include "ui/screens/pricing/pricing_widget.h"
 
 #include "ui/screens/pricing/plan_card.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/material_switch.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/material/wrap_layout.h"
@@ -34,7 +35,8 @@ PricingWidget::PricingWidget(QWidget *parent)
     billing->addWidget(
         new ThemedLabel(QStringLiteral("Monthly"), TextStyleRole::titleMedium, this));
     m_switch = new MaterialSwitch(this);
-    m_switch->setAccessibleName(QStringLiteral("Yearly")); // checked: yearly billing
+    CatalogueName::setName(m_switch,
+                           QStringLiteral("a11y.forms.yearly")); // checked: yearly billing
     connect(m_switch, &MaterialSwitch::toggled, this, &PricingWidget::setYearly);
     billing->addWidget(m_switch);
     billing->addWidget(new ThemedLabel(QStringLiteral("Yearly"), TextStyleRole::titleMedium, this));

@@ -1,6 +1,7 @@
 #include "ui/screens/product/product_list_widget.h"
 
 #include "ui/screens/product/product_data_source.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/surfaces/snack_bar.h"
 #include "ui/widgets/table/material_table_view.h"
 #include "ui/widgets/table/paginated_table.h"
@@ -18,7 +19,7 @@ ProductListWidget::ProductListWidget(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_table);
-    m_table->view()->setAccessibleName(QStringLiteral("Product"));
+    CatalogueName::setName(m_table->view(), QStringLiteral("common.product"));
     // The page sizes are configured, but no chooser is offered: the table stays at 5.
     m_table->setRowsPerPageOptions({5, 10, 20});
     m_table->setRowsPerPage(5);

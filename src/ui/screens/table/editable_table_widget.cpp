@@ -2,6 +2,7 @@
 
 #include "ui/screens/table/editable_table_data_source.h"
 #include "ui/style/material_icon.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/table/material_table_view.h"
 #include "ui/widgets/table/table_metrics.h"
 
@@ -25,7 +26,7 @@ EditableTableWidget::EditableTableWidget(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_view);
     m_view->setModel(m_source);
-    m_view->setAccessibleName(QStringLiteral("Editable Table"));
+    CatalogueName::setName(m_view, QStringLiteral("a11y.tables.editableTable"));
     setFixedHeight(m_source->rowCount() * 60 + 50);
 
     for (int row = 0; row < m_source->rowCount(); ++row) {
@@ -72,6 +73,7 @@ void EditableTableWidget::rebuild()
         button->setIcon(
             MaterialIcon::icon(editing ? QStringLiteral("save") : QStringLiteral("edit")));
         // The icon alone shows the action; the name is for screen readers.
-        button->setAccessibleName(editing ? QStringLiteral("Save") : QStringLiteral("Edit"));
+        CatalogueName::setName(
+            button, editing ? QStringLiteral("common.save") : QStringLiteral("a11y.common.edit"));
     }
 }

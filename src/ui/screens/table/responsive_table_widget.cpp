@@ -2,6 +2,7 @@
 
 #include "ui/screens/table/responsive_table_data_source.h"
 #include "ui/style/material_kind.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/surfaces/snack_bar.h"
 #include "ui/widgets/table/material_table_view.h"
 #include "ui/widgets/table/table_xlsx_writer.h"
@@ -21,7 +22,7 @@ ResponsiveTableWidget::ResponsiveTableWidget(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_view);
     m_view->setModel(m_source);
-    m_view->setAccessibleName(QStringLiteral("Responsive Table"));
+    CatalogueName::setName(m_view, QStringLiteral("a11y.tables.responsiveTable"));
     setFixedHeight(m_source->rowCount() * 50 + 50);
 
     Material::setButtonKind(m_export, Material::ButtonKind::filled);

@@ -2,6 +2,7 @@
 
 #include "ui/style/focus_ring.h"
 #include "ui/style/state_layer.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/toast/toast_blur.h"
 #include "ui/widgets/toast/toast_colors.h"
 #include "ui/widgets/toast/toast_icon.h"
@@ -47,7 +48,9 @@ ToastPreview::ToastPreview(ToastType type, ToastStyle style, bool blurred, const
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMaximumWidth(kMaxWidth);
-    setAccessibleName(QStringLiteral("Show %1 toast").arg(QLatin1String(toastKind(type).name)));
+    CatalogueName::setNameWithKeys(
+        this, QStringLiteral("a11y.toasts.show"),
+        {QStringLiteral("a11y.toasts.") + QLatin1String(toastKind(type).name)});
     setAccessibleDescription(m_text);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/widgets/form/labeled_dropdown.h"
 #include "ui/widgets/form/labeled_text_field.h"
 #include "ui/widgets/form/step_bar.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/surfaces/snack_bar.h"
 
 #include <QComboBox>
@@ -105,7 +106,7 @@ QWidget *WizardFormWidget::buildTextStep(int step)
             m_cardType = new LabeledDropdown(QStringLiteral("Card Type"),
                                              {QStringLiteral("Visa"), QStringLiteral("Mastercard"),
                                               QStringLiteral("American Express")});
-            m_cardType->comboBox()->setAccessibleName(QStringLiteral("Credit Card Type"));
+            CatalogueName::setName(m_cardType->comboBox(), QStringLiteral("a11y.forms.cardType"));
             m_cardType->setHint(QStringLiteral("--Please Select--"));
             m_cardType->setRules({Rules::required(QStringLiteral("Please select a card type"))});
             return m_cardType;

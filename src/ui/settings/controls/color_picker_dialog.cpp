@@ -6,6 +6,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/material/alert_dialog.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/connected_buttons.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/material/wrap_layout.h"
@@ -195,7 +196,7 @@ ColorPickerDialog::ColorPickerDialog(const QColor &color, const QList<QColor> &r
 
     auto *codeRow = new QHBoxLayout();
     m_code->setMaxLength(9);
-    m_code->setAccessibleName(QStringLiteral("Color code"));
+    CatalogueName::setName(m_code, QStringLiteral("a11y.settings.colorCode"));
     codeRow->addWidget(m_code, 1);
     auto *copy = new QToolButton(this);
     copy->setIcon(MaterialIcon::icon(QStringLiteral("content_copy")));

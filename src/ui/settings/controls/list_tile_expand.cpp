@@ -7,6 +7,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/state_layer.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QAbstractButton>
@@ -26,7 +27,7 @@ public:
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::PointingHandCursor);
-        setAccessibleName(QStringLiteral("Expand"));
+        CatalogueName::setName(this, QStringLiteral("a11y.settings.expand"));
     }
     void setOpen(bool open) { m_turn.animateTo(open ? 1.0 : 0.0, SizeReveal::kDurationMs); }
     QSize sizeHint() const override { return QSize(32, 32); }

@@ -9,6 +9,7 @@
 #include "ui/settings/screen/surface_mode_popup_menu.h"
 #include "ui/settings/screen/surfaces_seed_blend_color.h"
 #include "ui/style/value_indicator.h"
+#include "ui/widgets/material/catalogue_name.h"
 
 #include <QSlider>
 #include <QVBoxLayout>
@@ -24,7 +25,7 @@ QWidget *blendLevelRow(SettingBinder &binder)
     auto *tile = new ListTile();
     auto *slider = new QSlider(Qt::Horizontal);
     slider->setObjectName(QStringLiteral("blendLevelSlider"));
-    slider->setAccessibleName(QStringLiteral("Surface colors blend level"));
+    CatalogueName::setName(slider, QStringLiteral("a11y.settings.blendLevel"));
     slider->setRange(0, 40);
     slider->setPageStep(1);
     auto *box = new SliderValueBox();

@@ -10,6 +10,7 @@
 #include "ui/style/material_icon.h"
 #include "ui/style/material_kind.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -53,7 +54,7 @@ SurfacesSeedBlendColor::SurfacesSeedBlendColor(SettingBinder &binder, QWidget *p
         "color is the default, there is rarely any need to change it.\n"));
     m_reset->setIcon(MaterialIcon::icon(QStringLiteral("refresh")));
     m_reset->setToolTip(QStringLiteral("Reset to default,\nprimary color"));
-    m_reset->setAccessibleName(QStringLiteral("Reset to default primary color"));
+    CatalogueName::setName(m_reset, QStringLiteral("a11y.settings.resetPrimary"));
     Material::setIconButtonKind(m_reset, Material::IconButtonKind::filled);
     m_row->setLeading(m_reset);
     m_row->setTrailing(m_box);

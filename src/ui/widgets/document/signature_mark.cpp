@@ -1,6 +1,7 @@
 #include "ui/widgets/document/signature_mark.h"
 
 #include "ui/style/app_assets.h"
+#include "ui/widgets/material/catalogue_name.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -16,7 +17,7 @@ SignatureWidget::SignatureWidget(const QString &asset, int height, QWidget *pare
     , m_height(height)
 {
     setFixedHeight(height);
-    setAccessibleName(QStringLiteral("Authorized Signature"));
+    CatalogueName::setName(this, QStringLiteral("a11y.invoice.signature"));
 }
 
 QSize SignatureWidget::sizeHint() const

@@ -6,6 +6,7 @@
 #include "ui/widgets/form/dashed_border.h"
 #include "ui/widgets/form/file_drop_zone_accessible.h"
 #include "ui/widgets/form/form_metrics.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/material/wrap_layout.h"
 #include "ui/widgets/surfaces/material_chip.h"
@@ -38,7 +39,7 @@ FileDropZone::FileDropZone(QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    setAccessibleName(QStringLiteral("Drop files here or click to upload."));
+    CatalogueName::setName(this, QStringLiteral("a11y.forms.dropFiles"));
 
     auto *column = new QVBoxLayout(this);
     const int pad = FormMetrics::kDashPadding + int(FormMetrics::kDashWidth);

@@ -3,6 +3,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/map/world_map_data.h"
+#include "ui/widgets/material/catalogue_name.h"
 
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -27,7 +28,7 @@ WorldMapWidget::WorldMapWidget(const WorldMapData &map, QWidget *parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    setAccessibleName(QStringLiteral("World map"));
+    CatalogueName::setName(this, QStringLiteral("a11y.widgets.worldMap"));
 }
 
 void WorldMapWidget::setColouring(Colouring colouring)

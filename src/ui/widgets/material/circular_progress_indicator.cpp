@@ -2,6 +2,7 @@
 
 #include "ui/style/progress_painter.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/material_metrics.h"
 
 #include <QAccessible>
@@ -14,7 +15,7 @@ CircularProgressIndicator::CircularProgressIndicator(QWidget *parent)
     : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleName(QStringLiteral("Progress"));
+    CatalogueName::setName(this, QStringLiteral("a11y.common.progress"));
 }
 
 void CircularProgressIndicator::setValue(std::optional<qreal> value)

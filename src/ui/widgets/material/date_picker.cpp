@@ -8,6 +8,7 @@
 #include "ui/style/state_layer.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/material/alert_dialog.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/date_picker_modes.h"
 #include "ui/widgets/material/material_metrics.h"
 #include "ui/widgets/material/themed_label.h"
@@ -52,7 +53,7 @@ CalendarMonthView::CalendarMonthView(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleName(QStringLiteral("Calendar"));
+    CatalogueName::setName(this, QStringLiteral("a11y.widgets.calendar"));
 }
 
 QSize CalendarMonthView::sizeHint() const
@@ -309,7 +310,7 @@ AlertDialog *DatePickerDialog::open(QWidget *anchor, const QDate &initial,
                                         ? Qt::LeftToRight
                                         : Qt::RightToLeft); // icon after the text
     monthButton->setAutoRaise(true);
-    monthButton->setAccessibleName(QStringLiteral("Select year"));
+    CatalogueName::setName(monthButton, QStringLiteral("a11y.widgets.selectYear"));
     auto *previous
         = arrowButton(QStringLiteral("chevron_left"), QStringLiteral("Previous month"), calendar);
     auto *next

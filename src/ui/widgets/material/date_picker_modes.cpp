@@ -2,6 +2,7 @@
 
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
+#include "ui/widgets/material/catalogue_name.h"
 
 #include <QKeyEvent>
 #include <QLocale>
@@ -24,7 +25,7 @@ YearGrid::YearGrid(int first, int last, QWidget *parent)
     setPalette(transparentBase);
     viewport()->setAutoFillBackground(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setAccessibleName(QStringLiteral("Select year"));
+    CatalogueName::setName(this, QStringLiteral("a11y.widgets.selectYear"));
     for (int y = first; y <= last; ++y) {
         auto *item = new QListWidgetItem(QString::number(y), this);
         item->setTextAlignment(Qt::AlignCenter);

@@ -3,6 +3,7 @@
 #include "core/license_registry.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/surfaces/escape_stack.h"
 
@@ -63,7 +64,7 @@ LicensePage::LicensePage(QWidget *window, const QString &applicationName, const 
     barRow->setSpacing(8);
     m_back->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back")));
     m_back->setIconSize(QSize(24, 24));
-    m_back->setAccessibleName(QStringLiteral("Back"));
+    CatalogueName::setName(m_back, QStringLiteral("a11y.common.back"));
     connect(m_back, &QToolButton::clicked, this, &QWidget::close);
     barRow->addWidget(m_back);
     barRow->addWidget(licenseLabel(QStringLiteral("Licenses"), TextStyleRole::titleLarge, bar), 1);

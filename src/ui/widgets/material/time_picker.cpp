@@ -6,6 +6,7 @@
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/material/alert_dialog.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/material_metrics.h"
 #include "ui/widgets/material/themed_label.h"
 
@@ -38,7 +39,7 @@ TimePickerPanel::TimePickerPanel(const QTime &initial, QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleName(QStringLiteral("Select time"));
+    CatalogueName::setName(this, QStringLiteral("a11y.widgets.selectTime"));
 }
 
 QSize TimePickerPanel::sizeHint() const

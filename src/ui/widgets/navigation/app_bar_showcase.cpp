@@ -1,5 +1,6 @@
 #include "ui/widgets/navigation/app_bar_showcase.h"
 
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/themed_label.h"
 #include "ui/widgets/navigation/app_bar.h"
 #include "ui/widgets/surfaces/accessible_state.h"
@@ -46,7 +47,7 @@ AppBarShowcase::AppBarShowcase(QWidget *parent)
     // It holds no control, so it keeps the keyboard itself (to scroll): a pane named by what
     // its lines say.
     AccessibleState::setRole(area, QAccessible::Pane);
-    area->setAccessibleName(QStringLiteral("Scroll this list under the app bar"));
+    CatalogueName::setName(area, QStringLiteral("a11y.navigation.scrollUnderAppBar"));
     m_area = area;
     m_scrolling->followScrollArea(area);
     scrollingLayout->addWidget(m_scrolling);

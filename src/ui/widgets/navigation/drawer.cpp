@@ -3,6 +3,7 @@
 #include "ui/style/elevation.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/navigation/navigation_item_accessible.h"
 #include "ui/widgets/navigation/navigation_metrics.h"
 #include "ui/widgets/navigation/theme_follower.h"
@@ -45,7 +46,7 @@ Drawer::Drawer(QWidget *parent)
     , m_layout(new QVBoxLayout(m_content))
 {
     NavigationItemAccessible::setRole(this, QAccessible::Pane);
-    setAccessibleName(QStringLiteral("Drawer"));
+    CatalogueName::setName(this, QStringLiteral("a11y.navigation.drawer"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_layout->setContentsMargins(12, 12, 12, 12);
     m_layout->setSpacing(0);

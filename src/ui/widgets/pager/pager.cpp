@@ -1,6 +1,7 @@
 #include "ui/widgets/pager/pager.h"
 
 #include "ui/style/material_icon.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/pager/page_number_button.h"
 
 #include <QHBoxLayout>
@@ -49,8 +50,8 @@ Pager::Pager(int pageCount, QWidget *parent)
                      this);
     row->addWidget(m_next);
     row->addStretch(1);
-    m_previous->setAccessibleName(QStringLiteral("Previous page"));
-    m_next->setAccessibleName(QStringLiteral("Next page"));
+    CatalogueName::setName(m_previous, QStringLiteral("a11y.tables.previousPage"));
+    CatalogueName::setName(m_next, QStringLiteral("a11y.tables.nextPage"));
     connect(m_previous, &QToolButton::clicked, this, [this] { setCurrentPage(m_current - 1); });
     connect(m_next, &QToolButton::clicked, this, [this] { setCurrentPage(m_current + 1); });
     sync();

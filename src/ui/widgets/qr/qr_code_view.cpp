@@ -1,5 +1,7 @@
 #include "ui/widgets/qr/qr_code_view.h"
 
+#include "ui/widgets/material/catalogue_name.h"
+
 #include <QPainter>
 
 QrCodeView::QrCodeView(const QString &text, int size, int padding, QWidget *parent)
@@ -10,7 +12,7 @@ QrCodeView::QrCodeView(const QString &text, int size, int padding, QWidget *pare
     , m_padding(padding)
 {
     setFixedSize(size, size);
-    setAccessibleName(QStringLiteral("qr code"));
+    CatalogueName::setName(this, QStringLiteral("a11y.widgets.qrCode"));
 }
 
 QSize QrCodeView::sizeHint() const

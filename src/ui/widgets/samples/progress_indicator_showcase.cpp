@@ -1,6 +1,7 @@
 #include "ui/widgets/samples/progress_indicator_showcase.h"
 
 #include "ui/style/material_icon.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/circular_progress_indicator.h"
 
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ ProgressIndicatorShowcase::ProgressIndicatorShowcase(QWidget *parent)
     layout->setSpacing(16);
     m_play->setCheckable(true);
     m_linear->setTextVisible(false);
-    m_linear->setAccessibleName(QStringLiteral("Linear progress"));
+    CatalogueName::setName(m_linear, QStringLiteral("a11y.widgets.linearProgress"));
     layout->addWidget(m_play);
     layout->addWidget(m_circular);
     layout->addWidget(m_linear, 1);

@@ -1,5 +1,6 @@
 #include "ui/widgets/samples/selection_showcases.h"
 
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/material/material_switch.h"
 #include "ui/widgets/material/wrap_layout.h"
 
@@ -48,8 +49,9 @@ CheckboxShowcase::CheckboxShowcase(QWidget *parent)
         box->setTristate(b.tristate);
         box->setCheckState(b.state);
         box->setEnabled(b.enabled);
-        box->setAccessibleName(b.tristate ? QStringLiteral("Tristate checkbox")
-                                          : QStringLiteral("Checkbox"));
+        CatalogueName::setName(box,
+                               b.tristate ? QStringLiteral("a11y.widgets.tristateCheckbox")
+                                          : QStringLiteral("a11y.widgets.checkbox"));
         layout->addWidget(box);
     }
 }
@@ -61,7 +63,8 @@ RadioShowcase::RadioShowcase(QWidget *parent)
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         auto *radio = new QRadioButton(this);
-        radio->setAccessibleName(QStringLiteral("Option %1").arg(i + 1));
+        CatalogueName::setName(radio, QStringLiteral("a11y.widgets.option"),
+                               {QString::number(i + 1)});
         radio->setChecked(i == 0);
         group->addButton(radio);
         layout->addWidget(radio);
@@ -69,7 +72,8 @@ RadioShowcase::RadioShowcase(QWidget *parent)
     auto *disabledGroup = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         auto *radio = new QRadioButton(this);
-        radio->setAccessibleName(QStringLiteral("Disabled option %1").arg(i + 1));
+        CatalogueName::setName(radio, QStringLiteral("a11y.widgets.disabledOption"),
+                               {QString::number(i + 1)});
         radio->setChecked(i == 0);
         radio->setEnabled(false);
         disabledGroup->addButton(radio);

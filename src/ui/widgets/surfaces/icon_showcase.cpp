@@ -2,6 +2,7 @@
 
 #include "ui/style/material_icon.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QPainter>
@@ -15,7 +16,8 @@ IconShowcase::IconShowcase(QWidget *parent)
     : QWidget(parent)
 {
     AccessibleState::setRole(this, QAccessible::Graphic);
-    setAccessibleName(tr("Icons: %1").arg(iconNames().join(QStringLiteral(", "))));
+    CatalogueName::setName(this, QStringLiteral("a11y.surfaces.icons"),
+                           {iconNames().join(QStringLiteral(", "))});
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/surfaces/surface_metrics.h"
 
 #include <QKeyEvent>
@@ -36,7 +37,7 @@ MaterialChip::MaterialChip(Kind kind, const QString &text, QWidget *parent)
     setAccessibleName(text);
     setCheckable(kind == Kind::filter || kind == Kind::choice);
     if (isDeletable())
-        setAccessibleDescription(tr("Press Delete to remove"));
+        CatalogueName::setDescription(this, QStringLiteral("a11y.surfaces.pressDeleteToRemove"));
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     InkController::attach(this);

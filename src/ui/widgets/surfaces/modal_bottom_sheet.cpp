@@ -2,6 +2,7 @@
 
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/surfaces/accessible_state.h"
 #include "ui/widgets/surfaces/bottom_sheet.h"
 #include "ui/widgets/surfaces/escape_stack.h"
@@ -49,8 +50,10 @@ ModalBottomSheet::ModalBottomSheet(QWidget *window, BottomSheet *sheet)
     })
 {
     AccessibleState::setRole(this, QAccessible::Dialog);
-    setAccessibleName(sheet->accessibleName().isEmpty() ? tr("Bottom sheet")
-                                                        : sheet->accessibleName());
+    if (sheet->accessibleName().isEmpty())
+        CatalogueName::setName(this, QStringLiteral("a11y.surfaces.bottomSheet"));
+    else
+        setAccessibleName(sheet->accessibleName());
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::NoFocus);
     sheet->setParent(this);

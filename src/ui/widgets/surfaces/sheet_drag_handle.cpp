@@ -6,6 +6,7 @@
 #include "ui/style/paint_util.h"
 #include "ui/style/shape.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/surfaces/sheet_drag_handle_accessible.h"
 #include "ui/widgets/surfaces/surface_metrics.h"
 
@@ -25,8 +26,8 @@ SheetDragHandle::SheetDragHandle(Look look, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::OpenHandCursor);
-    setAccessibleName(tr("Close sheet"));
-    setAccessibleDescription(tr("Drag down or press to close"));
+    CatalogueName::setName(this, QStringLiteral("a11y.surfaces.closeSheet"));
+    CatalogueName::setDescription(this, QStringLiteral("a11y.surfaces.dragToClose"));
     InkController::attach(this);
 }
 

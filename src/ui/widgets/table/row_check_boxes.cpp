@@ -1,5 +1,6 @@
 #include "ui/widgets/table/row_check_boxes.h"
 
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/table/row_selection.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ RowCheckBoxes::RowCheckBoxes(QTableView *view, int column, RowSelection *selecti
     const QStringList &keys = selection->keys();
     for (int row = 0; row < keys.size(); ++row) {
         auto *box = new QCheckBox;
-        box->setAccessibleName(QStringLiteral("Select %1").arg(keys[row]));
+        CatalogueName::setName(box, QStringLiteral("a11y.tables.selectRow"), {keys[row]});
         const QString key = keys[row];
         connect(box, &QCheckBox::clicked, this,
                 [this, key](bool checked) { m_selection->setSelected(key, checked); });
@@ -44,7 +45,7 @@ RowCheckBoxes::RowCheckBoxes(QTableView *view, int column, RowSelection *selecti
     QHeaderView *header = view->horizontalHeader();
     m_all = new QCheckBox(header->viewport());
     m_all->setTristate(true);
-    m_all->setAccessibleName(QStringLiteral("Select all"));
+    CatalogueName::setName(m_all, QStringLiteral("a11y.tables.selectAll"));
     connect(m_all, &QCheckBox::clicked, m_selection, &RowSelection::toggleAll);
     connect(header, &QHeaderView::sectionResized, this, &RowCheckBoxes::placeSelectAll);
     connect(header, &QHeaderView::geometriesChanged, this, &RowCheckBoxes::placeSelectAll);
