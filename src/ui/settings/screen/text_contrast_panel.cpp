@@ -9,6 +9,7 @@
 #include "ui/widgets/material/themed_label.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QTimer>
@@ -36,6 +37,42 @@ QString figure(double ratio)
     const double shown = ratio < kMinimumTextContrast ? std::min(ratio, 4.49) : ratio;
     return QString::number(shown, 'f', 2) + QStringLiteral(":1");
 }
+
+// A figure keeps the size of its text: a new figure of the same width (every measurement after a
+// colour change) lays nothing out again; a wider or taller one (a flag added, a larger font) does.
+class FigureLabel : public ThemedLabel
+{
+public:
+    FigureLabel()
+        : ThemedLabel(QString(), TextStyleRole::bodyMedium)
+    {
+        fitText();
+    }
+
+    void showText(const QString &text)
+    {
+        if (this->text() == text)
+            return;
+        setText(text);
+        fitText();
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        ThemedLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            fitText();
+    }
+
+private:
+    void fitText()
+    {
+        const QSize hint = sizeHint();
+        if (hint != minimumSize() || hint != maximumSize())
+            setFixedSize(hint);
+    }
+};
 
 } // namespace
 
@@ -79,9 +116,9 @@ TextContrastPanel::TextContrastPanel(ThemeController &controller, QWidget *paren
             [](const ThemeData &t) { return t.colorScheme.onSurfaceVariant().toQColor(); });
         grid->addWidget(name, row, 0);
         for (const bool dark : {false, true}) {
-            auto *label = new ThemedLabel(QString(), TextStyleRole::bodyMedium);
+            auto *label = new FigureLabel();
             label->setColor([](const ThemeData &t) { return roleColor(t, false); });
-            grid->addWidget(label, row, dark ? 2 : 1);
+            grid->addWidget(label, row, dark ? 2 : 1, Qt::AlignLeading | Qt::AlignVCenter);
             (dark ? m_darkFigures : m_lightFigures).push_back(label);
         }
     }
@@ -128,8 +165,7 @@ void TextContrastPanel::measure()
             // The flag goes under the figure so that the columns stay narrow.
             const QString text = failing ? figure(pairs[i].ratio) + QLatin1Char('\n') + below
                                          : figure(pairs[i].ratio);
-            if (labels[i]->text() != text)
-                labels[i]->setText(text);
+            static_cast<FigureLabel *>(labels[i])->showText(text);
             if (fails[i] != failing) {
                 fails[i] = failing;
                 labels[i]->setBold(failing);
