@@ -192,7 +192,7 @@ TEST_F(InvoiceScreensTest, DetailsShowTheBilledLinesAndTheQrCode)
 
     QrCodeView *qr = screen->document()->qrCode();
     EXPECT_EQ(qr->text(), "Invoice #INS-0120001");
-    EXPECT_EQ(qr->accessibleName(), "qr code");
+    EXPECT_EQ(qr->accessibleName(), "QR code");
     EXPECT_FALSE(qr->matrix().isEmpty());
     EXPECT_EQ(qr->size(), QSize(80, 80));
     EXPECT_LE(screen->document()->width(), InvoiceDetailsScreen::kMaximumWidth);
