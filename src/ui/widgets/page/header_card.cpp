@@ -7,6 +7,7 @@
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
 #include "ui/widgets/material/themed_label.h"
+#include "ui/widgets/page/header_card_accessible.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +32,7 @@ quillary::ThemeColor themeColor(const QColor &c)
 HeaderCard::HeaderCard(QWidget *parent)
     : QWidget(parent)
 {
+    HeaderCardAccessible::install();
     m_bodyHeight.setOnFrame([this] {
         if (m_bodyAnimating)
             m_bodyHost->setFixedHeight(qRound(m_bodyHeight.value()));
@@ -89,6 +91,7 @@ void HeaderCard::setTitleWidget(QWidget *title)
     delete m_titleWidget;
     m_titleWidget = title;
     if (title) {
+        HeaderCardAccessible::markTitle(title);
         auto *texts = static_cast<QVBoxLayout *>(m_headerLayout->itemAt(0)->layout());
         title->setParent(m_header);
         texts->insertWidget(0, title);

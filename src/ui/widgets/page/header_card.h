@@ -19,7 +19,8 @@ struct ThemeData;
 // The card of almost every content section: an optional header row (title, subtitle, trailing
 // element) over a body. Its colour, corner radius and outline follow the installed theme: a card
 // that would not stand out from the page background gets a thin outline. Replacing the body grows
-// or shrinks the card in place over 200 ms.
+// or shrinks the card in place over 200 ms. Assistive technology sees a grouping named by the
+// title, and the title as a heading.
 class HeaderCard : public QWidget
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
 
     void setTitle(const QString &title);
     void setTitleWidget(QWidget *title);
+    // The title (a heading for assistive technology when it is a text), null without one.
+    QWidget *titleWidget() const { return m_titleWidget; }
     void setSubtitle(const QString &subtitle);
     void setTrailing(QWidget *trailing);
     // Outer margin around the card (none by default).
