@@ -1,5 +1,6 @@
 #include "ui/widgets/table/material_table_header.h"
 
+#include "core/localization.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
@@ -7,8 +8,10 @@
 #include "ui/widgets/table/table_data_source.h"
 #include "ui/widgets/table/table_metrics.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 using PaintUtil::scheme;
 using quillary::SchemeColor;
@@ -159,4 +162,21 @@ void MaterialTableHeader::mouseMoveEvent(QMouseEvent *event)
     setCursor(isSortable(logicalIndexAt(event->position().toPoint())) ? Qt::PointingHandCursor
                                                                       : Qt::ArrowCursor);
     QHeaderView::mouseMoveEvent(event);
+}
+
+bool MaterialTableHeader::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int column = logicalIndexAt(help->pos());
+        if (isSortable(column)) {
+            QToolTip::showText(
+                help->globalPos(),
+                trKey("common.sortColumnTip",
+                      {MaterialTableView::sortKey().toString(QKeySequence::NativeText)}),
+                viewport());
+            return true;
+        }
+    }
+    return QHeaderView::viewportEvent(event);
 }

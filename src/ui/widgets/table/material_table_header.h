@@ -6,7 +6,8 @@ class MaterialTableView;
 
 // The heading row of a MaterialTableView: bold headings in the primary colour on primaryContainer
 // (when the table's style fills it), numeric headings at the end, and the sort arrow of the
-// column the rows are sorted by. Clicking a sortable heading asks the view to sort. A heading
+// column the rows are sorted by. Clicking a sortable heading asks the view to sort; its tooltip
+// names the key that sorts from the table. A heading
 // squeezed into a narrow column gives up some of its insets before its text is cut short.
 class MaterialTableHeader : public QHeaderView
 {
@@ -30,6 +31,7 @@ protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     bool isSortable(int logicalIndex) const;

@@ -44,7 +44,7 @@ MaterialTableView::MaterialTableView(const TableStyle &style, QWidget *parent)
     connect(own, &QScrollBar::rangeChanged, this, [this] { placeSidewaysBar(); });
     connect(own, &QScrollBar::valueChanged, m_sidewaysBar, &QScrollBar::setValue);
     connect(m_sidewaysBar, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
-    connect(m_header, &QHeaderView::sectionClicked, this, &MaterialTableView::onHeadingClicked);
+    connect(m_header, &QHeaderView::sectionClicked, this, &MaterialTableView::sortByColumn);
     setTableStyle(style);
 }
 
@@ -151,15 +151,21 @@ void MaterialTableView::layoutColumns()
     }
 }
 
-void MaterialTableView::onHeadingClicked(int column)
+QKeySequence MaterialTableView::sortKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+}
+
+bool MaterialTableView::sortByColumn(int column)
 {
     if (!m_source || column < 0 || column >= m_source->columns().size()
         || !m_source->columns()[column].sortable)
-        return;
-    // The column shown sorted flips its direction; another column starts ascending.
+        return false;
     const bool ascending = m_source->sortedColumn() == column ? !m_source->sortedAscending() : true;
-    if (m_source->sortColumn(column, ascending))
-        emit sortRequested(column, ascending);
+    if (!m_source->sortColumn(column, ascending))
+        return false;
+    emit sortRequested(column, ascending);
+    return true;
 }
 
 void MaterialTableView::setHoveredRow(int row)
@@ -252,6 +258,13 @@ void MaterialTableView::paintEvent(QPaintEvent *event)
 
 void MaterialTableView::keyPressEvent(QKeyEvent *event)
 {
+    if (QKeySequence(event->keyCombination()) == sortKey()) {
+        const QModelIndex current = currentIndex();
+        if (current.isValid())
+            sortByColumn(current.column());
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Copy) && currentIndex().isValid()) {
         QApplication::clipboard()->setText(currentIndex().data(Qt::DisplayRole).toString());
         event->accept();

@@ -3,6 +3,7 @@
 #include "ui/widgets/table/table_data_source.h"
 #include "ui/widgets/table/table_style.h"
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QTableView>
 
@@ -14,8 +15,10 @@ class QScrollBar;
 // sideways. An empty table shows "No data available.". Cells can be selected and their text
 // copied; the keyboard moves between cells. Clicking a sortable heading sorts the data source
 // (the rows, when the view shows a page of them through a proxy) and the heading shows the arrow
-// of the order the source reports. The sideways scroll bar lies over the bottom row rather than
-// under it, so a box sized to its rows needs no vertical scrolling.
+// of the order the source reports; sortKey() pressed in the table does the same for the column
+// of the current cell (the headings' tooltips name the key), and assistive technology reads each
+// sortable heading's order as its description. The sideways scroll bar lies over the bottom row
+// rather than under it, so a box sized to its rows needs no vertical scrolling.
 class MaterialTableView : public QTableView
 {
     Q_OBJECT
@@ -38,9 +41,14 @@ public:
     bool showsEmptyText() const;
 
     static QString emptyText();
+    // The key that sorts by the current cell's column, as a click on its heading does.
+    static QKeySequence sortKey();
+    // Sorts by `column` as a click on its heading does: the column shown sorted flips its
+    // direction, another starts ascending. False when the column does not sort.
+    bool sortByColumn(int column);
 
 signals:
-    // A sortable heading was clicked; the source has been sorted by it.
+    // A sortable heading was clicked (or its key pressed); the source has been sorted by it.
     void sortRequested(int column, bool ascending);
 
 protected:
@@ -54,7 +62,6 @@ private:
     void layoutColumns();
     void placeSidewaysBar();
     int headingWidth(int column) const;
-    void onHeadingClicked(int column);
     void setHoveredRow(int row);
 
     TableStyle m_style;

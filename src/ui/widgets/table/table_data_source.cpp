@@ -1,5 +1,6 @@
 #include "ui/widgets/table/table_data_source.h"
 
+#include "core/localization.h"
 #include "ui/widgets/table/table_cell_names.h"
 
 #include <QAbstractItemView>
@@ -74,6 +75,13 @@ QVariant TableDataSource::headerData(int section, Qt::Orientation orientation, i
         return column.label;
     case Qt::TextAlignmentRole:
         return int((column.numeric ? Qt::AlignTrailing : Qt::AlignLeading) | Qt::AlignVCenter);
+    case Qt::AccessibleDescriptionRole:
+        // The order a sortable heading puts the rows in now.
+        if (!column.sortable)
+            return {};
+        if (m_sortedColumn != section)
+            return trKey("common.notSorted");
+        return trKey(m_sortedAscending ? "common.sortedAscending" : "common.sortedDescending");
     default:
         return {};
     }
