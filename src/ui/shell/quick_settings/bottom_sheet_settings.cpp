@@ -83,7 +83,7 @@ BottomSheetSettings::BottomSheetSettings(ThemeController &controller, QWidget *p
     list->setContentsMargins(0, 0, 0, 8);
     list->setSpacing(0);
 
-    list->addWidget(titleRow(*m_binder, QStringLiteral("BottomSheet Settings Example"), {}));
+    list->addWidget(titleRow(*m_binder, title(), {}));
     auto *tools = new ThemeToolsBar(controller, false, rows);
     tools->setContentsMargins(16, 4, 16, 8);
     list->addWidget(tools);
@@ -139,6 +139,11 @@ BottomSheetSettings::BottomSheetSettings(ThemeController &controller, QWidget *p
     SliderDragSteps::attach(this, controller.history());
 }
 
+QString BottomSheetSettings::title()
+{
+    return QStringLiteral("BottomSheet Settings Example");
+}
+
 QAbstractButton *BottomSheetSettings::openInSettingsButton(const QString &rowName) const
 {
     return findChild<QAbstractButton *>(QStringLiteral("openInSettings:") + rowName);
@@ -152,7 +157,7 @@ QAbstractButton *BottomSheetSettings::openInSettings(const QString &title, const
           });
     button->setObjectName(QStringLiteral("openInSettings:") + rowName);
     auto name = [button, title] {
-        const QString text = trKey("themeTools.openInSettings") + QLatin1Char(' ') + title;
+        const QString text = trKey("themeTools.openInSettingsFor", {title});
         button->setAccessibleName(text);
         button->setToolTip(text);
     };

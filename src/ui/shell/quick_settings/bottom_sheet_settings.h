@@ -24,6 +24,8 @@ public:
     explicit BottomSheetSettings(ThemeController &controller, QWidget *parent = nullptr);
 
     static constexpr int kHeight = 400;
+    // The title on top of the sheet, which also names it.
+    static QString title();
 
     QScrollArea *list() const { return m_list; }
     ThemeModeSwitch *themeModeSwitch() const { return m_modeSwitch; }
@@ -43,7 +45,8 @@ signals:
 private:
     QWidget *themeModeListTile();
     QWidget *appBarElevationSlider();
-    // A button named "<open in settings> <title>" that shows the settings screen's row `rowName`.
+    // A button named "Open <title> in settings" (in the interface language) that shows the
+    // settings screen's row `rowName`.
     QAbstractButton *openInSettings(const QString &title, const QString &rowName);
 
     ThemeController &m_controller;

@@ -10,6 +10,7 @@ ModalBottomSheet *QuickSettingsSheet::open(QWidget *anchor, ThemeController &con
 {
     auto *sheet = new BottomSheet();
     sheet->setModal(true);
+    sheet->setAccessibleName(BottomSheetSettings::title());
     auto *settings = new BottomSheetSettings(controller, sheet);
     sheet->contentLayout()->addWidget(settings);
     ModalBottomSheet *modal = ModalBottomSheet::open(anchor, sheet);

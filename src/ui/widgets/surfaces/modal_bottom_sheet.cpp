@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QtMath>
 
@@ -50,10 +51,20 @@ ModalBottomSheet::ModalBottomSheet(QWidget *window, BottomSheet *sheet)
     })
 {
     AccessibleState::setRole(this, QAccessible::Dialog);
+    // Named by the sheet's title: the name the sheet was given, else its first text; the sheet
+    // (a pane that takes the focus on a click) carries the same name.
     if (sheet->accessibleName().isEmpty())
+        for (const QLabel *label : sheet->findChildren<QLabel *>())
+            if (!label->text().trimmed().isEmpty()) {
+                sheet->setAccessibleName(label->text());
+                break;
+            }
+    if (sheet->accessibleName().isEmpty()) {
         CatalogueName::setName(this, QStringLiteral("a11y.surfaces.bottomSheet"));
-    else
+        CatalogueName::setName(sheet, QStringLiteral("a11y.surfaces.bottomSheet"));
+    } else {
         setAccessibleName(sheet->accessibleName());
+    }
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::NoFocus);
     sheet->setParent(this);

@@ -2,13 +2,17 @@
 // collapse and are pressed, and every control of the quick settings sheet has a real role and a
 // name that says what it is about.
 
+#include "tests/ui/shell/shell_test_language.h"
 #include "tests/ui/shell/widgets/shell_widget_fixture.h"
 #include "ui/settings/controls/info_button.h"
 #include "ui/settings/controls/list_tile_reveal.h"
 #include "ui/shell/dashboard_screen.h"
 #include "ui/shell/menu_leading_item.h"
 #include "ui/shell/quick_settings/bottom_sheet_settings.h"
+#include "ui/shell/quick_settings/quick_settings_sheet.h"
 #include "ui/widgets/app_scroll_behavior.h"
+#include "ui/widgets/surfaces/bottom_sheet.h"
+#include "ui/widgets/surfaces/modal_bottom_sheet.h"
 
 #include <QAccessible>
 #include <memory>
@@ -53,7 +57,9 @@ TEST_F(ShellAccessibility, AMenuGroupExpandsCollapsesAndItsChildrenArePressed)
     EXPECT_EQ(a->role(), QAccessible::TreeItem);
     EXPECT_EQ(a->text(QAccessible::Name), group->groupEntry().label);
     ASSERT_NE(a->parent(), nullptr);
-    EXPECT_EQ(a->parent()->text(QAccessible::Name), QString())
+    EXPECT_EQ(a->parent()->role(), QAccessible::Tree) << "the group is an item of the menu's tree";
+    EXPECT_GE(a->parent()->indexOfChild(a), 0);
+    EXPECT_NE(a->parent()->text(QAccessible::Name), group->groupEntry().label)
         << "the group's label is said once, by its row, not again by what holds the row";
     EXPECT_TRUE(a->state().expandable);
     EXPECT_TRUE(a->state().collapsed);
@@ -109,6 +115,58 @@ TEST_F(ShellAccessibility, EveryQuickSettingsControlIsNamedByWhatItIsAbout)
         EXPECT_EQ(row->infoButton()->accessibleName(),
                   QStringLiteral("Information about ") + row->titleText());
     }
+}
+
+TEST_F(ShellAccessibility, QuickSettingsSheetIsNamedByItsTitle)
+{
+    QWidget window;
+    showWindow(&window, QSize(900, 700));
+    ModalBottomSheet *modal = QuickSettingsSheet::open(&window, controller());
+    settle(400);
+    auto *sheet = modal->findChild<BottomSheet *>();
+    ASSERT_NE(sheet, nullptr);
+    struct Case
+    {
+        QWidget *widget;
+        QAccessible::Role role;
+    };
+    for (const Case &c : {Case {modal, QAccessible::Dialog}, Case {sheet, QAccessible::Pane}}) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(c.widget);
+        EXPECT_EQ(iface->role(), c.role);
+        EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("BottomSheet Settings Example"));
+    }
+    modal->dismiss();
+    settle(400);
+}
+
+TEST_F(ShellAccessibility, OpenInSettingsNamesItsRowInTheInterfaceLanguage)
+{
+    struct Case
+    {
+        const char *language;
+        QString style;
+        QString elevation;
+    };
+    const Case cases[] = {
+        {"en", QStringLiteral("Open AppBar style in settings"),
+         QStringLiteral("Open AppBar elevation in settings")},
+        {"ar", QStringLiteral("فتح AppBar style في الإعدادات"),
+         QStringLiteral("فتح AppBar elevation في الإعدادات")},
+        {"zh", QStringLiteral("在设置中打开AppBar style"),
+         QStringLiteral("在设置中打开AppBar elevation")},
+    };
+    BottomSheetSettings sheet(controller());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        useLanguage(QString::fromLatin1(c.language));
+        Localization::instance().setLocale(LocaleCode::fromName(QString::fromLatin1(c.language)));
+        EXPECT_EQ(sheet.openInSettingsButton(QStringLiteral("appBarStyle"))->accessibleName(),
+                  c.style);
+        EXPECT_EQ(sheet.openInSettingsButton(QStringLiteral("appBarElevation"))->accessibleName(),
+                  c.elevation);
+    }
+    useLanguage(QStringLiteral("en"));
+    Localization::instance().setLocale(LocaleCode::fromName(QStringLiteral("en")));
 }
 
 } // namespace
