@@ -60,9 +60,23 @@ void settle(int passes)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// What a step left to the next turn of the event loop belongs to its frame: the refreshes that
+// zero-time timers run there (the settings rows' bindings, the contrast figures) and the layouts
+// and repaints they post. One more pass delivers them, with the animation clock held so that no
+// animation frame is painted in it.
+void finishTurn()
+{
+    AnimationDriver &driver = AnimationDriver::instance();
+    driver.setManualClock(true);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::sendPostedEvents();
+    driver.setManualClock(false);
+}
+
 // Runs `step` `runs` times, each followed by the events it posted (palette changes, layouts, the
-// window's update request: its repaint); returns the time of each step plus its frame in
-// milliseconds. With --grab the window is also rendered into an image afterwards.
+// window's update request: its repaint) and what it left to the next turn of the loop; returns
+// the time of each step plus its frame in milliseconds. With --grab the window is also rendered
+// into an image afterwards.
 std::vector<double> timed(QWidget &window, int runs, const std::function<void(int)> &step)
 {
     std::vector<double> out;
@@ -72,6 +86,7 @@ std::vector<double> timed(QWidget &window, int runs, const std::function<void(in
         clock.start();
         step(i);
         QCoreApplication::sendPostedEvents();
+        finishTurn();
         if (g_grab)
             const QPixmap frame = window.grab();
         out.push_back(clock.nsecsElapsed() / 1e6);
