@@ -1,12 +1,15 @@
 #include "ui/shell/app_menu.h"
 
 #include "theme/data/colors_are_close.h"
+#include "ui/shell/menu_entry_accessible.h"
 #include "ui/shell/menu_item_view.h"
+#include "ui/shell/menu_tree_list.h"
 #include "ui/shell/themed_divider.h"
 #include "ui/style/material_icon.h"
 #include "ui/style/paint_util.h"
 #include "ui/style/theme.h"
 #include "ui/style/theme_notifier.h"
+#include "ui/widgets/material/catalogue_name.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -26,14 +29,16 @@ AppMenu::AppMenu(Options options, QWidget *parent)
     , m_menuButton(new QToolButton(m_headerBar))
     , m_title(new QLabel(m_options.title, m_headerBar))
     , m_scroll(new QScrollArea(this))
-    , m_list(new QWidget)
+    , m_list(new MenuTreeList(*this))
     , m_listLayout(new QVBoxLayout(m_list))
 {
     setObjectName(QStringLiteral("appMenu"));
+    MenuEntryAccessible::install(); // the list is the entries' tree
+    m_list->setObjectName(QStringLiteral("menuTree"));
     m_menuButton->setObjectName(QStringLiteral("menuHeaderButton"));
     m_menuButton->setIcon(MaterialIcon::icon(QStringLiteral("menu")));
     m_menuButton->setIconSize(QSize(24, 24));
-    m_menuButton->setAccessibleName(QStringLiteral("Menu"));
+    CatalogueName::setName(m_menuButton, QStringLiteral("a11y.common.menu"));
     connect(m_menuButton, &QToolButton::clicked, this, [this] {
         if (m_onMenuButton)
             m_onMenuButton();

@@ -110,6 +110,16 @@ QSize MenuItemView::sizeHint() const
                  qCeil(sectionHeight() + MenuEntryMetrics::leafRowHeight));
 }
 
+QRectF MenuItemView::sectionTitleRect() const
+{
+    const MenuEntryMetrics metrics = m_host.entryMetrics();
+    if (m_entry.section.isEmpty() || metrics.drawsNothing() || !metrics.showsSectionTitle())
+        return {};
+    const double start = MenuEntryMetrics::sectionTitleStartInset;
+    return mirrored(QRectF(start, 0, std::max(0.0, width() - start), sectionHeight() - 1), width(),
+                    layoutDirection() == Qt::RightToLeft);
+}
+
 QRectF MenuItemView::leafRowRect() const
 {
     return mirrored(leafRowLtr(), width(), layoutDirection() == Qt::RightToLeft);

@@ -33,6 +33,8 @@ public:
 
     // The leaf's surface in widget coordinates (empty for groups and below 4 wide).
     QRectF leafRowRect() const;
+    // Where the section title is drawn, in widget coordinates (empty while it is not shown).
+    QRectF sectionTitleRect() const;
     // The label the leaf's icon cell shows as tooltip now (empty when none).
     QString toolTipText() const;
 

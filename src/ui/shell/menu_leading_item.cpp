@@ -10,7 +10,9 @@
 #include "ui/style/shape.h"
 #include "ui/style/state_layer.h"
 #include "ui/style/theme.h"
+#include "ui/widgets/surfaces/accessible_state.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -86,11 +88,30 @@ void MenuLeadingItem::setCollapsed(bool collapsed)
     if (collapsed == m_collapsed)
         return;
     m_collapsed = collapsed;
+    if (m_collapsed)
+        setCurrent(-1);
     refresh();
+}
+
+void MenuLeadingItem::setCurrent(int index)
+{
+    if (index == m_current)
+        return;
+    m_current = index;
+    update();
+    if (!hasFocus())
+        return;
+    // A reader says the entry the keyboard is on now: the child, or the group's row again.
+    QAccessibleEvent event(this, QAccessible::Focus);
+    if (index >= 0)
+        event.setChild(index);
+    AccessibleState::send(&event);
 }
 
 void MenuLeadingItem::refresh()
 {
+    if (!showsChildren())
+        setCurrent(-1);
     const double expand = showsChildren() ? 1 : 0;
     if (m_expand.target() != expand || (!m_expand.isRunning() && m_expand.value() != expand))
         m_expand.animateTo(expand, MenuEntryMetrics::expandAnimationMs);
@@ -183,16 +204,19 @@ void MenuLeadingItem::paintEvent(QPaintEvent *)
     painter.fillRect(row, fill);
     const QColor iconColor = highlighted ? colors.selected : colors.iconColor(m_enabled, false);
     const QColor textColor = highlighted ? colors.selected : colors.textColor(m_enabled, false);
-    if (m_enabled && (m_hovered == -1 || m_pressed == -1 || hasFocus())) {
+    // The keyboard is on the row unless it has made a child current.
+    const bool rowFocused = hasFocus() && m_current < 0;
+    if (m_enabled && (m_hovered == -1 || m_pressed == -1 || rowFocused)) {
         QPainterPath rowPath;
         rowPath.addRect(row);
         StateLayer::paint(
             painter, rowPath, textColor,
-            {m_hovered == -1 ? 1.0 : 0.0, hasFocus() ? 1.0 : 0.0, m_pressed == -1 ? 1.0 : 0.0});
+            {m_hovered == -1 ? 1.0 : 0.0, rowFocused ? 1.0 : 0.0, m_pressed == -1 ? 1.0 : 0.0});
     }
     QStyleOption option;
     option.initFrom(this);
-    if (m_enabled && FocusRing::isVisible(&option, this))
+    const bool ringVisible = m_enabled && FocusRing::isVisible(&option, this);
+    if (ringVisible && m_current < 0)
         FocusRing::paint(painter, row.adjusted(2, 2, -2, -2),
                          std::max(0.0, MenuEntryMetrics::cornerRadius - 2.0), row,
                          theme.colorScheme.secondary());
@@ -236,12 +260,17 @@ void MenuLeadingItem::paintEvent(QPaintEvent *)
         const QRectF tap = childRect(i);
         if (tap.top() > height())
             break;
-        if (m_hovered == i || m_pressed == i) {
+        const bool current = hasFocus() && m_current == i;
+        if (m_hovered == i || m_pressed == i || current) {
             QPainterPath path;
             path.addRect(tap);
-            StateLayer::paint(painter, path, colors.text,
-                              {m_hovered == i ? 1.0 : 0.0, 0, m_pressed == i ? 1.0 : 0.0});
+            StateLayer::paint(
+                painter, path, colors.text,
+                {m_hovered == i ? 1.0 : 0.0, current ? 1.0 : 0.0, m_pressed == i ? 1.0 : 0.0});
         }
+        if (current && ringVisible)
+            FocusRing::paint(painter, tap.adjusted(2, 2, -2, -2), 8, tap,
+                             theme.colorScheme.secondary());
         const bool selected = highlight.isSelected(child);
         QFont font = PaintUtil::font(TextStyleRole::bodyMedium);
         if (selected)
@@ -262,6 +291,8 @@ void MenuLeadingItem::toggle()
 {
     setFocus(Qt::MouseFocusReason);
     m_collapsed = !m_collapsed;
+    if (m_collapsed)
+        setCurrent(-1);
     refresh();
 }
 
@@ -351,15 +382,61 @@ void MenuLeadingItem::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
 }
 
+// As in a tree: the key toward the reading direction's end expands the group, then enters its
+// children; the opposite key goes back to the row, then collapses the group; Up and Down move
+// between the row and the shown children; Return and Space act on the row or choose the current
+// child. Tab leaves the group as a whole.
 void MenuLeadingItem::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (m_enabled && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
-        if (m_host.entryMetrics().groupRowToggles())
-            toggle();
+    if (!m_enabled) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const int inward = rtl ? Qt::Key_Left : Qt::Key_Right;
+    const int outward = rtl ? Qt::Key_Right : Qt::Key_Left;
+    const int count = int(m_group.children.size());
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        if (m_current >= 0)
+            chooseChild(m_current);
         else
+            activate();
+        return;
+    }
+    if (key == inward) {
+        if (!rowToggles())
             openRailMenu();
+        else if (m_collapsed)
+            setCollapsed(false);
+        else if (m_current < 0 && count > 0)
+            setCurrent(0);
+        return;
+    }
+    if (key == outward) {
+        if (m_current >= 0)
+            setCurrent(-1);
+        else if (rowToggles() && !m_collapsed)
+            setCollapsed(true);
+        return;
+    }
+    if (key == Qt::Key_Down && showsChildren() && m_current < count - 1) {
+        setCurrent(m_current + 1);
+        return;
+    }
+    if (key == Qt::Key_Up && m_current >= 0) {
+        setCurrent(m_current - 1);
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void MenuLeadingItem::focusOutEvent(QFocusEvent *event)
+{
+    // Leaving by Tab or a click starts the next visit on the row; a pop-up or another window
+    // taking the keyboard for a while keeps the place.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        m_current = -1;
+    QWidget::focusOutEvent(event);
 }

@@ -36,6 +36,9 @@ public:
     // The row's action (expand/collapse, or the rail's menu) and the choice of child `index`.
     void activate();
     void activateChild(int index) { chooseChild(index); }
+    // The child the keyboard has made current inside the expanded group, or -1 for the row
+    // itself. The arrow keys move it (see keyPressEvent); Return and Space choose it.
+    int currentChild() const { return m_current; }
 
     // The row, and the tap area of child `index`, in widget coordinates.
     QRectF rowRect() const;
@@ -53,6 +56,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     static constexpr double kRowHeight = 50;
@@ -62,6 +66,7 @@ private:
     void toggle();
     void openRailMenu();
     void chooseChild(int index);
+    void setCurrent(int index);
 
     ResponsiveMenuItems m_group;
     bool m_enabled;
@@ -71,4 +76,5 @@ private:
     ValueAnimator m_highlightLevel;
     int m_hovered = -2;
     int m_pressed = -2;
+    int m_current = -1;
 };
