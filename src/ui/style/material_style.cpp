@@ -76,25 +76,35 @@ InputPainter::FieldState lineEditState(const QStyleOption &option)
 
 bool ComboPopupMargins::eventFilter(QObject *watched, QEvent *event)
 {
-    // The popup is placed and sized for its list by now: grow it around the list, and make its
-    // panel as wide as the combo box (aligned dropdowns) or a little wider on both sides.
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto *popup = static_cast<QWidget *>(watched);
-        auto *combo = qobject_cast<QComboBox *>(popup->parentWidget());
-        QLayout *layout = popup->layout();
-        if (!combo || !layout)
-            return false;
-        const int m = MenuPainter::shadowMargin(popup);
-        const int pad = MenuPainter::verticalPadding(popup);
-        const QMargins margins(m, m + pad, m, m + pad);
-        QRect list = popup->geometry().marginsRemoved(layout->contentsMargins());
-        const int overhang = Theme::current().popupMenuTheme.alignedDropdown ? 0 : 16;
-        const QPoint comboLeft = combo->mapToGlobal(QPoint(0, 0));
-        list.setLeft(comboLeft.x() - overhang);
-        list.setWidth(std::max(list.width(), combo->width() + 2 * overhang));
-        layout->setContentsMargins(margins);
-        popup->setGeometry(list.marginsAdded(margins));
+    if ((event->type() != QEvent::Show && event->type() != QEvent::Hide)
+        || !watched->isWidgetType())
+        return false;
+    auto *popup = static_cast<QWidget *>(watched);
+    auto *combo = qobject_cast<QComboBox *>(popup->parentWidget());
+    QLayout *layout = popup->layout();
+    if (!combo || !layout)
+        return false;
+    // The combo box sizes and places the popup for its list alone (its current row over the
+    // field), counting the list's layout as having no margins. The room around the list is added
+    // once the popup shows and taken away when it closes, so that every opening starts as the
+    // first: the margins of an earlier opening would take their height from the rows and shift
+    // the current row.
+    if (event->type() == QEvent::Hide) {
+        layout->setContentsMargins(QMargins());
+        return false;
     }
+    // Grow the popup around the list, and make its panel as wide as the combo box (aligned
+    // dropdowns) or a little wider on both sides.
+    const int m = MenuPainter::shadowMargin(popup);
+    const int pad = MenuPainter::verticalPadding(popup);
+    const QMargins margins(m, m + pad, m, m + pad);
+    QRect list = popup->geometry();
+    const int overhang = Theme::current().popupMenuTheme.alignedDropdown ? 0 : 16;
+    const QPoint comboLeft = combo->mapToGlobal(QPoint(0, 0));
+    list.setLeft(comboLeft.x() - overhang);
+    list.setWidth(std::max(list.width(), combo->width() + 2 * overhang));
+    layout->setContentsMargins(margins);
+    popup->setGeometry(list.marginsAdded(margins));
     return false;
 }
 

@@ -264,6 +264,59 @@ TEST_F(MenusAndDialogs, DropdownPopupAfterPaletteChangesShowsItsChoicesAndTheCur
     }
 }
 
+// A dropdown's popup opens the same way every time: the panel at the same place and size as at
+// its first opening, with every choice in sight, aligned to the field or reaching past it, with
+// the first, a middle or the last choice current.
+TEST_F(MenusAndDialogs, DropdownPopupOpensAtTheSamePlaceAndSizeEveryTime)
+{
+    struct Case
+    {
+        bool aligned;
+        int current;
+    };
+    const QStringList choices = {"one", "two", "three", "four"};
+    install(false);
+    for (const Case &c : {Case {true, 0}, Case {true, 2}, Case {false, 3}, Case {false, 1}}) {
+        settings.set("alignedDropdown", c.aligned ? "true" : "false");
+        install(false);
+        const std::string what = std::string(c.aligned ? "aligned" : "not aligned") + ", current "
+            + std::to_string(c.current);
+        auto *combo = new QComboBox();
+        combo->addItems(choices);
+        combo->setCurrentIndex(c.current);
+        auto window = host(combo);
+        // Away from the screen's edges, which would push the popup.
+        window->move(100, 200);
+        QCoreApplication::processEvents();
+        QRect first;
+        for (int opening = 1; opening <= 3; ++opening) {
+            combo->showPopup();
+            QCoreApplication::processEvents();
+            QAbstractItemView *view = combo->view();
+            ASSERT_TRUE(view->isVisible()) << what << ", opening " << opening;
+            const QRect panel = view->window()->geometry();
+            if (opening == 1)
+                first = panel;
+            const auto text = [](const QRect &r) {
+                return QStringLiteral("%1,%2 %3x%4")
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height())
+                    .toStdString();
+            };
+            EXPECT_EQ(text(panel), text(first)) << what << ", opening " << opening;
+            for (int row = 0; row < choices.size(); ++row) {
+                const QRect shown = view->visualRect(view->model()->index(row, 0));
+                EXPECT_TRUE(view->viewport()->rect().contains(shown))
+                    << what << ", opening " << opening << ", row " << row;
+            }
+            combo->hidePopup();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
 TEST_F(MenusAndDialogs, MenuAnchorEntriesActAndItsShortcutsWork)
 {
     auto *column = new QWidget();
