@@ -486,7 +486,14 @@ QAbstractBarSeries *ThemedChart::addBars(const QStringList &names,
 void ThemedChart::clear()
 {
     m_tooltip->hide();
+    // A removed series' drawn item is deleted on a later event-loop pass. The library stops the
+    // item's own animation on removal, but an area grows in through its boundary lines, whose
+    // animations would go on drawing from the area series that removeAllSeries() has already
+    // deleted. Switching the animations off first stops and drops every series' animations.
+    const QChart::AnimationOptions animations = chart()->animationOptions();
+    chart()->setAnimationOptions(QChart::NoAnimation);
     chart()->removeAllSeries();
+    chart()->setAnimationOptions(animations);
     for (QAbstractAxis *axis : std::as_const(m_axes)) {
         chart()->removeAxis(axis);
         axis->deleteLater();

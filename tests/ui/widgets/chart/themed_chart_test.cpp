@@ -9,6 +9,7 @@
 #include "ui/widgets/chart/chart_tooltip.h"
 #include "ui/widgets/chart/themed_chart.h"
 
+#include <QAnimationDriver>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -26,6 +27,29 @@ using quillary::SchemeColor;
 using quillary::ThemeData;
 
 namespace {
+
+// Steps the chart library's animations (which run on Qt's own animation timer) by hand while it
+// lives.
+class ManualQtAnimationClock : public QAnimationDriver
+{
+public:
+    ManualQtAnimationClock() { install(); }
+    ~ManualQtAnimationClock() override { uninstall(); }
+    qint64 elapsed() const override { return m_now; }
+    // Runs frames of 16 ms over `ms`, with an event-loop pass before each.
+    void run(int ms)
+    {
+        for (int t = 0; t < ms; t += 16) {
+            QCoreApplication::processEvents();
+            m_now += 16;
+            advance();
+        }
+        QCoreApplication::processEvents();
+    }
+
+private:
+    qint64 m_now = 0;
+};
 
 class ThemedChartTest : public MaterialStyleTest
 {
@@ -213,6 +237,70 @@ TEST_F(ThemedChartTest, LegendPlacesAndAnimation)
     EXPECT_EQ(chart.chart()->legend()->alignment(), Qt::AlignTop);
     chart.setLegend(ThemedChart::Legend::hidden);
     EXPECT_FALSE(chart.chart()->legend()->isVisible());
+}
+
+// Emptying a chart (and building it again, as a language change does) while its series still
+// grow in: the removed series stop drawing with them (an area grows in through its boundary
+// lines, whose frames must not reach the area series once it is gone), the chart is whole
+// again once the new series have grown in, shown or hidden meanwhile. The removed series'
+// items are deleted only on a later event-loop pass, so frames run before that.
+TEST_F(ThemedChartTest, SeriesRemovedWhileGrowingInStopDrawing)
+{
+    struct Case
+    {
+        const char *what;
+        bool rebuild;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"emptied", false, false},
+        {"built again", true, false},
+        {"built again while hidden", true, true},
+    };
+    const auto build = [](ThemedChart &chart) {
+        chart.setCategoryAxis({"Jan", "Feb", "Mar", "Apr", "May"});
+        chart.setValueAxis({.suffix = QStringLiteral("°F")});
+        chart.addArea(QStringLiteral("Area"), {{0, 30}, {1, 35}, {2, 48}, {3, 60}, {4, 70}});
+        chart.addLine(QStringLiteral("Line"), {20, 25, 40, 52, 61}, {.markers = true});
+        chart.addLine(QStringLiteral("Curve"), {25, 28, 44, 50, 66}, {.spline = true});
+    };
+    install(true);
+    for (const Case &c : cases) {
+        ManualQtAnimationClock clock;
+        ThemedChart chart;
+        chart.setTitle(QStringLiteral("Temperature"));
+        build(chart);
+        chart.resize(700, 320);
+        showOffscreen(&chart, 700);
+        clock.run(200);
+        ASSERT_EQ(chart.chart()->animationOptions(), QChart::SeriesAnimations) << c.what;
+        if (c.hidden)
+            chart.hide();
+        chart.clear();
+        if (c.rebuild)
+            build(chart);
+        clock.run(ThemedChart::kAnimationMs + 200);
+        if (c.hidden)
+            chart.show();
+        // What the event loop does next: the removed items go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clock.run(100);
+        // The chart still grows series in after being emptied.
+        EXPECT_EQ(chart.chart()->animationOptions(), QChart::SeriesAnimations) << c.what;
+
+        ThemedChart fresh;
+        fresh.setAnimated(false);
+        fresh.setTitle(QStringLiteral("Temperature"));
+        if (c.rebuild)
+            build(fresh);
+        fresh.resize(700, 320);
+        showOffscreen(&fresh, 700);
+        // The plot shows the new series whole and nothing of the removed ones.
+        const QRect plot = chart.chart()->plotArea().toAlignedRect();
+        EXPECT_EQ(plot, fresh.chart()->plotArea().toAlignedRect()) << c.what;
+        EXPECT_EQ(pixelDifference(render(&chart).copy(plot), render(&fresh).copy(plot)), 0.0)
+            << c.what;
+    }
 }
 
 TEST_F(ThemedChartTest, TapShowsThePointsTooltipWhichHidesAfterThreeSeconds)
