@@ -1,5 +1,6 @@
 #include "ui/widgets/toast/toast_card.h"
 
+#include "ui/widgets/material/catalogue_name.h"
 #include "ui/widgets/surfaces/accessible_state.h"
 #include "ui/widgets/toast/toast_blur.h"
 #include "ui/widgets/toast/toast_icon.h"
@@ -65,7 +66,8 @@ ToastCard::ToastCard(const ToastOptions &options, QWidget *parent)
     setMouseTracking(true);
     AccessibleState::setRole(this, QAccessible::Notification);
     setAccessibleName(options.title);
-    setAccessibleDescription(QString::fromLatin1(toastKind(options.type).name));
+    CatalogueName::setDescription(
+        this, QStringLiteral("a11y.toasts.") + QLatin1String(toastKind(options.type).name));
 }
 
 ToastColors ToastCard::colors() const
