@@ -54,8 +54,7 @@ std::vector<RouteCase> allRoutes()
 // not an exception: remove the route once its page passes.
 const QSet<QString> &pagesStillToDo()
 {
-    static const QSet<QString> pages {
-    };
+    static const QSet<QString> pages {};
     return pages;
 }
 
@@ -151,6 +150,56 @@ bool enteredWithAlt(QMenuBar *bar)
     if (bar->hasFocus())
         QTest::keyClick(bar, Qt::Key_Escape);
     return entered;
+}
+
+// Whether the keyboard, once on `host`, can make the painted part `item` (an element without a
+// widget of its own) the current one, as its focused state says: the arrow keys are tried one
+// after another, each after an optional first arrow that opens the host (a tree's group expands
+// with the arrow toward the reading direction's end), and each up to a screen's worth of steps.
+bool keyboardMakesCurrent(QWidget *host, QAccessibleInterface *item)
+{
+    const auto current = [&] {
+        return item->isValid() && item->state().focused;
+    };
+    const Qt::Key arrows[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left};
+    for (Qt::Key open : {Qt::Key_unknown, Qt::Key_Right, Qt::Key_Left}) {
+        for (Qt::Key step : arrows) {
+            host->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            if (!host->hasFocus())
+                return false;
+            if (current())
+                return true;
+            if (open != Qt::Key_unknown)
+                QTest::keyClick(host, open);
+            for (int i = 0; i < 64 && host->hasFocus(); ++i) {
+                if (current())
+                    return true;
+                QTest::keyClick(host, step);
+            }
+            if (current())
+                return true;
+        }
+    }
+    return false;
+}
+
+// Expands every collapsed item of a tree (the menu's groups) through its press action, so that
+// what a group holds enters the walk as well.
+void expandTreeItems(QAccessibleInterface *iface, int depth = 0)
+{
+    if (!iface || depth > 80 || iface->state().invisible)
+        return;
+    const QAccessible::State s = iface->state();
+    if (iface->role() == QAccessible::TreeItem && s.expandable && s.collapsed && !s.disabled
+        && iface->actionInterface()
+        && iface->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction())) {
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    }
+    for (int i = 0; i < iface->childCount(); ++i)
+        expandTreeItems(iface->child(i), depth + 1);
 }
 
 bool reachedByKeyboard(QWidget *host, const QSet<QWidget *> &met)
@@ -306,6 +355,8 @@ TEST_P(RouteAccessibility, EveryElementHasARoleANameAndItsActionsAndTabReachesIt
         GTEST_SKIP() << route.name.toStdString() << " is on the list of pages still to do";
     open(route);
 
+    expandTreeItems(QAccessible::queryAccessibleInterface(root.get()));
+    QTest::qWait(250); // an expanding group grows over 200 ms
     std::vector<QAccessibleInterface *> elements;
     collect(QAccessible::queryAccessibleInterface(root.get()), elements, 0);
     // The frame around a child page always offers its menu: an empty walk would be a broken one.
@@ -324,6 +375,13 @@ TEST_P(RouteAccessibility, EveryElementHasARoleANameAndItsActionsAndTabReachesIt
 
     const QSet<QAccessible::Role> fillerRoles {QAccessible::Client, QAccessible::NoRole,
                                                QAccessible::Whitespace};
+    struct Painted
+    {
+        QAccessibleInterface *item;
+        QWidget *host;
+        std::string where;
+    };
+    std::vector<Painted> painted;
     for (QAccessibleInterface *iface : elements) {
         const std::string where = describe(iface).toStdString();
         // Client, no role and white space are what a reader calls a filler: nothing to use.
@@ -333,10 +391,21 @@ TEST_P(RouteAccessibility, EveryElementHasARoleANameAndItsActionsAndTabReachesIt
             continue;
         EXPECT_TRUE(hasImpliedActions(iface)) << "missing actions: " << where;
         if (!userActions(iface).isEmpty()) {
-            EXPECT_TRUE(reachedByKeyboard(keyboardHost(iface), met))
-                << "Tab never reaches: " << where;
+            QWidget *host = keyboardHost(iface);
+            const bool reached = reachedByKeyboard(host, met);
+            EXPECT_TRUE(reached) << "Tab never reaches: " << where;
+            // A part the host paints that says it takes the focus is reached only where the
+            // keyboard can make it current; tried once every other check is done, as the keys
+            // move what the page shows. (A cell of a table view is left to the view's own
+            // keyboard model.)
+            if (reached && !iface->object() && iface->state().focusable
+                && !iface->tableCellInterface())
+                painted.push_back({iface, host, where});
         }
     }
+    for (const Painted &p : painted)
+        EXPECT_TRUE(keyboardMakesCurrent(p.host, p.item))
+            << "the keyboard never makes current: " << p.where;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRoutes, RouteAccessibility, ::testing::ValuesIn(allRoutes()),
