@@ -248,11 +248,17 @@ QList<QPointF> ThemedChart::indexed(const QList<double> &values) const
 void ThemedChart::attach(QAbstractSeries *series)
 {
     chart()->addSeries(series);
+    relayoutLegend();
     // The library grows each new series in on its own timer; the same run on the shared
     // animation driver lets the application know the chart is still moving (and holds the
-    // column labels back until the columns stand).
-    if (chart()->animationOptions().testFlag(QChart::SeriesAnimations))
-        m_revealed.run(0.0, 1.0, kAnimationMs, QEasingCurve::Linear);
+    // column labels back until the columns stand). A chart not shown yet (built ahead on a
+    // hidden page) grows its series in when it is first shown.
+    if (chart()->animationOptions().testFlag(QChart::SeriesAnimations)) {
+        if (m_shown)
+            m_revealed.run(0.0, 1.0, kAnimationMs, QEasingCurve::Linear);
+        else
+            m_growInOnShow = true;
+    }
     for (QAbstractAxis *axis : std::as_const(m_axes))
         series->attachAxis(axis);
     // Value axes without a fixed range round theirs to readable steps.
@@ -260,6 +266,23 @@ void ThemedChart::attach(QAbstractSeries *series)
         if (!(m_valueSpecs[i].min && m_valueSpecs[i].max))
             m_valueAxes[i]->applyNiceNumbers();
     }
+}
+
+void ThemedChart::relayoutLegend()
+{
+    // The legend lays a new marker out at the width its item measured before the marker had its
+    // label: after the chart is emptied and built again, the first label is cut down to "A...".
+    // Once the pass that adds the markers is over, the legend measures them again.
+    if (m_legendRelayoutPending)
+        return;
+    m_legendRelayoutPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_legendRelayoutPending = false;
+            chart()->legend()->layout()->invalidate();
+        },
+        Qt::QueuedConnection);
 }
 
 void ThemedChart::addStyled(ColorRule color, std::function<void(const QColor &)> apply)
@@ -507,6 +530,43 @@ void ThemedChart::clear()
     m_columnLabels.clear();
 }
 
+void ThemedChart::growIn()
+{
+    m_growInOnShow = false;
+    if (!chart()->animationOptions().testFlag(QChart::SeriesAnimations))
+        return;
+    // The library grows a series in only when it is added: every series is taken out and added
+    // again, with its axes and its legend markers' visibility. Their animations are switched off
+    // while they are taken out (see clear()).
+    struct Kept
+    {
+        QAbstractSeries *series;
+        QList<QAbstractAxis *> axes;
+        QList<bool> markersShown;
+    };
+    QList<Kept> kept;
+    for (QAbstractSeries *series : chart()->series()) {
+        Kept k {series, series->attachedAxes(), {}};
+        for (QLegendMarker *marker : chart()->legend()->markers(series))
+            k.markersShown << marker->isVisible();
+        kept << k;
+    }
+    chart()->setAnimationOptions(QChart::NoAnimation);
+    for (const Kept &k : std::as_const(kept))
+        chart()->removeSeries(k.series);
+    chart()->setAnimationOptions(QChart::SeriesAnimations);
+    for (const Kept &k : std::as_const(kept)) {
+        chart()->addSeries(k.series);
+        for (QAbstractAxis *axis : k.axes)
+            k.series->attachAxis(axis);
+        const QList<QLegendMarker *> markers = chart()->legend()->markers(k.series);
+        for (qsizetype i = 0; i < markers.size() && i < k.markersShown.size(); ++i)
+            markers[i]->setVisible(k.markersShown[i]);
+    }
+    relayoutLegend();
+    m_revealed.run(0.0, 1.0, kAnimationMs, QEasingCurve::Linear);
+}
+
 void ThemedChart::styleAxes(const ThemeData &theme)
 {
     const ChartColors colors = ChartColors::of(theme);
@@ -588,6 +648,9 @@ void ThemedChart::showEvent(QShowEvent *event)
 {
     if (m_themePending)
         applyTheme();
+    m_shown = true;
+    if (m_growInOnShow)
+        growIn();
     QChartView::showEvent(event);
 }
 

@@ -168,6 +168,10 @@ private:
     };
 
     void attach(QAbstractSeries *series);
+    // Grows every series in from the start (the first show of a chart built while hidden).
+    void growIn();
+    // Has the legend measure its markers again on the next event-loop pass.
+    void relayoutLegend();
     void addStyled(ColorRule color, std::function<void(const QColor &)> apply);
     void addTips(QAbstractSeries *series, const QString &name, const QList<QPointF> &points);
     QString categoryAt(double x) const;
@@ -199,4 +203,7 @@ private:
     ChartTooltip *m_tooltip;
     QPoint m_lastPress;
     bool m_themePending = false;
+    bool m_legendRelayoutPending = false;
+    bool m_shown = false; // shown at least once
+    bool m_growInOnShow = false;
 };

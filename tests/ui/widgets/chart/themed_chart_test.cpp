@@ -425,3 +425,139 @@ TEST_F(ThemedChartTest, CrowdedAxisLabelsAreNeverCutToDots)
             EXPECT_FALSE(text.endsWith(QStringLiteral("..."))) << at << " " << text.toStdString();
     }
 }
+
+namespace {
+
+// The texts the legend draws, one per shown marker.
+QStringList legendTexts(ThemedChart &chart)
+{
+    QStringList texts;
+    QList<QGraphicsItem *> items = chart.chart()->legend()->childItems();
+    while (!items.isEmpty()) {
+        QGraphicsItem *item = items.takeFirst();
+        if (!item->isVisible())
+            continue;
+        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item))
+            texts << text->toPlainText();
+        items << item->childItems();
+    }
+    return texts;
+}
+
+} // namespace
+
+// A chart built again (as a language change does) shows each legend label whole, in the new
+// names, as a chart built once with them does.
+TEST_F(ThemedChartTest, LegendLabelsAreWholeAfterTheChartIsBuiltAgain)
+{
+    struct Case
+    {
+        const char *what;
+        QStringList names; // the names the chart is built again with
+        bool animated;
+        bool hidden; // built again while hidden, shown afterwards
+    };
+    const QStringList first = {"Area", "Line", "Curve"};
+    const Case cases[] = {
+        {"same names", first, false, false},
+        {"same names, animated", first, true, false},
+        {"other names", {"Zona", "Línea", "Curva"}, true, false},
+        {"longer names while hidden", {"Area of interest", "Line", "Curve"}, true, true},
+    };
+    const auto build = [](ThemedChart &chart, const QStringList &names) {
+        chart.setLegend(ThemedChart::Legend::top);
+        chart.setCategoryAxis({"Jan", "Feb", "Mar", "Apr", "May"});
+        chart.setValueAxis({.suffix = QStringLiteral("°F")});
+        chart.addArea(names[0], {{0, 30}, {1, 35}, {2, 48}, {3, 60}, {4, 70}});
+        chart.addLine(names[1], {20, 25, 40, 52, 61}, {.markers = true});
+        chart.addLine(names[2], {25, 28, 44, 50, 66}, {.spline = true});
+    };
+    install(false);
+    for (const Case &c : cases) {
+        ManualQtAnimationClock clock;
+        ThemedChart chart;
+        chart.setAnimated(c.animated);
+        build(chart, first);
+        chart.resize(700, 320);
+        showOffscreen(&chart, 700);
+        clock.run(ThemedChart::kAnimationMs + 100);
+        ASSERT_EQ(legendTexts(chart), first) << c.what;
+        if (c.hidden)
+            chart.hide();
+        chart.clear();
+        build(chart, c.names);
+        if (c.hidden)
+            chart.show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clock.run(ThemedChart::kAnimationMs + 100);
+        EXPECT_EQ(legendTexts(chart), c.names) << c.what;
+    }
+}
+
+// A chart grows its series in when it is first shown, whenever it was built: one built on a
+// page kept hidden (and maybe built again there) is still growing in right after it is shown,
+// as one shown first and built afterwards is right after its series are added; both end up
+// whole, like a chart that does not animate.
+TEST_F(ThemedChartTest, SeriesGrowInWhenTheChartIsFirstShown)
+{
+    struct Case
+    {
+        const char *what;
+        bool shownFirst; // shown empty, series added afterwards
+        int hiddenMs; // time spent built and hidden before the first show
+        bool builtAgain; // emptied and built again while hidden
+    };
+    const Case cases[] = {
+        {"built while shown", true, 0, false},
+        {"shown once built", false, 0, false},
+        {"shown 3 s after being built", false, 3000, false},
+        {"built again while hidden, shown later", false, 3000, true},
+    };
+    const auto build = [](ThemedChart &chart) {
+        chart.setCategoryAxis({"Jan", "Feb", "Mar", "Apr"});
+        chart.setValueAxis({.min = 0, .max = 80, .interval = 20});
+        chart.addColumns({40, 60, 30, 50}, {Qt::red, Qt::green, Qt::blue, Qt::gray}, true);
+        chart.addArea(QStringLiteral("Area"), {{0, 10}, {1, 20}, {2, 15}, {3, 25}});
+        chart.addLine(QStringLiteral("Curve"), {20, 45, 35, 70}, {.spline = true, .markers = true});
+    };
+    install(false);
+    ThemedChart fresh;
+    fresh.setAnimated(false);
+    build(fresh);
+    fresh.resize(600, 320);
+    showOffscreen(&fresh, 600);
+    const QImage whole = render(&fresh).copy(fresh.chart()->plotArea().toAlignedRect());
+    for (const Case &c : cases) {
+        ManualQtAnimationClock clock;
+        AnimationDriver::instance().setManualClock(true);
+        ThemedChart chart;
+        chart.resize(600, 320);
+        if (c.shownFirst) {
+            showOffscreen(&chart, 600);
+            build(chart);
+        } else {
+            build(chart);
+            clock.run(c.hiddenMs);
+            if (c.builtAgain) {
+                chart.clear();
+                build(chart);
+                clock.run(c.hiddenMs);
+            }
+            AnimationDriver::instance().advance(c.hiddenMs);
+            showOffscreen(&chart, 600);
+        }
+        clock.run(300);
+        AnimationDriver::instance().advance(300);
+        // Still growing: the series are not drawn whole and the column labels wait.
+        const QRect plot = fresh.chart()->plotArea().toAlignedRect();
+        ASSERT_EQ(chart.chart()->plotArea().toAlignedRect(), plot) << c.what;
+        EXPECT_GT(pixelDifference(render(&chart).copy(plot), whole), 0.0) << c.what;
+        clock.run(ThemedChart::kAnimationMs);
+        AnimationDriver::instance().advance(ThemedChart::kAnimationMs);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clock.run(50);
+        EXPECT_EQ(pixelDifference(render(&chart).copy(plot), whole), 0.0) << c.what;
+        EXPECT_EQ(legendTexts(chart), legendTexts(fresh)) << c.what;
+        AnimationDriver::instance().setManualClock(false);
+    }
+}
