@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyleOption>
 
 using namespace quillary;
@@ -101,6 +102,14 @@ void MenuLeadingItem::setCurrent(int index)
     update();
     if (!hasFocus())
         return;
+    // The list scrolls so that the current child shows.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(w); scroll && scroll->widget()) {
+            const QRect target = (index >= 0 ? childRect(index) : rowRect()).toAlignedRect();
+            const QPoint at = mapTo(scroll->widget(), target.center());
+            scroll->ensureVisible(at.x(), at.y(), 0, target.height() / 2 + 4);
+            break;
+        }
     // A reader says the entry the keyboard is on now: the child, or the group's row again.
     QAccessibleEvent event(this, QAccessible::Focus);
     if (index >= 0)
