@@ -95,8 +95,8 @@ TEST_P(QuickSettingsReveal, PressLandsOnTheSettingsRouteWithTheRowInViewAndMarke
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, QuickSettingsReveal,
-    ::testing::Values(RevealCase {"appBarElevation", "Open in settings AppBar elevation", false},
-                      RevealCase {"appBarElevation", "Open in settings AppBar elevation", true},
-                      RevealCase {"appBarStyle", "Open in settings AppBar style", false}));
+    ::testing::Values(RevealCase {"appBarElevation", "Open AppBar elevation in settings", false},
+                      RevealCase {"appBarElevation", "Open AppBar elevation in settings", true},
+                      RevealCase {"appBarStyle", "Open AppBar style in settings", false}));
 
 } // namespace
