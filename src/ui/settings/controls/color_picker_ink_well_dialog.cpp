@@ -6,8 +6,8 @@
 #include "ui/style/focus_ring.h"
 #include "ui/style/theme.h"
 #include "ui/widgets/material/alert_dialog.h"
+#include "ui/widgets/material/pressable_widget_accessible.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,38 +16,21 @@
 
 namespace {
 
-class InkWellAccessible : public QAccessibleWidget
+class InkWellAccessible : public PressableWidgetAccessible
 {
 public:
     explicit InkWellAccessible(ColorPickerInkWellDialog *well)
-        : QAccessibleWidget(well, QAccessible::Button)
+        : PressableWidgetAccessible(well,
+                                    QAccessible::Button,
+                                    [well] { well->openDialog(); },
+                                    {QStringLiteral("Space"), QStringLiteral("Return")})
     { }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return well()->accessibleText();
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (well()->isEnabled())
-            names.prepend(pressAction());
-        return names;
-    }
-    void doAction(const QString &name) override
-    {
-        if (name == pressAction())
-            well()->openDialog();
-        else
-            QAccessibleWidget::doAction(name);
-    }
-    QStringList keyBindingsForAction(const QString &name) const override
-    {
-        if (name == pressAction())
-            return {QStringLiteral("Space"), QStringLiteral("Return")};
-        return QAccessibleWidget::keyBindingsForAction(name);
+        return PressableWidgetAccessible::text(t);
     }
 
 private:

@@ -1,46 +1,27 @@
 #include "ui/widgets/form/file_drop_zone_accessible.h"
 
 #include "ui/widgets/form/file_drop_zone.h"
+#include "ui/widgets/material/pressable_widget_accessible.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 
 namespace {
 
-class DropZoneAccessible : public QAccessibleWidget
+class DropZoneAccessible : public PressableWidgetAccessible
 {
 public:
     explicit DropZoneAccessible(FileDropZone *zone)
-        : QAccessibleWidget(zone, QAccessible::Button)
+        : PressableWidgetAccessible(zone,
+                                    QAccessible::Button,
+                                    [zone] { zone->pickFiles(); },
+                                    {QStringLiteral("Space"), QStringLiteral("Return")})
     { }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
             return zone()->chipTexts().join(QStringLiteral(", "));
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (zone()->isEnabled())
-            names.prepend(pressAction());
-        return names;
-    }
-    void doAction(const QString &name) override
-    {
-        if (name == pressAction()) {
-            if (zone()->isEnabled())
-                zone()->pickFiles();
-            return;
-        }
-        QAccessibleWidget::doAction(name);
-    }
-    QStringList keyBindingsForAction(const QString &name) const override
-    {
-        if (name == pressAction())
-            return {QStringLiteral("Space"), QStringLiteral("Return")};
-        return QAccessibleWidget::keyBindingsForAction(name);
+        return PressableWidgetAccessible::text(t);
     }
 
 private:

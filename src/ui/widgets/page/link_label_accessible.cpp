@@ -1,52 +1,34 @@
 #include "ui/widgets/page/link_label_accessible.h"
 
+#include "ui/widgets/material/pressable_widget_accessible.h"
 #include "ui/widgets/page/link_label.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 
 namespace {
 
-class LinkLabelAccessibleImpl : public QAccessibleWidget
+class LinkLabelAccessibleImpl : public PressableWidgetAccessible
 {
 public:
     explicit LinkLabelAccessibleImpl(LinkLabel *label)
-        : QAccessibleWidget(label, QAccessible::Link)
+        : PressableWidgetAccessible(label,
+                                    QAccessible::Link,
+                                    [label] { label->activate(); },
+                                    {QStringLiteral("Return")})
     { }
 
     QString text(QAccessible::Text t) const override
     {
-        QString value = QAccessibleWidget::text(t);
+        QString value = PressableWidgetAccessible::text(t);
         if (t == QAccessible::Name && value.isEmpty())
             value = label()->text();
         return value;
     }
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
+        QAccessible::State s = PressableWidgetAccessible::state();
         s.linked = true;
         return s;
-    }
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (label()->isEnabled())
-            names.prepend(pressAction());
-        return names;
-    }
-    void doAction(const QString &name) override
-    {
-        if (name == pressAction()) {
-            label()->activate();
-            return;
-        }
-        QAccessibleWidget::doAction(name);
-    }
-    QStringList keyBindingsForAction(const QString &name) const override
-    {
-        if (name == pressAction())
-            return {QStringLiteral("Return")};
-        return QAccessibleWidget::keyBindingsForAction(name);
     }
 
 private:
