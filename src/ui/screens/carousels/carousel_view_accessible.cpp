@@ -5,8 +5,6 @@
 #include "ui/widgets/surfaces/accessible_state.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QHash>
 
 namespace {
 
@@ -52,61 +50,23 @@ private:
     void press() override { owner()->showItem(index()); }
 };
 
-class CarouselAccessible : public QAccessibleWidget
+class CarouselAccessible : public PaintedItemsOwnerAccessible<CarouselView, CarouselItemAccessible>
 {
 public:
     explicit CarouselAccessible(CarouselView *view)
-        : QAccessibleWidget(view, QAccessible::List)
+        : PaintedItemsOwnerAccessible(view, QAccessible::List)
     { }
-    ~CarouselAccessible() override
-    {
-        for (QAccessible::Id id : std::as_const(m_items))
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
-    // The items come after the view's own widgets (it has none by default).
-    int childCount() const override
-    {
-        return QAccessibleWidget::childCount() + view()->itemCount();
-    }
-    QAccessibleInterface *child(int index) const override
-    {
-        const int own = QAccessibleWidget::childCount();
-        if (index < own)
-            return QAccessibleWidget::child(index);
-        const int item = index - own;
-        if (item < 0 || item >= view()->itemCount())
-            return nullptr;
-        auto it = m_items.constFind(item);
-        if (it == m_items.constEnd())
-            it = m_items.insert(
-                item,
-                QAccessible::registerAccessibleInterface(new CarouselItemAccessible(view(), item)));
-        return QAccessible::accessibleInterface(*it);
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
-            if (QAccessible::accessibleInterface(it.value()) == child)
-                return QAccessibleWidget::childCount() + it.key();
-        return QAccessibleWidget::indexOfChild(child);
-    }
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        const int item = view()->itemAt(view()->mapFromGlobal(QPoint(x, y)));
-        return item >= 0 ? child(QAccessibleWidget::childCount() + item) : nullptr;
-    }
-    QAccessibleInterface *focusChild() const override
-    {
-        const int item = view()->currentItem();
-        if (view()->hasFocus() && item >= 0)
-            return child(QAccessibleWidget::childCount() + item);
-        return QAccessibleWidget::focusChild();
+        const int item = owner()->itemAt(owner()->mapFromGlobal(QPoint(x, y)));
+        return item >= 0 ? itemInterface(item) : nullptr;
     }
 
-private:
-    CarouselView *view() const { return static_cast<CarouselView *>(widget()); }
-    mutable QHash<int, QAccessible::Id> m_items;
+protected:
+    // The items come after the view's own widgets (it has none by default).
+    int itemCount() const override { return owner()->itemCount(); }
+    int focusedItem() const override { return owner()->currentItem(); }
 };
 
 QAccessibleInterface *carouselFactory(const QString &className, QObject *object)

@@ -20,9 +20,7 @@ class InkWellAccessible : public PressableWidgetAccessible
 {
 public:
     explicit InkWellAccessible(ColorPickerInkWellDialog *well)
-        : PressableWidgetAccessible(well,
-                                    QAccessible::Button,
-                                    [well] { well->openDialog(); },
+        : PressableWidgetAccessible(well, QAccessible::Button, [well] { well->openDialog(); },
                                     {QStringLiteral("Space"), QStringLiteral("Return")})
     { }
 

@@ -172,17 +172,13 @@ QAccessibleInterface *CalendarAppointmentAccessible::parent() const
     return const_cast<CalendarDayAccessible *>(m_day);
 }
 
-class EventCalendarAccessible : public QAccessibleWidget
+class EventCalendarAccessible
+    : public PaintedItemsOwnerAccessible<EventCalendar, CalendarDayAccessible>
 {
 public:
     explicit EventCalendarAccessible(EventCalendar *calendar)
-        : QAccessibleWidget(calendar, QAccessible::List)
+        : PaintedItemsOwnerAccessible(calendar, QAccessible::List)
     { }
-    ~EventCalendarAccessible() override
-    {
-        for (QAccessible::Id id : std::as_const(m_days))
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -194,44 +190,17 @@ public:
             : (calendar()->visibleDates().isEmpty() ? QDate() : calendar()->visibleDates().first());
         return calendar()->calendarLocale().toString(shown, QStringLiteral("MMMM yyyy"));
     }
+
+protected:
     // The days come after the calendar's own widgets (its views).
-    int childCount() const override
+    int itemCount() const override { return int(calendar()->visibleDates().size()); }
+    int focusedItem() const override
     {
-        return QAccessibleWidget::childCount() + int(calendar()->visibleDates().size());
-    }
-    QAccessibleInterface *child(int index) const override
-    {
-        const int own = QAccessibleWidget::childCount();
-        if (index < own)
-            return QAccessibleWidget::child(index);
-        const int day = index - own;
-        if (day >= calendar()->visibleDates().size())
-            return nullptr;
-        auto it = m_days.constFind(day);
-        if (it == m_days.constEnd())
-            it = m_days.insert(day,
-                               QAccessible::registerAccessibleInterface(
-                                   new CalendarDayAccessible(calendar(), day)));
-        return QAccessible::accessibleInterface(*it);
-    }
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        for (auto it = m_days.cbegin(); it != m_days.cend(); ++it)
-            if (QAccessible::accessibleInterface(it.value()) == child)
-                return QAccessibleWidget::childCount() + it.key();
-        return QAccessibleWidget::indexOfChild(child);
-    }
-    QAccessibleInterface *focusChild() const override
-    {
-        const int day = int(calendar()->visibleDates().indexOf(calendar()->selectedDate()));
-        if (calendar()->hasFocus() && day >= 0)
-            return child(QAccessibleWidget::childCount() + day);
-        return QAccessibleWidget::focusChild();
+        return int(calendar()->visibleDates().indexOf(calendar()->selectedDate()));
     }
 
 private:
-    EventCalendar *calendar() const { return static_cast<EventCalendar *>(widget()); }
-    mutable QHash<int, QAccessible::Id> m_days;
+    EventCalendar *calendar() const { return owner(); }
 };
 
 QAccessibleInterface *calendarFactory(const QString &className, QObject *object)

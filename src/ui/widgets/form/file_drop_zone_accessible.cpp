@@ -11,9 +11,7 @@ class DropZoneAccessible : public PressableWidgetAccessible
 {
 public:
     explicit DropZoneAccessible(FileDropZone *zone)
-        : PressableWidgetAccessible(zone,
-                                    QAccessible::Button,
-                                    [zone] { zone->pickFiles(); },
+        : PressableWidgetAccessible(zone, QAccessible::Button, [zone] { zone->pickFiles(); },
                                     {QStringLiteral("Space"), QStringLiteral("Return")})
     { }
 

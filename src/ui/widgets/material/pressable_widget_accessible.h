@@ -4,7 +4,6 @@
 #include <QAccessibleWidget>
 #include <QStringList>
 #include <QWidget>
-
 #include <functional>
 #include <utility>
 
@@ -15,9 +14,7 @@
 class PressableWidgetAccessible : public QAccessibleWidget
 {
 public:
-    PressableWidgetAccessible(QWidget *widget,
-                              QAccessible::Role role,
-                              std::function<void()> press,
+    PressableWidgetAccessible(QWidget *widget, QAccessible::Role role, std::function<void()> press,
                               QStringList keys)
         : QAccessibleWidget(widget, role)
         , m_press(std::move(press))

@@ -11,9 +11,7 @@ class LinkLabelAccessibleImpl : public PressableWidgetAccessible
 {
 public:
     explicit LinkLabelAccessibleImpl(LinkLabel *label)
-        : PressableWidgetAccessible(label,
-                                    QAccessible::Link,
-                                    [label] { label->activate(); },
+        : PressableWidgetAccessible(label, QAccessible::Link, [label] { label->activate(); },
                                     {QStringLiteral("Return")})
     { }
 
