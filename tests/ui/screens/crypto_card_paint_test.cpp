@@ -3,6 +3,7 @@
 // whose pictures are rendered anew.
 
 #include "tests/ui/screens/screen_test_support.h"
+#include "tests/ui/style/material_test_support.h"
 #include "ui/screens/crypto_dashboard/coin_card.h"
 #include "ui/screens/crypto_dashboard/featured_offer_card.h"
 #include "ui/widgets/page/picture_paint.h"
@@ -13,21 +14,6 @@
 #include <memory>
 
 namespace {
-
-int worstChannelDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 255;
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            worst = std::max({worst, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
-                              qAbs(qBlue(p) - qBlue(q))});
-        }
-    return worst;
-}
 
 class CryptoCardPaint : public ScreenTest
 {

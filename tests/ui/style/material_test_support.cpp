@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleFactory>
+#include <algorithm>
 
 void MaterialStyleTest::SetUp()
 {
@@ -122,4 +123,19 @@ double pixelDifference(const QImage &a, const QImage &b)
             differing += ra[x] != rb[x];
     }
     return double(differing) / (qint64(a.width()) * a.height());
+}
+
+int worstChannelDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 255;
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            worst = std::max({worst, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                              qAbs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
 }

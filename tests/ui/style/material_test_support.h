@@ -46,6 +46,9 @@ private:
 // Share of pixels that differ between two images of the same size (1 when sizes differ).
 double pixelDifference(const QImage &a, const QImage &b);
 
+// Largest difference of any colour channel at any pixel (255 when sizes differ).
+int worstChannelDifference(const QImage &a, const QImage &b);
+
 // Settings as (key, value) texts, for tables of cases.
 using SettingList = std::vector<std::pair<const char *, const char *>>;
 

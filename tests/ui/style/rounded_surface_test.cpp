@@ -2,6 +2,7 @@
 // surface filled and stroked as whole shapes, at 1x and 2x, with and without a header band,
 // an outline, a translucent fill or a painter opacity, and as thin as its two corners.
 
+#include "tests/ui/style/material_test_support.h"
 #include "ui/style/rounded_surface.h"
 
 #include <QImage>
@@ -25,19 +26,6 @@ QImage render(const QSize &size, qreal dpr, const QRectF &rect, const RoundedSur
     else
         RoundedSurface::paint(painter, rect, look);
     return image;
-}
-
-int worstChannelDifference(const QImage &a, const QImage &b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            worst = std::max({worst, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
-                              qAbs(qBlue(p) - qBlue(q))});
-        }
-    return worst;
 }
 
 TEST(RoundedSurface, PiecesMatchTheWholeShape)

@@ -3,6 +3,7 @@
 // again after the size, the place or the pixel ratio changed (nothing kept for an earlier one
 // is served for a later one).
 
+#include "tests/ui/style/material_test_support.h"
 #include "ui/widgets/page/picture_paint.h"
 
 #include <QImage>
@@ -47,21 +48,6 @@ QImage paint(Kind kind, const QString &name, const Placement &at, bool keep)
     }
     PicturePaint::setCaching(true);
     return image;
-}
-
-int worstChannelDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 255;
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            worst = std::max({worst, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
-                              qAbs(qBlue(p) - qBlue(q))});
-        }
-    return worst;
 }
 
 TEST(PicturePaint, KeptPicturesPaintLikeFreshOnes)
