@@ -5,6 +5,7 @@
 #include "core/license_registry.h"
 #include "core/localization.h"
 #include "core/service_locator.h"
+#include "tests/app/dashboard_app_fixture.h"
 #include "theme/theme_controller.h"
 #include "ui/screens/landing/landing_app_bar.h"
 #include "ui/screens/landing/landing_hero.h"
@@ -20,36 +21,15 @@
 #include <vessa/vessa.h>
 
 namespace {
-class DashboardAppTest : public ::testing::Test
+class DashboardAppTest : public DashboardAppFixture
 {
 protected:
-    void SetUp() override
-    {
-        RouterOutlet::setTransitionMs(0);
-        overrideAppDataDir(dataDir.path());
-        Startup::initDependencies(&engine);
-        root = std::make_unique<DashboardApp>();
-        root->resize(1200, 800);
-        root->show();
-    }
-    void TearDown() override
-    {
-        root.reset();
-        serviceLocator.reset();
-    }
-
-    AppRouter &router() { return serviceLocator.get<AppRouter>(); }
-
     QWidget *contentPage()
     {
         QCoreApplication::processEvents();
         auto *frame = dynamic_cast<DashboardScreen *>(root->outlet()->currentPage());
         return frame ? frame->outlet()->currentPage() : nullptr;
     }
-
-    QTemporaryDir dataDir;
-    vessa::VessaImpl engine;
-    std::unique_ptr<DashboardApp> root;
 };
 } // namespace
 

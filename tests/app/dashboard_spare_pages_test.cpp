@@ -9,6 +9,7 @@
 #include "core/app_router.h"
 #include "core/localization.h"
 #include "core/service_locator.h"
+#include "tests/app/dashboard_app_fixture.h"
 #include "theme/theme_controller.h"
 #include "ui/shell/body_top_inset.h"
 #include "ui/shell/dashboard_screen.h"
@@ -26,24 +27,13 @@
 #include <vessa/vessa.h>
 
 namespace {
-class DashboardSparePages : public ::testing::Test
+class DashboardSparePages : public DashboardAppFixture
 {
 protected:
-    void SetUp() override
-    {
-        RouterOutlet::setTransitionMs(0);
-        overrideAppDataDir(dataDir.path());
-        Startup::initDependencies(&engine);
-        root = std::make_unique<DashboardApp>();
-        root->resize(1200, 800);
-        root->show();
-    }
     void TearDown() override
     {
         Localization::instance().setLocale({"en", {}, {}});
-        root.reset();
-        serviceLocator.reset();
-        RouterOutlet::setTransitionMs(220);
+        DashboardAppFixture::TearDown();
     }
 
     DashboardScreen *frame() const
@@ -95,10 +85,6 @@ protected:
         }
         return nullptr;
     }
-
-    QTemporaryDir dataDir;
-    vessa::VessaImpl engine;
-    std::unique_ptr<DashboardApp> root;
 };
 } // namespace
 
